@@ -1,0 +1,63 @@
+# Helpers that let every folder add its sources without editing shared lists:
+# sources are collected by glob, so parallel work on different folders never
+# touches the same CMake file.
+
+# dw_collect_sources(<out-var> <dir> [EXCLUDE <regex>...])
+function(dw_collect_sources out dir)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+        list(FILTER found EXCLUDE REGEX "${pattern}")
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# dw_add_test_folder(<dir> <label> <libs...>)
+# Every folder under <dir> that holds .cpp files directly becomes one GoogleTest
+# program; its tests carry the ctest label <label> (the top-level source folder).
+# A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it.
+function(dw_add_test_folder dir label)
+    set(libs ${ARGN})
+    file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS "${dir}/*.cpp")
+    set(folders "")
+    foreach(f IN LISTS all_cpp)
+        get_filename_component(d "${f}" DIRECTORY)
+        list(APPEND folders "${d}")
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(d IN LISTS folders)
+        file(GLOB srcs CONFIGURE_DEPENDS "${d}/*.cpp")
+        file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${d}")
+        string(REPLACE "/" "_" name "test_${rel}")
+        add_executable(${name} ${srcs})
+        set(DW_TEST_EXTRA_LIBS "")
+        if(EXISTS "${d}/test_libs.cmake")
+            include("${d}/test_libs.cmake")
+        endif()
+        target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+        target_compile_definitions(${name} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                   DW_BINARY_DIR="${CMAKE_BINARY_DIR}")
+        gtest_discover_tests(${name}
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+            PROPERTIES LABELS ${label}
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;DW_BINARY_DIR=${CMAKE_BINARY_DIR}"
+            DISCOVERY_TIMEOUT 60)
+    endforeach()
+endfunction()
+
+# dw_add_library(<name> <dir> [EXCLUDE <regex>...])
+# A static library of every source under <dir>; an interface library while the
+# folder has no sources yet. The repository root is the include root.
+function(dw_add_library name dir)
+    dw_collect_sources(srcs "${dir}" ${ARGN})
+    if(srcs)
+        add_library(${name} STATIC ${srcs})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+        set(${name}_KIND PUBLIC PARENT_SCOPE)
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+        set(${name}_KIND INTERFACE PARENT_SCOPE)
+    endif()
+endfunction()
