@@ -1,0 +1,399 @@
+#include "platform/os/MessageQueue.h"
+
+#include "platform/input/InputState.h"
+#include "platform/input/KeyMap.h"
+#include "platform/input/VirtualKeys.h"
+#include "platform/os/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <deque>
+#include <mutex>
+
+namespace platform::os {
+namespace {
+
+// Reads the SDL event queue and turns its events into InputEvents for the main window.
+class SdlEventSource : public EventSource {
+public:
+    bool Poll(InputEvent& out) override {
+        if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+            return false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (Convert(event, out))
+                return true;
+        }
+        return false;
+    }
+
+    bool Wait(InputEvent& out, std::uint32_t timeoutMs) override {
+        if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+            SDL_Delay(timeoutMs);
+            return false;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs)) == 0)
+            return false;
+        if (Convert(event, out))
+            return true;
+        return Poll(out);
+    }
+
+private:
+    static bool Convert(const SDL_Event& event, InputEvent& out) {
+        Window* window = MainWindow();
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (window == nullptr)
+                return false;
+            out = InputEvent::Move(0, 0);
+            window->WindowToClient(event.motion.x, event.motion.y, out.x, out.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (window == nullptr)
+                return false;
+            int button = -1;
+            if (event.button.button == SDL_BUTTON_LEFT)
+                button = 0;
+            else if (event.button.button == SDL_BUTTON_RIGHT)
+                button = 1;
+            else if (event.button.button == SDL_BUTTON_MIDDLE)
+                button = 2;
+            if (button < 0)
+                return false;
+            out = InputEvent::Button(event.type == SDL_MOUSEBUTTONDOWN, button, 0, 0);
+            window->WindowToClient(event.button.x, event.button.y, out.x, out.y);
+            return true;
+        }
+        case SDL_MOUSEWHEEL:
+            out = InputEvent::Window(InputEvent::Kind::MouseWheel);
+            out.wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            return out.wheel != 0;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int vk = input::VirtualKeyFromScancode(event.key.keysym.scancode);
+            if (vk == 0)
+                return false;
+            out = InputEvent::Key(event.type == SDL_KEYDOWN, vk, event.key.repeat != 0);
+            out.scancode = event.key.keysym.scancode;
+            return true;
+        }
+        case SDL_TEXTEDITING:
+            out = InputEvent::Text(InputEvent::Kind::TextEditing, event.edit.text, event.edit.start);
+            return true;
+        case SDL_TEXTINPUT:
+            out = InputEvent::Text(InputEvent::Kind::TextInput, event.text.text);
+            return true;
+        case SDL_QUIT:
+            out = InputEvent::Window(InputEvent::Kind::CloseRequested);
+            return true;
+        case SDL_WINDOWEVENT:
+            return ConvertWindowEvent(event.window.event, window, out);
+        default:
+            return false;
+        }
+    }
+
+    static bool ConvertWindowEvent(Uint8 what, Window* window, InputEvent& out) {
+        using Kind = InputEvent::Kind;
+        switch (what) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out = InputEvent::Window(Kind::FocusGained);
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out = InputEvent::Window(Kind::FocusLost);
+            return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out = InputEvent::Window(Kind::Minimized);
+            return true;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (window != nullptr && window->TakeOwnMaximize())
+                return false;
+            // The window manager maximised first; undo it so that only default processing maximises.
+            if (window != nullptr)
+                window->Restore();
+            out = InputEvent::Window(Kind::Maximized);
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (window != nullptr && window->TakeOwnRestore())
+                return false;
+            out = InputEvent::Window(Kind::Restored);
+            return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            out = InputEvent::Window(Kind::CloseRequested);
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            out = InputEvent::Window(Kind::Exposed);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+SdlEventSource& SdlSource() {
+    static SdlEventSource source;
+    return source;
+}
+
+EventSource* gSource = nullptr;
+
+struct Queue {
+    std::mutex mutex;
+    std::deque<WindowMessage> messages;
+    bool quit = false;
+    int quitCode = 0;
+};
+
+Queue& TheQueue() {
+    static Queue queue;
+    return queue;
+}
+
+std::function<void(const InputEvent&)>& TextSink() {
+    static std::function<void(const InputEvent&)> sink;
+    return sink;
+}
+
+void Push(Window* window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> guard(queue.mutex);
+    queue.messages.push_back(WindowMessage{window, message, wParam, lParam});
+}
+
+int ButtonKey(int button) {
+    return button == 0 ? input::Vk::LButton : button == 1 ? input::Vk::RButton : input::Vk::MButton;
+}
+
+// The button flags that mouse messages carry in wParam.
+std::uintptr_t ButtonFlags(const input::InputState& input) {
+    std::uintptr_t flags = 0;
+    if (input.IsKeyDown(input::Vk::LButton))
+        flags |= 0x0001;
+    if (input.IsKeyDown(input::Vk::RButton))
+        flags |= 0x0002;
+    if (input.IsKeyDown(input::Vk::Shift))
+        flags |= 0x0004;
+    if (input.IsKeyDown(input::Vk::Control))
+        flags |= 0x0008;
+    if (input.IsKeyDown(input::Vk::MButton))
+        flags |= 0x0010;
+    return flags;
+}
+
+bool InsideClient(int x, int y) {
+    return x >= 0 && y >= 0 && x < Window::kClientWidth && y < Window::kClientHeight;
+}
+
+// Updates the input state and queues the messages that the event makes.
+void Translate(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    input::InputState& input = input::CurrentInput();
+    Window* window = MainWindow();
+    const auto cursorMessage = [&](std::uint32_t mouseMessage) {
+        if (InsideClient(event.x, event.y))
+            Push(window, Message::SetCursor, reinterpret_cast<std::uintptr_t>(window),
+                 MakeLParam(HitTest::Client, static_cast<int>(mouseMessage)));
+    };
+    switch (event.kind) {
+    case Kind::MouseMove:
+        input.SetMousePosition(event.x, event.y);
+        if (window == nullptr)
+            return;
+        cursorMessage(Message::MouseMove);
+        Push(window, Message::MouseMove, ButtonFlags(input), MakeLParam(event.x, event.y));
+        return;
+    case Kind::MouseDown:
+    case Kind::MouseUp: {
+        const bool down = event.kind == Kind::MouseDown;
+        if (event.button < 0 || event.button > 2)
+            return;
+        input.SetMousePosition(event.x, event.y);
+        input.SetKey(ButtonKey(event.button), down);
+        if (window == nullptr)
+            return;
+        static constexpr std::uint32_t kDown[3] = {Message::LButtonDown, Message::RButtonDown, Message::MButtonDown};
+        static constexpr std::uint32_t kUp[3] = {Message::LButtonUp, Message::RButtonUp, Message::MButtonUp};
+        const std::uint32_t message = down ? kDown[event.button] : kUp[event.button];
+        if (down)
+            cursorMessage(message);
+        Push(window, message, ButtonFlags(input), MakeLParam(event.x, event.y));
+        return;
+    }
+    case Kind::MouseWheel:
+        if (window != nullptr) {
+            const std::uintptr_t delta = static_cast<std::uint16_t>(event.wheel * 120);
+            Push(window, Message::MouseWheel, (delta << 16) | ButtonFlags(input),
+                 MakeLParam(input.MouseX(), input.MouseY()));
+        }
+        return;
+    case Kind::KeyDown:
+    case Kind::KeyUp: {
+        if (event.virtualKey <= 0 || event.virtualKey >= input::Vk::Count)
+            return;
+        const bool down = event.kind == Kind::KeyDown;
+        const bool wasDown = input.IsKeyDown(event.virtualKey) || (down && event.repeat);
+        input.SetKey(event.virtualKey, down);
+        if (window == nullptr)
+            return;
+        // Repeat count 1, scan code, bit 30 the previous state, bit 31 set for a release.
+        std::uint32_t flags = 1u | ((static_cast<std::uint32_t>(event.scancode) & 0xFFu) << 16);
+        if (wasDown)
+            flags |= 1u << 30;
+        if (!down)
+            flags |= 1u << 31;
+        Push(window, down ? Message::KeyDown : Message::KeyUp,
+             static_cast<std::uintptr_t>(input::MessageKeyFromVirtualKey(event.virtualKey)),
+             static_cast<std::intptr_t>(flags));
+        return;
+    }
+    case Kind::FocusGained:
+        if (window != nullptr)
+            Push(window, Message::ActivateApp, 1, 0);
+        return;
+    case Kind::FocusLost:
+        // Releases are not delivered to an inactive window; no key may stay down meanwhile.
+        input.ReleaseAll();
+        if (window != nullptr)
+            Push(window, Message::ActivateApp, 0, 0);
+        return;
+    case Kind::Minimized:
+        if (window != nullptr)
+            Push(window, Message::SysCommand, SysCommand::Minimize, 0);
+        return;
+    case Kind::Maximized:
+        if (window != nullptr)
+            Push(window, Message::SysCommand, SysCommand::Maximize, 0);
+        return;
+    case Kind::Restored:
+        if (window != nullptr)
+            Push(window, Message::SysCommand, SysCommand::Restore, 0);
+        return;
+    case Kind::CloseRequested:
+        if (window != nullptr)
+            Push(window, Message::Close, 0, 0);
+        return;
+    case Kind::Exposed:
+        if (window != nullptr) {
+            window->Invalidate();
+            Push(window, Message::Paint, 0, 0);
+        }
+        return;
+    case Kind::CaptionDoubleClick:
+        if (window != nullptr)
+            Push(window, Message::NcLButtonDblClk, HitTest::Caption, MakeLParam(event.x, event.y));
+        return;
+    case Kind::TextEditing:
+    case Kind::TextInput:
+        if (TextSink())
+            TextSink()(event);
+        return;
+    }
+}
+
+bool TakeWaiting(WindowMessage& out, bool remove, bool allowQuit) {
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> guard(queue.mutex);
+    if (!queue.messages.empty()) {
+        out = queue.messages.front();
+        if (remove)
+            queue.messages.pop_front();
+        return true;
+    }
+    if (allowQuit && queue.quit) {
+        out = WindowMessage{nullptr, Message::Quit, static_cast<std::uintptr_t>(queue.quitCode), 0};
+        if (remove)
+            queue.quit = false;
+        return true;
+    }
+    return false;
+}
+
+bool AnythingWaiting() {
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> guard(queue.mutex);
+    return !queue.messages.empty() || queue.quit;
+}
+
+} // namespace
+
+EventSource& CurrentEventSource() {
+    return gSource != nullptr ? *gSource : static_cast<EventSource&>(SdlSource());
+}
+
+void SetEventSource(EventSource* source) {
+    gSource = source;
+}
+
+bool UsesSystemEvents() {
+    return gSource == nullptr;
+}
+
+bool PeekMessage(WindowMessage& out, bool remove) {
+    if (TakeWaiting(out, remove, false))
+        return true;
+    InputEvent event;
+    while (CurrentEventSource().Poll(event)) {
+        Translate(event);
+        if (TakeWaiting(out, remove, false))
+            return true;
+    }
+    return TakeWaiting(out, remove, true);
+}
+
+std::intptr_t DispatchMessage(const WindowMessage& message) {
+    if (message.message == Message::Quit || message.window == nullptr)
+        return 0;
+    return message.window->Send(message.message, message.wParam, message.lParam);
+}
+
+void WaitMessage() {
+    EventSource& source = CurrentEventSource();
+    const bool real = &source == &SdlSource();
+    while (!AnythingWaiting()) {
+        InputEvent event;
+        // Short waits so that a message posted from another thread is seen soon.
+        if (source.Wait(event, 50)) {
+            Translate(event);
+            continue;
+        }
+        if (!real)
+            return;
+    }
+}
+
+bool PostMessage(Window* window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (window == nullptr)
+        return false;
+    Push(window, message, wParam, lParam);
+    return true;
+}
+
+void PostQuitMessage(int exitCode) {
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> guard(queue.mutex);
+    queue.quit = true;
+    queue.quitCode = exitCode;
+}
+
+void DropMessagesFor(const Window* window) {
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> guard(queue.mutex);
+    std::erase_if(queue.messages, [window](const WindowMessage& m) { return m.window == window; });
+}
+
+void ClearMessageQueue() {
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> guard(queue.mutex);
+    queue.messages.clear();
+    queue.quit = false;
+    queue.quitCode = 0;
+}
+
+void SetTextEventSink(std::function<void(const InputEvent&)> sink) {
+    TextSink() = std::move(sink);
+}
+
+} // namespace platform::os

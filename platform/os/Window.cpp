@@ -1,0 +1,335 @@
+#include "platform/os/Window.h"
+
+#include "platform/os/MessageQueue.h"
+#include "platform/os/PlatformLog.h"
+#include "platform/text/ShiftJis.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+namespace platform::os {
+namespace {
+
+Window* gMainWindow = nullptr;
+
+SDL_Window* Native(void* handle) {
+    return static_cast<SDL_Window*>(handle);
+}
+
+bool IsHeadlessDriver(const char* name) {
+    return name != nullptr && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
+
+int FloorDiv(long long value, long long divisor) {
+    long long quotient = value / divisor;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0)))
+        --quotient;
+    return static_cast<int>(quotient);
+}
+
+} // namespace
+
+Window::~Window() {
+    if (gMainWindow == this)
+        gMainWindow = nullptr;
+    DropMessagesFor(this);
+    if (mWindow != nullptr)
+        SDL_DestroyWindow(Native(mWindow));
+    if (mVideoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::CreateResult Window::Create(const std::string& titleSjis, std::uint32_t style, int x, int y, int width,
+                                    int height, Procedure procedure) {
+    if (mWindow != nullptr) {
+        LogError("window: created twice");
+        return CreateResult::WindowFailed;
+    }
+    if (!mVideoStarted) {
+        // A close request is a message to the window, never a second quit event behind it.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            LogError("window: video start failed: %s", SDL_GetError());
+            return CreateResult::NoVideo;
+        }
+        mVideoStarted = true;
+    }
+    mStyle = style;
+    mFullScreen = (style & Style::Popup) != 0;
+    mProcedure = procedure;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (mFullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const std::string title = text::SjisToUtf8(titleSjis);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width > 0 ? width : kClientWidth,
+                                          height > 0 ? height : kClientHeight, flags);
+    if (window == nullptr) {
+        LogError("window: creation failed: %s", SDL_GetError());
+        return CreateResult::WindowFailed;
+    }
+    mWindow = window;
+    mDestroyed = false;
+    gMainWindow = this;
+    return CreateResult::Ok;
+}
+
+void Window::Show() {
+    if (mWindow == nullptr || mDestroyed)
+        return;
+    SDL_ShowWindow(Native(mWindow));
+    // A newly shown window is painted once.
+    mNeedsPaint = true;
+}
+
+void Window::Destroy() {
+    if (mWindow == nullptr || mDestroyed)
+        return;
+    Send(Message::Destroy);
+    mDestroyed = true;
+    if (gMainWindow == this)
+        gMainWindow = nullptr;
+    SDL_HideWindow(Native(mWindow));
+}
+
+std::intptr_t Window::Send(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (mProcedure == nullptr || mDestroyed)
+        return 0;
+    return mProcedure(this, message, wParam, lParam);
+}
+
+void Window::SetTitle(const std::string& titleSjis) {
+    if (mWindow != nullptr)
+        SDL_SetWindowTitle(Native(mWindow), text::SjisToUtf8(titleSjis).c_str());
+}
+
+void Window::SetStyle(std::uint32_t style) {
+    mStyle = style;
+    SetFullScreen((style & Style::Popup) != 0);
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (mWindow != nullptr && fullScreen != mFullScreen) {
+        if (SDL_SetWindowFullscreen(Native(mWindow), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            LogError("window: full-screen switch failed: %s", SDL_GetError());
+            return;
+        }
+    }
+    mFullScreen = fullScreen;
+}
+
+void Window::SetPlacement(int x, int y, int width, int height) {
+    if (mWindow == nullptr || mFullScreen)
+        return;
+    SDL_SetWindowSize(Native(mWindow), width, height);
+    SDL_SetWindowPosition(Native(mWindow), x, y);
+}
+
+void Window::Minimize() {
+    if (mWindow != nullptr && !IsMinimized())
+        SDL_MinimizeWindow(Native(mWindow));
+}
+
+void Window::Maximize() {
+    if (mWindow != nullptr && !IsMaximized()) {
+        mOwnMaximize = true;
+        SDL_MaximizeWindow(Native(mWindow));
+    }
+}
+
+void Window::Restore() {
+    if (mWindow != nullptr && (IsMinimized() || IsMaximized())) {
+        mOwnRestore = true;
+        SDL_RestoreWindow(Native(mWindow));
+    }
+}
+
+bool Window::IsMinimized() const {
+    return mWindow != nullptr && (SDL_GetWindowFlags(Native(mWindow)) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::IsMaximized() const {
+    return mWindow != nullptr && (SDL_GetWindowFlags(Native(mWindow)) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+void Window::SetPictureMapping(const PictureMapping& mapping) {
+    if (mapping.width <= 0 || mapping.height <= 0) {
+        LogError("window: picture mapping %dx%d refused", mapping.width, mapping.height);
+        return;
+    }
+    mMapping = mapping;
+    mMappingSet = true;
+}
+
+Window::PictureMapping Window::GetPictureMapping() const {
+    if (mMappingSet)
+        return mMapping;
+    int width = kClientWidth;
+    int height = kClientHeight;
+    GetDrawableSize(width, height);
+    PictureMapping mapping;
+    // The largest 4:3 area that fits, centred.
+    if (static_cast<long long>(width) * kClientHeight <= static_cast<long long>(height) * kClientWidth) {
+        mapping.width = width;
+        mapping.height = static_cast<int>(static_cast<long long>(width) * kClientHeight / kClientWidth);
+    } else {
+        mapping.height = height;
+        mapping.width = static_cast<int>(static_cast<long long>(height) * kClientWidth / kClientHeight);
+    }
+    if (mapping.width <= 0 || mapping.height <= 0)
+        return PictureMapping{0, 0, kClientWidth, kClientHeight};
+    mapping.x = (width - mapping.width) / 2;
+    mapping.y = (height - mapping.height) / 2;
+    return mapping;
+}
+
+void Window::GetDrawableSize(int& width, int& height) const {
+    width = kClientWidth;
+    height = kClientHeight;
+    if (mWindow == nullptr)
+        return;
+    SDL_GL_GetDrawableSize(Native(mWindow), &width, &height);
+    if (width <= 0 || height <= 0)
+        SDL_GetWindowSize(Native(mWindow), &width, &height);
+    if (width <= 0 || height <= 0) {
+        width = kClientWidth;
+        height = kClientHeight;
+    }
+}
+
+void Window::WindowToClient(int windowX, int windowY, int& clientX, int& clientY) const {
+    int drawableW = kClientWidth;
+    int drawableH = kClientHeight;
+    GetDrawableSize(drawableW, drawableH);
+    int windowW = drawableW;
+    int windowH = drawableH;
+    if (mWindow != nullptr)
+        SDL_GetWindowSize(Native(mWindow), &windowW, &windowH);
+    if (windowW <= 0 || windowH <= 0) {
+        windowW = drawableW;
+        windowH = drawableH;
+    }
+    // Window points to drawable pixels (they differ on high-density displays), then into the picture.
+    const long long px = static_cast<long long>(windowX) * drawableW / windowW;
+    const long long py = static_cast<long long>(windowY) * drawableH / windowH;
+    const PictureMapping mapping = GetPictureMapping();
+    clientX = FloorDiv((px - mapping.x) * kClientWidth, mapping.width);
+    clientY = FloorDiv((py - mapping.y) * kClientHeight, mapping.height);
+}
+
+void Window::ScreenToWindow(int screenX, int screenY, int& windowX, int& windowY) const {
+    int left = 0;
+    int top = 0;
+    if (mWindow != nullptr)
+        SDL_GetWindowPosition(Native(mWindow), &left, &top);
+    windowX = screenX - left;
+    windowY = screenY - top;
+}
+
+Window::Rect Window::BeginPaint() {
+    Rect rect;
+    if (mNeedsPaint && !mDestroyed) {
+        rect.right = kClientWidth;
+        rect.bottom = kClientHeight;
+    }
+    mNeedsPaint = false;
+    return rect;
+}
+
+bool Window::TakeOwnMaximize() {
+    const bool own = mOwnMaximize;
+    mOwnMaximize = false;
+    return own;
+}
+
+bool Window::TakeOwnRestore() {
+    const bool own = mOwnRestore;
+    mOwnRestore = false;
+    return own;
+}
+
+std::intptr_t DefWindowProc(Window* window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    (void)lParam;
+    if (window == nullptr)
+        return 0;
+    switch (message) {
+    case Message::Close:
+        window->Destroy();
+        return 0;
+    case Message::SysCommand:
+        switch (wParam & 0xFFF0u) {
+        case SysCommand::Minimize:
+            window->Minimize();
+            break;
+        case SysCommand::Maximize:
+            if (!window->IsFullScreen())
+                window->Maximize();
+            break;
+        case SysCommand::Restore:
+            window->Restore();
+            break;
+        case SysCommand::Close:
+            window->Send(Message::Close);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case Message::NcLButtonDblClk:
+        // A double click on the caption of a window with a maximise box asks to maximise.
+        if (wParam == HitTest::Caption && (window->GetStyle() & Style::MaximizeBox) != 0)
+            window->Send(Message::SysCommand, SysCommand::Maximize, lParam);
+        return 0;
+    case Message::Paint:
+        window->BeginPaint();
+        window->EndPaint();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+Window* MainWindow() {
+    return gMainWindow;
+}
+
+void GetScreenSize(int& width, int& height) {
+    width = Window::kClientWidth;
+    height = Window::kClientHeight;
+    // Before the window exists (the game centres it from this size) video is started just to ask.
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return;
+    int display = 0;
+    if (gMainWindow != nullptr && gMainWindow->NativeHandle() != nullptr) {
+        display = SDL_GetWindowDisplayIndex(Native(gMainWindow->NativeHandle()));
+        if (display < 0)
+            display = 0;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        width = mode.w;
+        height = mode.h;
+    }
+    if (started)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void AdjustWindowRect(std::uint32_t, int&, int&) {}
+
+bool HasDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return !IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+    if (IsHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER")))
+        return false;
+    static const bool kHasDisplay = [] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        const bool real = !IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return real;
+    }();
+    return kHasDisplay;
+}
+
+} // namespace platform::os

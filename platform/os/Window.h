@@ -1,0 +1,137 @@
+#pragma once
+// The game's one window: a 640x480 client area shown in a window or scaled to the whole display, with a
+// procedure that receives its messages. Main thread only. Created with OpenGL support; the graphics
+// backend makes its context on NativeHandle() and reports through SetPictureMapping where the 640x480
+// picture lands in the drawable, so that mouse positions map back to 640x480.
+
+#include "platform/os/Messages.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform::os {
+
+class Window {
+public:
+    // The procedure returns the message's result; it calls DefWindowProc for default processing.
+    using Procedure = std::intptr_t (*)(Window* window, std::uint32_t message, std::uintptr_t wParam,
+                                        std::intptr_t lParam);
+
+    static constexpr int kClientWidth = 640;
+    static constexpr int kClientHeight = 480;
+
+    // Where the picture lies in the drawable, in drawable pixels.
+    struct PictureMapping {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    struct Rect {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool IsEmpty() const { return right <= left || bottom <= top; }
+    };
+
+    enum class CreateResult { Ok = 0, NoVideo = 1, WindowFailed = 2 };
+
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    // Destroys the system window (after the graphics backend released its context on it).
+    ~Window();
+
+    // Creates the system window, hidden until Show. Style::Popup makes it full screen; any other style is
+    // a fixed-size window of width x height at (x, y). titleSjis is Shift-JIS.
+    [[nodiscard]] CreateResult Create(const std::string& titleSjis, std::uint32_t style, int x, int y, int width,
+                                      int height, Procedure procedure);
+    void Show();
+    // Default processing of a close: the procedure receives Message::Destroy, then the window is hidden.
+    // The system window itself lives until this object is destroyed.
+    void Destroy();
+
+    bool IsCreated() const { return mWindow != nullptr; }
+    bool IsDestroyed() const { return mDestroyed; }
+
+    // Calls the procedure directly (a sent message); 0 without a procedure or after Destroy.
+    std::intptr_t Send(std::uint32_t message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
+    void SetUserData(void* data) { mUserData = data; }
+    void* UserData() const { return mUserData; }
+
+    void SetTitle(const std::string& titleSjis);
+    // Full screen for Style::Popup, windowed for anything else.
+    void SetStyle(std::uint32_t style);
+    std::uint32_t GetStyle() const { return mStyle; }
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const { return mFullScreen; }
+    // Position and outer size in screen coordinates (windowed only).
+    void SetPlacement(int x, int y, int width, int height);
+
+    void Minimize();
+    void Maximize();
+    void Restore();
+    bool IsMinimized() const;
+    bool IsMaximized() const;
+
+    // The SDL_Window*; opaque above the platform layer; null before Create.
+    void* NativeHandle() const { return mWindow; }
+    int ClientWidth() const { return kClientWidth; }
+    int ClientHeight() const { return kClientHeight; }
+
+    // Graphics reports the letterbox it draws; until then the largest centred 4:3 area is assumed.
+    void SetPictureMapping(const PictureMapping& mapping);
+    PictureMapping GetPictureMapping() const;
+    void GetDrawableSize(int& width, int& height) const;
+    // Window coordinates (as SDL reports the mouse) to 640x480 client coordinates; may lie outside.
+    void WindowToClient(int windowX, int windowY, int& clientX, int& clientY) const;
+    // Screen coordinates to window coordinates.
+    void ScreenToWindow(int screenX, int screenY, int& windowX, int& windowY) const;
+
+    // Painting: Invalidate marks the client area; BeginPaint returns the area to paint (empty when
+    // nothing was invalid) and validates it.
+    void Invalidate() { mNeedsPaint = true; }
+    Rect BeginPaint();
+    void EndPaint() {}
+
+    // For the SDL event source: consumes a state change this window caused itself.
+    bool TakeOwnMaximize();
+    bool TakeOwnRestore();
+
+private:
+    void* mWindow = nullptr;
+    Procedure mProcedure = nullptr;
+    void* mUserData = nullptr;
+    std::uint32_t mStyle = 0;
+    bool mFullScreen = false;
+    bool mDestroyed = false;
+    bool mVideoStarted = false;
+    bool mNeedsPaint = false;
+    bool mMappingSet = false;
+    bool mOwnMaximize = false;
+    bool mOwnRestore = false;
+    PictureMapping mMapping;
+};
+
+// Default processing of a message (close destroys, system commands change the window state, a caption
+// double click maximises ...). Returns the message's result.
+std::intptr_t DefWindowProc(Window* window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+
+// The window that receives input messages: the last one created and not yet destroyed; may be null.
+Window* MainWindow();
+
+// The size of the display the window is on (of the first display before a window exists); 640x480
+// when no display can be asked.
+void GetScreenSize(int& width, int& height);
+
+// The outer size of a window whose client area is width x height: the same here, as the window
+// manager draws the frame outside the SDL window.
+void AdjustWindowRect(std::uint32_t style, int& width, int& height);
+
+// True when a real display exists (not the offscreen or dummy video driver and video starts).
+bool HasDisplay();
+
+} // namespace platform::os
