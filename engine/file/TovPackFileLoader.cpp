@@ -1,0 +1,135 @@
+#include "engine/file/TovPackFileLoader.h"
+
+#include <cstring>
+
+#include "engine/file/TovFileName.h"
+#include "engine/log/TovLog.h"
+
+namespace {
+
+std::uint32_t ReadU32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+TovPackFileLoader gBuiltInLoader;
+TovPackFileLoader* gLoader = &gBuiltInLoader;
+
+} // namespace
+
+TovPackFileLoader& TovPackFileLoader::GetInstance() {
+    return *gLoader;
+}
+
+TovPackFileLoader* TovPackFileLoader::SetInstance(TovPackFileLoader* loader) {
+    TovPackFileLoader* previous = gLoader;
+    gLoader = loader != nullptr ? loader : &gBuiltInLoader;
+    return previous;
+}
+
+int TovPackFileLoader::Refuse(const char* path, const char* why) {
+    TovLog::Printf("%s: pack archive refused: %s", path, why);
+    mArchives.erase(path);
+    return kAddCorrupt;
+}
+
+int TovPackFileLoader::AddPackFile(const char* path) {
+    if (path == nullptr)
+        return kAddCannotOpen;
+    // A failed registration drops the archive: an index of a file that changed is no use.
+    std::string host;
+    platform::fs::File file;
+    if (TovFileName::ResolveForRead(path, host, true) != TovFileName::kOk ||
+        !file.Open(host.c_str(), platform::fs::OpenMode::Read)) {
+        mArchives.erase(path);
+        return kAddCannotOpen;
+    }
+    const std::int64_t fileSize = file.Size();
+    unsigned char header[kHeaderSize] = {};
+    const std::int64_t got = file.Read(header, sizeof(header));
+    if (got < 4 || std::memcmp(header, "PACK", 4) != 0) {
+        TovLog::Printf("%s: not a PACK archive", path);
+        mArchives.erase(path);
+        return kAddNotPack;
+    }
+    if (got < static_cast<std::int64_t>(kHeaderSize) || fileSize < static_cast<std::int64_t>(kHeaderSize))
+        return Refuse(path, "header is short");
+    const std::uint32_t count = ReadU32(header + 4);
+    const std::uint32_t bucketCount = ReadU32(header + 8);
+    const std::uint64_t directoryEnd = kHeaderSize + static_cast<std::uint64_t>(count) * sizeof(PACKFILEINFO);
+    if (directoryEnd > static_cast<std::uint64_t>(fileSize) || count > 0x7FFFFFFFu)
+        return Refuse(path, "entry count runs past the end of the file");
+    if (bucketCount > kMaxBuckets)
+        return Refuse(path, "bucket count too large");
+
+    smart_ptr<PACKFILEINFO> entries;
+    if (count > 0) {
+        auto* records = new PACKFILEINFO[count]();
+        entries.Reset(records, true, static_cast<int>(count), new array_ref_object<PACKFILEINFO>());
+        const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(PACKFILEINFO);
+        if (file.Read(records, bytes) != static_cast<std::int64_t>(bytes))
+            return Refuse(path, "directory cannot be read");
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const PACKFILEINFO& r = records[i];
+            if (std::memchr(r.name, 0, sizeof(r.name)) == nullptr)
+                return Refuse(path, "entry name without a terminator");
+            if (r.bucket >= bucketCount)
+                return Refuse(path, "bucket number out of range");
+            if (static_cast<std::uint64_t>(r.offset) + r.size > static_cast<std::uint64_t>(fileSize))
+                return Refuse(path, "entry data runs past the end of the file");
+        }
+    }
+
+    Archive& archive = mArchives[path];
+    std::memcpy(archive.header, header, sizeof(header));
+    archive.entries = entries;
+    archive.count = static_cast<int>(count);
+    archive.buckets.assign(bucketCount, {});
+    const PACKFILEINFO* records = entries.Get();
+    for (std::uint32_t i = 0; i < count; ++i)
+        archive.buckets[records[i].bucket].push_back(&records[i]);
+    archive.path = path;
+    archive.hostPath = host;
+    return kAddOk;
+}
+
+int TovPackFileLoader::FindFile(const char* name, platform::fs::File& handle, std::uint32_t& size) const {
+    if (name == nullptr)
+        return kNotFound;
+    const std::string lowered = TovFileName::ToLower(name);
+    const std::uint32_t hash = TovFileName::Hash(lowered);
+    for (const auto& [path, archive] : mArchives) {
+        if (archive.buckets.empty())
+            continue;
+        for (const PACKFILEINFO* record : archive.buckets[hash % archive.buckets.size()]) {
+            if (lowered != record->name)
+                continue;
+            platform::fs::File file;
+            if (!file.Open(archive.hostPath.c_str(), platform::fs::OpenMode::Read) ||
+                file.Seek(record->offset, platform::fs::SeekFrom::Begin) != record->offset)
+                return kNotFound;
+            handle = std::move(file);
+            size = record->size;
+            return kFound;
+        }
+    }
+    return kNotFound;
+}
+
+void TovPackFileLoader::RemoveAll() {
+    mArchives.clear();
+}
+
+const PACKFILEINFO* TovPackFileLoader::GetDirectory(const char* path, int& count) const {
+    count = 0;
+    const auto it = path != nullptr ? mArchives.find(path) : mArchives.end();
+    if (it == mArchives.end())
+        return nullptr;
+    count = it->second.count;
+    return it->second.entries.Get();
+}
+
+std::uint32_t TovPackFileLoader::GetBucketCount(const char* path) const {
+    const auto it = path != nullptr ? mArchives.find(path) : mArchives.end();
+    return it == mArchives.end() ? 0 : static_cast<std::uint32_t>(it->second.buckets.size());
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The registered PACK archives and their hashed name lookup. Archives are visited in
+// ascending bytewise order of the path they were registered with; a name is lowered
+// (Shift-JIS pairs kept) and found in its hash bucket. Every archive is checked when it is
+// registered; a damaged one is refused whole, so a lookup never reads outside the file.
+// Threading: register archives on one thread at start-up; afterwards FindFile only reads and
+// is safe from any thread (the BGM worker loads music through it). Install a fresh instance
+// (tests) only while no other thread uses the loader.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/smart_ptr.h"
+#include "engine/file/PACKFILEINFO.h"
+#include "platform/fs/File.h"
+
+class TovPackFileLoader {
+public:
+    enum AddResult : int {
+        kAddOk = 0,
+        kAddCannotOpen = 1,
+        kAddNotPack = 2, // the first four bytes are not "PACK"
+        kAddCorrupt = 3, // short header, directory or entry past the end, unterminated name, bad bucket
+    };
+    enum FindResult : int { kFound = 0, kNotFound = 1 };
+
+    // Most buckets an archive may ask for; more only cost memory (names hash to few values).
+    static constexpr std::uint32_t kMaxBuckets = 1u << 20;
+    static constexpr std::uint32_t kHeaderSize = 32;
+
+    TovPackFileLoader() = default;
+    virtual ~TovPackFileLoader() = default;
+    TovPackFileLoader(const TovPackFileLoader&) = delete;
+    TovPackFileLoader& operator=(const TovPackFileLoader&) = delete;
+
+    // Registers (or registers again) the archive at `path`: a bare name is looked up like a
+    // loose file, relative to the current folder; the program may also give an absolute path.
+    [[nodiscard]] int AddPackFile(const char* path);
+
+    // Opens `handle` on the archive holding `name`, positioned at the entry's data.
+    [[nodiscard]] int FindFile(const char* name, platform::fs::File& handle, std::uint32_t& size) const;
+
+    // Forgets every archive. Handles already given out stay valid.
+    void RemoveAll();
+
+    // The directory of a registered archive in file order (null and 0 when not registered).
+    const PACKFILEINFO* GetDirectory(const char* path, int& count) const;
+    // Bucket count of a registered archive (0 when not registered).
+    std::uint32_t GetBucketCount(const char* path) const;
+
+    // The one loader of the program.
+    static TovPackFileLoader& GetInstance();
+    // Installs `loader` as the program's loader (null: the built-in one again); returns the
+    // one that was installed. The caller keeps ownership.
+    static TovPackFileLoader* SetInstance(TovPackFileLoader* loader);
+
+private:
+    struct Archive {
+        unsigned char header[kHeaderSize] = {};
+        smart_ptr<PACKFILEINFO> entries; // owns the array of directory records
+        int count = 0;
+        std::vector<std::vector<const PACKFILEINFO*>> buckets;
+        std::string path;     // as registered
+        std::string hostPath; // where it was found, opened again at each lookup
+    };
+
+    int Refuse(const char* path, const char* why);
+
+    std::map<std::string, Archive> mArchives;
+};
