@@ -1,0 +1,160 @@
+#pragma once
+// What both backends share: state storage with the runtime's defaults, the CPU vertex pipeline
+// (every draw is transformed to clip space here, so consecutive draws with equal state and texture
+// join one batch), texture bookkeeping and the loss of every texture when the device goes away.
+// Main thread only.
+
+#include "platform/gfx/Device.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace platform::gfx {
+
+class DeviceBase;
+
+// Vertex as the backends receive it: OpenGL clip space with the half-pixel and y conventions already
+// applied (row 0 of every colour buffer is the top row), colour as an A8R8G8B8 word.
+struct PipelineVertex {
+    float x, y, z, w;
+    std::uint32_t color;
+    float u, v;
+};
+
+// Everything a batch must share.
+struct BatchState {
+    const void* texture = nullptr;
+    bool lines = false;
+    std::uint32_t alphaBlend = 0, srcBlend = 0, destBlend = 0, cullMode = 0;
+    std::uint32_t zEnable = 0, zWrite = 0, zFunc = 0;
+    std::uint32_t alphaTest = 0, alphaRef = 0, alphaFunc = 0, textureFactor = 0;
+    std::uint32_t colorOp = 0, colorArg1 = 0, colorArg2 = 0, alphaOp = 0, alphaArg1 = 0, alphaArg2 = 0;
+    std::uint32_t magFilter = 0, minFilter = 0, addressU = 0, addressV = 0;
+    bool operator==(const BatchState&) const = default;
+};
+
+class TextureBase : public Texture {
+public:
+    TextureBase(DeviceBase* owner, const SurfaceDesc& desc);
+    ~TextureBase() override;
+
+    const SurfaceDesc& Desc() const override { return mDesc; }
+    Result Lock(LockedRect& out) override;
+    void Unlock() override;
+    bool IsLost() const override { return mOwner == nullptr; }
+
+    DeviceBase* Owner() const { return mOwner; }
+    bool IsRenderTarget() const { return (mDesc.usage & usage::RenderTarget) != 0; }
+    std::uint32_t Pitch() const { return mDesc.width * BytesPerPixel(mDesc.format); }
+    std::vector<std::uint8_t>& Texels() { return mTexels; }
+    // Called by the device when it is released: the texture becomes lost and frees its memory.
+    virtual void OnDeviceLost();
+
+protected:
+    DeviceBase* mOwner;
+    SurfaceDesc mDesc;
+    std::vector<std::uint8_t> mTexels; // level 0 in the declared layout (managed textures)
+    bool mLocked = false;
+};
+
+class SurfaceImpl : public Surface {
+public:
+    SurfaceImpl(const SurfaceDesc& desc, std::shared_ptr<TextureBase> texture)
+        : mDesc(desc), mTexture(std::move(texture)) {}
+    const SurfaceDesc& Desc() const override { return mDesc; }
+    // Null for the back buffer.
+    const std::shared_ptr<TextureBase>& GetTextureBase() const { return mTexture; }
+    bool IsBackBuffer() const { return mTexture == nullptr; }
+
+private:
+    SurfaceDesc mDesc;
+    std::shared_ptr<TextureBase> mTexture;
+};
+
+class DeviceBase : public Device {
+public:
+    DeviceBase(const PresentParameters& params, const CreationParameters& creation, const Caps& caps,
+               Format displayFormat);
+    ~DeviceBase() override;
+
+    void SetRenderState(RenderState state, std::uint32_t value) override;
+    std::uint32_t GetRenderState(RenderState state) const override;
+    void SetTextureStageState(std::uint32_t stage, TextureStageState state, std::uint32_t value) override;
+    std::uint32_t GetTextureStageState(std::uint32_t stage, TextureStageState state) const override;
+    void SetTransform(TransformState slot, const Matrix& m) override;
+    Matrix GetTransform(TransformState slot) const override;
+    void MultiplyTransform(TransformState slot, const Matrix& m) override;
+    void SetVertexShader(std::uint32_t fvfCode) override;
+    Result SetTexture(std::uint32_t stage, const TexturePtr& texture) override;
+    TexturePtr GetTexture(std::uint32_t stage) const override;
+    Result BeginScene() override;
+    Result EndScene() override;
+    Result DrawPrimitiveUP(PrimitiveType type, std::uint32_t primitiveCount, const void* vertices,
+                           std::uint32_t stride) override;
+    SurfacePtr GetBackBuffer(std::uint32_t index) override;
+    SurfacePtr GetRenderTarget() override;
+    SurfacePtr GetTextureSurface(const TexturePtr& texture) override;
+    Result GetDisplayMode(DisplayMode& out) const override;
+    std::uint32_t GetAvailableTextureMem() const override;
+    CreationParameters GetCreationParameters() const override { return mCreation; }
+    Caps GetDeviceCaps() const override { return mCaps; }
+    const PresentParameters& GetPresentParameters() const override { return mParams; }
+
+    // Sends the open batch to the backend.
+    void Flush();
+    // Texture bookkeeping used by TextureBase.
+    void OnTextureUnlocked(TextureBase& texture);
+    void OnTextureDestroyed(TextureBase& texture);
+    std::uint32_t BatchCount() const { return mBatchCount; }
+    std::uint32_t CurrentFvf() const { return mFvf; }
+
+protected:
+    // Backends.
+    virtual void SubmitBatch(const BatchState& state, const TextureBase* texture, const PipelineVertex* vertices,
+                             std::size_t count) = 0;
+    virtual void UploadTexture(TextureBase& texture) = 0;
+    virtual void ReleaseTextureObjects(TextureBase&) {}
+    // Called for each draw after validation with the vertices it appended.
+    virtual void OnDraw(PrimitiveType, std::uint32_t, const void*, std::uint32_t, const PipelineVertex*, std::size_t) {}
+    // Validates a texture size and format against the caps; Ok or InvalidCall.
+    Result CheckTextureRequest(std::uint32_t width, std::uint32_t height, std::uint32_t levels, Format format) const;
+    void RegisterTexture(TextureBase* texture) { mTextures.insert(texture); }
+    // Must be called by the most derived destructor while its objects still exist.
+    void LoseAllTextures();
+    void SetTargetSize(std::uint32_t width, std::uint32_t height);
+    SurfaceDesc BackBufferDesc() const;
+
+    PresentParameters mParams;
+    CreationParameters mCreation;
+    Caps mCaps;
+    Format mDisplayFormat;
+    SurfacePtr mBackBuffer;
+    SurfacePtr mRenderTarget; // current colour target (the back buffer by default)
+
+private:
+    void UpdateCombined();
+    void OpenBatch(bool lines);
+
+    std::array<std::uint32_t, std::size_t(RenderState::Count)> mRenderStates{};
+    std::array<std::array<std::uint32_t, std::size_t(TextureStageState::Count)>, 8> mStageStates{};
+    Matrix mWorld = Matrix::Identity(), mView = Matrix::Identity(), mProjection = Matrix::Identity();
+    Matrix mTexture0 = Matrix::Identity();
+    Matrix mCombined = Matrix::Identity();
+    bool mCombinedDirty = false;
+    std::uint32_t mFvf = 0;
+    std::shared_ptr<TextureBase> mBound;
+    float mTargetWidth = 1, mTargetHeight = 1;
+
+    bool mStateDirty = true;
+    BatchState mBatchState;
+    std::shared_ptr<TextureBase> mBatchTexture;
+    std::vector<PipelineVertex> mBatch;
+    std::vector<PipelineVertex> mScratch;
+    std::uint32_t mBatchCount = 0;
+    std::set<TextureBase*> mTextures;
+};
+
+} // namespace platform::gfx

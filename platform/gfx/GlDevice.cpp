@@ -1,0 +1,629 @@
+// The OpenGL 3.3 core backend. Every colour buffer (back buffer and render-target textures) keeps
+// row 0 as the top row, like textures uploaded top-first, so copies between them need no flip;
+// only Present flips into the window. Vertices arrive in clip space from the CPU pipeline, so the
+// shaders only sample and combine.
+
+#include "platform/gfx/Backends.h"
+#include "platform/gfx/DeviceBase.h"
+#include "platform/gfx/TexelConvert.h"
+
+#include <GL/glcorearb.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace platform::gfx {
+
+namespace {
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec4 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    gl_Position = aPos;
+    vColor = aColor;
+    vUv = aUv;
+}
+)";
+
+// Texture stage 0 of the fixed-function model: ops and arguments keep the runtime's numbers.
+const char* const kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uTex;
+uniform int uHasTex;
+uniform ivec3 uColorOp;
+uniform ivec3 uAlphaOp;
+uniform vec4 uFactor;
+uniform int uAlphaFunc;
+uniform float uAlphaRef;
+vec4 Arg(int a, vec4 tex) {
+    int sel = a & 15;
+    vec4 v = sel == 2 ? tex : (sel == 3 ? uFactor : vColor);
+    if ((a & 16) != 0) v = vec4(1.0) - v;
+    if ((a & 32) != 0) v = vec4(v.a);
+    return v;
+}
+vec4 Op(ivec3 op, vec4 tex) {
+    vec4 a1 = Arg(op.y, tex);
+    vec4 a2 = Arg(op.z, tex);
+    if (op.x == 2) return a1;
+    if (op.x == 3) return a2;
+    if (op.x == 4) return a1 * a2;
+    if (op.x == 5) return clamp(a1 * a2 * 2.0, 0.0, 1.0);
+    if (op.x == 6) return clamp(a1 * a2 * 4.0, 0.0, 1.0);
+    if (op.x == 7) return clamp(a1 + a2, 0.0, 1.0);
+    if (op.x == 8) return clamp(a1 + a2 - 0.5, 0.0, 1.0);
+    if (op.x == 10) return clamp(a1 - a2, 0.0, 1.0);
+    return vColor;
+}
+bool Passes(float a) {
+    float v = floor(a * 255.0 + 0.5);
+    if (uAlphaFunc == 1) return false;
+    if (uAlphaFunc == 2) return v < uAlphaRef;
+    if (uAlphaFunc == 3) return v == uAlphaRef;
+    if (uAlphaFunc == 4) return v <= uAlphaRef;
+    if (uAlphaFunc == 5) return v > uAlphaRef;
+    if (uAlphaFunc == 6) return v != uAlphaRef;
+    if (uAlphaFunc == 7) return v >= uAlphaRef;
+    return true;
+}
+void main() {
+    vec4 tex = uHasTex != 0 ? texture(uTex, vUv) : vec4(1.0);
+    vec4 c = vec4(Op(uColorOp, tex).rgb, Op(uAlphaOp, tex).a);
+    if (!Passes(c.a)) discard;
+    oColor = c;
+}
+)";
+
+GLenum BlendFactor(std::uint32_t b) {
+    switch (b) {
+    case blend::Zero:
+        return GL_ZERO;
+    case blend::One:
+        return GL_ONE;
+    case blend::SrcColor:
+        return GL_SRC_COLOR;
+    case blend::InvSrcColor:
+        return GL_ONE_MINUS_SRC_COLOR;
+    case blend::SrcAlpha:
+        return GL_SRC_ALPHA;
+    case blend::InvSrcAlpha:
+        return GL_ONE_MINUS_SRC_ALPHA;
+    case blend::DestAlpha:
+        return GL_DST_ALPHA;
+    case blend::InvDestAlpha:
+        return GL_ONE_MINUS_DST_ALPHA;
+    case blend::DestColor:
+        return GL_DST_COLOR;
+    case blend::InvDestColor:
+        return GL_ONE_MINUS_DST_COLOR;
+    case blend::SrcAlphaSat:
+        return GL_SRC_ALPHA_SATURATE;
+    default:
+        return GL_ONE;
+    }
+}
+
+GLenum DepthFunc(std::uint32_t f) {
+    static const GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return f < 9 ? table[f] : GL_LEQUAL;
+}
+
+GLint Wrap(std::uint32_t a) {
+    return a == address::Wrap ? GL_REPEAT : (a == address::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+GLuint Compile(GLenum type, const char* source) {
+    const GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "gfx: shader compile failed: %s\n", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+class GlDevice;
+
+class GlTexture final : public TextureBase {
+public:
+    GlTexture(DeviceBase* owner, const SurfaceDesc& desc) : TextureBase(owner, desc) {}
+    ~GlTexture() override;
+    GLuint mName = 0;
+    GLuint mFbo = 0;
+    std::uint32_t mMag = 0, mMin = 0, mAddressU = 0, mAddressV = 0; // sampler state last set
+};
+
+class GlDevice final : public DeviceBase {
+public:
+    GlDevice(const PresentParameters& params, const CreationParameters& creation, const Caps& caps, Format display)
+        : DeviceBase(params, creation, caps, display) {}
+
+    ~GlDevice() override {
+        MakeCurrent();
+        LoseAllTextures();
+        if (mContext) {
+            glDeleteProgram(mProgram);
+            glDeleteBuffers(1, &mVbo);
+            glDeleteVertexArrays(1, &mVao);
+            glDeleteFramebuffers(1, &mFbo);
+            glDeleteTextures(1, &mColor);
+            glDeleteRenderbuffers(1, &mDepth);
+            SDL_GL_MakeCurrent(mWindow, nullptr);
+            SDL_GL_DeleteContext(mContext);
+        }
+        if (mOwnWindow && mWindow)
+            SDL_DestroyWindow(mWindow);
+    }
+
+    Result Init(void* window) {
+        mWindow = static_cast<SDL_Window*>(window);
+        if (!mWindow) {
+            // Headless users (tools, tests, benchmarks) get a hidden window of their own.
+            mWindow =
+                SDL_CreateWindow("gfx", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(mParams.backBufferWidth),
+                                 int(mParams.backBufferHeight), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            mOwnWindow = true;
+            if (!mWindow) {
+                std::fprintf(stderr, "gfx: cannot create a window: %s\n", SDL_GetError());
+                return Result::NotAvailable;
+            }
+        } else if ((SDL_GetWindowFlags(mWindow) & SDL_WINDOW_OPENGL) == 0) {
+            std::fprintf(stderr, "gfx: the window was not made for OpenGL\n");
+            return Result::NotAvailable;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        mContext = SDL_GL_CreateContext(mWindow);
+        if (!mContext) {
+            std::fprintf(stderr, "gfx: cannot create an OpenGL 3.3 context: %s\n", SDL_GetError());
+            return Result::NotAvailable;
+        }
+        SDL_GL_MakeCurrent(mWindow, mContext);
+        if (!mOwnWindow)
+            SDL_SetWindowFullscreen(mWindow, mParams.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        const bool vsync = mParams.windowed ? mParams.swapEffect == SwapEffect::CopyVSync
+                                            : mParams.fullScreenPresentationInterval == present::IntervalOne;
+        SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+
+        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        if (!vs || !fs)
+            return Result::NotAvailable;
+        mProgram = glCreateProgram();
+        glAttachShader(mProgram, vs);
+        glAttachShader(mProgram, fs);
+        glLinkProgram(mProgram);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint linked = 0;
+        glGetProgramiv(mProgram, GL_LINK_STATUS, &linked);
+        if (!linked)
+            return Result::NotAvailable;
+        glUseProgram(mProgram);
+        glUniform1i(glGetUniformLocation(mProgram, "uTex"), 0);
+        mHasTex = glGetUniformLocation(mProgram, "uHasTex");
+        mColorOp = glGetUniformLocation(mProgram, "uColorOp");
+        mAlphaOp = glGetUniformLocation(mProgram, "uAlphaOp");
+        mFactor = glGetUniformLocation(mProgram, "uFactor");
+        mAlphaFunc = glGetUniformLocation(mProgram, "uAlphaFunc");
+        mAlphaRef = glGetUniformLocation(mProgram, "uAlphaRef");
+
+        glGenVertexArrays(1, &mVao);
+        glBindVertexArray(mVao);
+        glGenBuffers(1, &mVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, mVbo);
+        const GLsizei stride = sizeof(PipelineVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(16));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(20));
+
+        // The device's own framebuffer.
+        const GLsizei w = GLsizei(mParams.backBufferWidth), h = GLsizei(mParams.backBufferHeight);
+        glGenTextures(1, &mColor);
+        glBindTexture(GL_TEXTURE_2D, mColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenRenderbuffers(1, &mDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+        glGenFramebuffers(1, &mFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            return Result::NotAvailable;
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 0);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        return glGetError() == GL_NO_ERROR ? Result::Ok : Result::NotAvailable;
+    }
+
+    Result Clear(std::uint32_t flags, std::uint32_t color, float z, std::uint32_t stencil) override {
+        Flush();
+        MakeCurrent();
+        GLbitfield bits = 0;
+        if (flags & clearflag::Target) {
+            bits |= GL_COLOR_BUFFER_BIT;
+            glClearColor(float((color >> 16) & 255) / 255.0f, float((color >> 8) & 255) / 255.0f,
+                         float(color & 255) / 255.0f, float(color >> 24) / 255.0f);
+        }
+        if (flags & clearflag::ZBuffer) {
+            bits |= GL_DEPTH_BUFFER_BIT;
+            glDepthMask(GL_TRUE);
+            mLastState.zWrite = 2; // forces the next batch to set the mask again
+            glClearDepth(std::clamp(z, 0.0f, 1.0f));
+        }
+        if (flags & clearflag::Stencil) {
+            bits |= GL_STENCIL_BUFFER_BIT;
+            glClearStencil(GLint(stencil));
+        }
+        glClear(bits);
+        return Result::Ok;
+    }
+
+    Result Present() override {
+        Flush();
+        MakeCurrent();
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(mWindow, &dw, &dh);
+        const int bw = int(mParams.backBufferWidth), bh = int(mParams.backBufferHeight);
+        // Keep the picture's shape: scale to fit and letterbox the rest in black.
+        int w = dw, h = dw * bh / std::max(bw, 1);
+        if (h > dh) {
+            h = dh;
+            w = dh * bw / std::max(bh, 1);
+        }
+        const int x0 = (dw - w) / 2, y0 = (dh - h) / 2;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mFbo);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, bw, bh, x0, y0 + h, x0 + w, y0, GL_COLOR_BUFFER_BIT,
+                          (w == bw && h == bh) ? GL_NEAREST : GL_LINEAR);
+        SDL_GL_SwapWindow(mWindow);
+        BindTarget();
+        return Result::Ok;
+    }
+
+    Result CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usageFlags,
+                         Format format, Pool pool, TexturePtr& out) override {
+        out.reset();
+        if (const Result r = CheckTextureRequest(width, height, levels, format); r != Result::Ok)
+            return r;
+        const bool target = (usageFlags & usage::RenderTarget) != 0;
+        if (target && pool != Pool::Default)
+            return Result::InvalidCall;
+        MakeCurrent();
+        SurfaceDesc d{format, ResourceType::Surface, usageFlags, pool, width * height * BytesPerPixel(format), 0, width,
+                      height};
+        auto t = std::make_shared<GlTexture>(this, d);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glGenTextures(1, &t->mName);
+        glBindTexture(GL_TEXTURE_2D, t->mName);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(width), GLsizei(height), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        if (IsOpaqueFormat(format))
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &t->mName);
+            t->mName = 0;
+            return Result::OutOfVideoMemory;
+        }
+        RegisterTexture(t.get());
+        if (target) {
+            std::vector<std::uint32_t> zero(std::size_t(width) * height, 0);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_BYTE,
+                            zero.data());
+        } else {
+            UploadTexture(*t);
+        }
+        mBoundName = 0;
+        out = std::move(t);
+        return Result::Ok;
+    }
+
+    Result SetRenderTarget(const SurfacePtr& color, const SurfacePtr&) override {
+        if (!color)
+            return Result::Ok; // keeps the current target, as the runtime does
+        auto* s = dynamic_cast<SurfaceImpl*>(color.get());
+        if (!s)
+            return Result::InvalidCall;
+        if (!s->IsBackBuffer()) {
+            auto* t = static_cast<GlTexture*>(s->GetTextureBase().get());
+            if (t->Owner() != this || !t->IsRenderTarget())
+                return Result::InvalidCall;
+        }
+        Flush();
+        mRenderTarget = color;
+        SetTargetSize(color->Desc().width, color->Desc().height);
+        BindTarget();
+        return Result::Ok;
+    }
+
+    Result ReadPixels(const SurfacePtr& surface, std::vector<std::uint32_t>& out) override {
+        out.clear();
+        auto* s = dynamic_cast<SurfaceImpl*>(surface.get());
+        if (!s)
+            return Result::InvalidCall;
+        Flush();
+        MakeCurrent();
+        const auto& d = surface->Desc();
+        out.resize(std::size_t(d.width) * d.height);
+        if (s->IsBackBuffer()) {
+            ReadFramebuffer(mFbo, d.width, d.height, out.data());
+        } else {
+            auto* t = static_cast<GlTexture*>(s->GetTextureBase().get());
+            if (t->Owner() != this)
+                return Result::InvalidCall;
+            if (t->IsRenderTarget()) {
+                ReadFramebuffer(TargetFbo(*t), d.width, d.height, out.data());
+            } else {
+                for (std::uint32_t y = 0; y < d.height; ++y)
+                    ExpandRow(d.format, t->Texels().data() + std::size_t(y) * t->Pitch(), d.width,
+                              out.data() + std::size_t(y) * d.width);
+            }
+        }
+        if (IsOpaqueFormat(d.format))
+            for (auto& p : out)
+                p |= 0xFF000000u;
+        return Result::Ok;
+    }
+
+    Result CopyRects(const SurfacePtr& src, const SurfacePtr& dst) override {
+        auto* d = dynamic_cast<SurfaceImpl*>(dst.get());
+        if (!src || !d || src->Desc().width > dst->Desc().width || src->Desc().height > dst->Desc().height)
+            return Result::InvalidCall;
+        std::vector<std::uint32_t> pixels;
+        if (const Result r = ReadPixels(src, pixels); r != Result::Ok)
+            return r;
+        const std::uint32_t w = src->Desc().width, h = src->Desc().height;
+        if (d->IsBackBuffer()) {
+            glBindTexture(GL_TEXTURE_2D, mColor);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+            mBoundName = 0;
+            return Result::Ok;
+        }
+        auto& t = static_cast<GlTexture&>(*d->GetTextureBase());
+        if (t.Owner() != this)
+            return Result::InvalidCall;
+        if (t.IsRenderTarget()) {
+            glBindTexture(GL_TEXTURE_2D, t.mName);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+            mBoundName = 0;
+            return Result::Ok;
+        }
+        for (std::uint32_t y = 0; y < h; ++y)
+            PackRow(t.Desc().format, pixels.data() + std::size_t(y) * w, w,
+                    t.Texels().data() + std::size_t(y) * t.Pitch());
+        UploadTexture(t);
+        return Result::Ok;
+    }
+
+protected:
+    void UploadTexture(TextureBase& base) override {
+        auto& t = static_cast<GlTexture&>(base);
+        if (t.IsRenderTarget() || !t.mName)
+            return;
+        MakeCurrent();
+        const auto& d = t.Desc();
+        mUpload.resize(std::size_t(d.width) * d.height);
+        for (std::uint32_t y = 0; y < d.height; ++y)
+            ExpandRow(d.format, t.Texels().data() + std::size_t(y) * t.Pitch(), d.width,
+                      mUpload.data() + std::size_t(y) * d.width);
+        glBindTexture(GL_TEXTURE_2D, t.mName);
+        mBoundName = t.mName;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.width), GLsizei(d.height), GL_BGRA, GL_UNSIGNED_BYTE,
+                        mUpload.data());
+    }
+
+    void ReleaseTextureObjects(TextureBase& base) override { DeleteObjects(static_cast<GlTexture&>(base)); }
+
+public:
+    void DeleteObjects(GlTexture& t) {
+        if (!mContext)
+            return;
+        MakeCurrent();
+        if (t.mFbo)
+            glDeleteFramebuffers(1, &t.mFbo);
+        if (t.mName)
+            glDeleteTextures(1, &t.mName);
+        if (mBoundName == t.mName)
+            mBoundName = 0;
+        t.mFbo = 0;
+        t.mName = 0;
+    }
+
+protected:
+    void SubmitBatch(const BatchState& s, const TextureBase* texture, const PipelineVertex* vertices,
+                     std::size_t count) override {
+        MakeCurrent();
+        if (s.alphaBlend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(BlendFactor(s.srcBlend), BlendFactor(s.destBlend));
+        } else {
+            glDisable(GL_BLEND);
+        }
+        if (s.cullMode == cull::None || s.lines) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            // Rows are stored top-first, so the runtime's clockwise is counter-clockwise here.
+            glEnable(GL_CULL_FACE);
+            glFrontFace(GL_CCW);
+            glCullFace(s.cullMode == cull::Ccw ? GL_BACK : GL_FRONT);
+        }
+        if (s.zEnable) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(DepthFunc(s.zFunc));
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        if (s.zWrite != mLastState.zWrite)
+            glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
+        glUniform3i(mColorOp, GLint(s.colorOp), GLint(s.colorArg1), GLint(s.colorArg2));
+        glUniform3i(mAlphaOp, GLint(s.alphaOp), GLint(s.alphaArg1), GLint(s.alphaArg2));
+        const std::uint32_t f = s.textureFactor;
+        glUniform4f(mFactor, float((f >> 16) & 255) / 255.0f, float((f >> 8) & 255) / 255.0f, float(f & 255) / 255.0f,
+                    float(f >> 24) / 255.0f);
+        glUniform1i(mAlphaFunc, s.alphaTest ? GLint(s.alphaFunc) : GLint(cmp::Always));
+        glUniform1f(mAlphaRef, float(s.alphaRef & 255));
+        auto* t = const_cast<GlTexture*>(static_cast<const GlTexture*>(texture));
+        const bool usable = t && t->mName && t != mTargetTexture;
+        glUniform1i(mHasTex, usable ? 1 : 0);
+        if (usable) {
+            glActiveTexture(GL_TEXTURE0);
+            if (mBoundName != t->mName) {
+                glBindTexture(GL_TEXTURE_2D, t->mName);
+                mBoundName = t->mName;
+            }
+            if (t->mMag != s.magFilter || t->mMin != s.minFilter || t->mAddressU != s.addressU ||
+                t->mAddressV != s.addressV) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                                s.magFilter == filter::Point ? GL_NEAREST : GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                                s.minFilter == filter::Point ? GL_NEAREST : GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Wrap(s.addressU));
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Wrap(s.addressV));
+                t->mMag = s.magFilter;
+                t->mMin = s.minFilter;
+                t->mAddressU = s.addressU;
+                t->mAddressV = s.addressV;
+            }
+        }
+        mLastState = s;
+        glBindBuffer(GL_ARRAY_BUFFER, mVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(PipelineVertex)), vertices, GL_STREAM_DRAW);
+        glDrawArrays(s.lines ? GL_LINES : GL_TRIANGLES, 0, GLsizei(count));
+    }
+
+private:
+    void MakeCurrent() {
+        if (mContext && SDL_GL_GetCurrentContext() != mContext)
+            SDL_GL_MakeCurrent(mWindow, mContext);
+    }
+
+    GLuint TargetFbo(GlTexture& t) {
+        if (!t.mFbo) {
+            glGenFramebuffers(1, &t.mFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, t.mFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.mName, 0);
+            BindTarget();
+        }
+        return t.mFbo;
+    }
+
+    void BindTarget() {
+        MakeCurrent();
+        auto* s = static_cast<SurfaceImpl*>(mRenderTarget.get());
+        GLuint fbo = mFbo;
+        mTargetTexture = nullptr;
+        if (!s->IsBackBuffer()) {
+            auto* t = static_cast<GlTexture*>(s->GetTextureBase().get());
+            if (t->Owner() == this && t->mName) {
+                if (!t->mFbo) {
+                    glGenFramebuffers(1, &t->mFbo);
+                    glBindFramebuffer(GL_FRAMEBUFFER, t->mFbo);
+                    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->mName, 0);
+                }
+                fbo = t->mFbo;
+                mTargetTexture = t;
+            } else {
+                // The target texture went away: draw into the back buffer again.
+                mRenderTarget = mBackBuffer;
+                SetTargetSize(mParams.backBufferWidth, mParams.backBufferHeight);
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(0, 0, GLsizei(mRenderTarget->Desc().width), GLsizei(mRenderTarget->Desc().height));
+    }
+
+    void ReadFramebuffer(GLuint fbo, std::uint32_t w, std::uint32_t h, std::uint32_t* out) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glReadPixels(0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, out);
+        BindTarget();
+    }
+
+    SDL_Window* mWindow = nullptr;
+    bool mOwnWindow = false;
+    SDL_GLContext mContext = nullptr;
+    GLuint mProgram = 0, mVao = 0, mVbo = 0, mFbo = 0, mColor = 0, mDepth = 0;
+    GLint mHasTex = -1, mColorOp = -1, mAlphaOp = -1, mFactor = -1, mAlphaFunc = -1, mAlphaRef = -1;
+    GLuint mBoundName = 0;
+    GlTexture* mTargetTexture = nullptr;
+    BatchState mLastState;
+    std::vector<std::uint32_t> mUpload;
+};
+
+GlTexture::~GlTexture() {
+    if (Owner())
+        static_cast<GlDevice*>(Owner())->DeleteObjects(*this);
+}
+
+bool gVideoStarted = false;
+
+} // namespace
+
+// The video subsystem and the GL driver it loads stay for the rest of the program once started:
+// the adapter is loaded and unloaded around the start-up dialog, and reloading the driver each
+// time gains nothing.
+bool GlStartVideo() {
+    if (gVideoStarted)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "gfx: cannot start the video subsystem: %s\n", SDL_GetError());
+        return false;
+    }
+    // One load of our own keeps the driver in memory when windows come and go.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        std::fprintf(stderr, "gfx: cannot load the OpenGL library: %s\n", SDL_GetError());
+    gVideoStarted = true;
+    return true;
+}
+
+void GlStopVideo() {}
+
+bool GlDesktopSize(std::uint32_t& width, std::uint32_t& height) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+        return false;
+    width = std::uint32_t(mode.w);
+    height = std::uint32_t(mode.h);
+    return true;
+}
+
+Result CreateGlDevice(void* window, const PresentParameters& params, const CreationParameters& creation,
+                      const Caps& caps, Format displayFormat, std::unique_ptr<Device>& out) {
+    auto device = std::make_unique<GlDevice>(params, creation, caps, displayFormat);
+    const Result r = device->Init(window);
+    if (r != Result::Ok)
+        return r;
+    out = std::move(device);
+    return Result::Ok;
+}
+
+} // namespace platform::gfx

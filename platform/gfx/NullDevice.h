@@ -1,0 +1,71 @@
+#pragma once
+// The headless device: keeps textures in memory and records every draw, clear and present instead
+// of drawing, so tests can check what was drawn without pixels. Clear fills the target's memory, so
+// back-buffer copies still carry the clear colour. Main thread only.
+
+#include "platform/gfx/DeviceBase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::gfx {
+
+// One vertex as it reached the rasteriser: position in back-buffer pixels (pixel centres on
+// integers), depth 0..1, colour and texture coordinates.
+struct RecordedVertex {
+    float x, y, z;
+    std::uint32_t color;
+    float u, v;
+};
+
+struct DrawRecord {
+    PrimitiveType type;
+    std::uint32_t fvf;
+    std::uint32_t primitiveCount;
+    const Texture* texture;
+    std::uint32_t alphaBlend, srcBlend, destBlend;
+    Matrix world, view, projection;
+    // Triangle strips arrive expanded to lists: 3 vertices a triangle, 2 a line.
+    std::vector<RecordedVertex> vertices;
+};
+
+struct ClearRecord {
+    std::uint32_t flags;
+    std::uint32_t color;
+};
+
+class NullDevice final : public DeviceBase {
+public:
+    NullDevice(const PresentParameters& params, const CreationParameters& creation, const Caps& caps,
+               Format displayFormat);
+    ~NullDevice() override;
+
+    Result Clear(std::uint32_t flags, std::uint32_t color, float z, std::uint32_t stencil) override;
+    Result Present() override;
+    Result CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usageFlags,
+                         Format format, Pool pool, TexturePtr& out) override;
+    Result SetRenderTarget(const SurfacePtr& color, const SurfacePtr& depth) override;
+    Result CopyRects(const SurfacePtr& src, const SurfacePtr& dst) override;
+    Result ReadPixels(const SurfacePtr& surface, std::vector<std::uint32_t>& out) override;
+
+    const std::vector<DrawRecord>& Draws() const { return mDraws; }
+    const std::vector<ClearRecord>& Clears() const { return mClears; }
+    std::uint32_t PresentCount() const { return mPresents; }
+    void ClearRecords();
+
+protected:
+    void SubmitBatch(const BatchState&, const TextureBase*, const PipelineVertex*, std::size_t) override {}
+    void UploadTexture(TextureBase&) override {}
+    void OnDraw(PrimitiveType type, std::uint32_t primitiveCount, const void* vertices, std::uint32_t stride,
+                const PipelineVertex* out, std::size_t count) override;
+
+private:
+    std::vector<std::uint32_t>* TargetPixels(const SurfacePtr& surface);
+
+    std::vector<std::uint32_t> mBackPixels;
+    std::vector<DrawRecord> mDraws;
+    std::vector<ClearRecord> mClears;
+    std::uint32_t mPresents = 0;
+};
+
+} // namespace platform::gfx

@@ -1,0 +1,215 @@
+// The OpenGL backend drawn headless and read back. Expected pixels come from the inputs: the
+// texels written, the colours given and the blend equations.
+#include "GfxTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace gfxtest;
+
+namespace {
+
+class GlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t = MakeDevice(Backend::OpenGL);
+        ASSERT_TRUE(t.device) << "no OpenGL device (is SDL_VIDEODRIVER=offscreen set?)";
+        d = t.device.get();
+        ApplyEngineStates(*d);
+        ApplyScreenMatrices(*d);
+        ASSERT_EQ(d->Clear(clearflag::Target | clearflag::ZBuffer, 0xFF000000u, 1.0f, 0), Result::Ok);
+    }
+
+    TexturePtr MakeTexture(std::uint32_t w, std::uint32_t h, Format f, std::uint32_t (*texel)(int, int)) {
+        TexturePtr tex;
+        EXPECT_EQ(d->CreateTexture(w, h, 1, 0, f, Pool::Managed, tex), Result::Ok);
+        LockedRect lr{};
+        EXPECT_EQ(tex->Lock(lr), Result::Ok);
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < w; ++x) {
+                const std::uint32_t c = texel(int(x), int(y));
+                std::memcpy(static_cast<std::uint8_t*>(lr.bits) + y * std::uint32_t(lr.pitch) + x * BytesPerPixel(f),
+                            &c, BytesPerPixel(f));
+            }
+        tex->Unlock();
+        return tex;
+    }
+
+    std::uint32_t Pixel(const std::vector<std::uint32_t>& px, int x, int y) { return px.at(std::size_t(y) * 640 + x); }
+
+    TestDevice t;
+    Device* d = nullptr;
+};
+
+std::uint32_t PatternTexel(int x, int y) {
+    std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return 0xFF000000u | (h & 0x00FFFFFFu);
+}
+
+void ExpectNear(std::uint32_t actual, std::uint32_t expected, const char* what) {
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR(Channel(actual, shift), Channel(expected, shift), 1)
+            << what << ": actual " << std::hex << actual << " expected " << expected;
+}
+
+} // namespace
+
+TEST_F(GlRender, AnUnscaledPictureReproducesItsTexelsExactly) {
+    TexturePtr tex = MakeTexture(64, 32, Format::A8R8G8B8, PatternTexel);
+    ASSERT_EQ(d->SetTexture(0, tex), Result::Ok);
+    DrawPlaneQuad(*d, 64, 32, 0xFFFFFFFFu, At(100, 50));
+    // The same picture as screen vertices, shifted by the same half pixel.
+    const ScreenVertex v[4] = {{299.5f, 199.5f, 0, 1, 0xFFFFFFFF, 0, 0},
+                               {363.5f, 199.5f, 0, 1, 0xFFFFFFFF, 1, 0},
+                               {299.5f, 231.5f, 0, 1, 0xFFFFFFFF, 0, 1},
+                               {363.5f, 231.5f, 0, 1, 0xFFFFFFFF, 1, 1}};
+    d->SetVertexShader(fvf::XyzRhwDiffuseTex1);
+    ASSERT_EQ(d->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, v, sizeof v[0]), Result::Ok);
+    const auto px = ReadBack(*d);
+    int mismatches = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            mismatches += Pixel(px, 100 + x, 50 + y) != PatternTexel(x, y);
+            mismatches += Pixel(px, 300 + x, 200 + y) != PatternTexel(x, y);
+        }
+    EXPECT_EQ(mismatches, 0);
+    // Nothing spills over the edges.
+    EXPECT_EQ(Pixel(px, 99, 50), 0xFF000000u);
+    EXPECT_EQ(Pixel(px, 164, 50), 0xFF000000u);
+    EXPECT_EQ(Pixel(px, 100, 49), 0xFF000000u);
+    EXPECT_EQ(Pixel(px, 100, 82), 0xFF000000u);
+}
+
+TEST_F(GlRender, BlendsByAlphaAndModulatesByTheVertexColour) {
+    ASSERT_EQ(d->Clear(clearflag::Target, 0xFF102030u, 1.0f, 0), Result::Ok);
+    struct Case {
+        const char* name;
+        std::uint32_t texel; // 0 = no texture
+        std::uint32_t diffuse;
+    };
+    const Case cases[] = {
+        {"untextured half alpha", 0, 0x80C06040u},
+        {"texture times colour", 0xFF80FF40u, 0xFF808080u},
+        {"texture alpha times colour alpha", 0x80FF8000u, 0x80FFFFFFu},
+        {"opaque white texture untinted", 0xFFFFFFFFu, 0xFF336699u},
+    };
+    const std::uint32_t dst = 0xFF102030u;
+    int row = 0;
+    for (const Case& c : cases) {
+        TexturePtr tex;
+        if (c.texel) {
+            static std::uint32_t current;
+            current = c.texel;
+            tex = MakeTexture(4, 4, Format::A8R8G8B8, [](int, int) { return current; });
+        }
+        (void)d->SetTexture(0, tex);
+        DrawPlaneQuad(*d, 16, 16, c.diffuse, At(10, float(10 + row * 20)), c.texel != 0);
+        const auto px = ReadBack(*d);
+        const std::uint32_t src = c.texel ? c.texel : 0xFFFFFFFFu;
+        const double a = (src >> 24) / 255.0 * ((c.diffuse >> 24) / 255.0);
+        std::uint32_t expected = 0xFF000000u;
+        for (int shift : {16, 8, 0}) {
+            const double s = Channel(src, shift) / 255.0 * Channel(c.diffuse, shift);
+            expected |= std::uint32_t(std::lround(s * a + Channel(dst, shift) * (1 - a))) << shift;
+        }
+        ExpectNear(Pixel(px, 18, 18 + row * 20), expected, c.name);
+        ++row;
+    }
+}
+
+TEST_F(GlRender, ScaledAndRotatedQuadsCoverTheirShapes) {
+    (void)d->SetTexture(0, nullptr);
+    auto drawCentred = [&](float scale, float roll, float cx, float cy) {
+        // A 20x20 quad centred on the drawing-plane origin, scaled, rotated, then moved.
+        const PlainVertex v[4] = {
+            {-10, 10, 0, 0xFFFFFFFF}, {10, 10, 0, 0xFFFFFFFF}, {-10, -10, 0, 0xFFFFFFFF}, {10, -10, 0, 0xFFFFFFFF}};
+        d->SetTransform(TransformState::World, MatrixMultiply(MatrixMultiply(MatrixScaling(scale, scale, 1),
+                                                                             MatrixRotationYawPitchRoll(0, 0, roll)),
+                                                              At(cx, cy)));
+        d->SetVertexShader(fvf::XyzDiffuse);
+        ASSERT_EQ(d->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, v, sizeof v[0]), Result::Ok);
+    };
+    drawCentred(3, 0, 160, 240);               // 60x60 square: |dx|, |dy| < 30
+    drawCentred(5, 3.14159265f / 4, 480, 240); // 100x100 diamond: |dx| + |dy| < 70.7
+    const auto px = ReadBack(*d);
+    auto lit = [&](int x, int y) { return Pixel(px, x, y) == 0xFFFFFFFFu; };
+    EXPECT_TRUE(lit(160 + 26, 240 - 26));
+    EXPECT_TRUE(lit(160 - 27, 240 + 27));
+    EXPECT_FALSE(lit(160 + 33, 240));
+    EXPECT_FALSE(lit(160, 240 - 34));
+    EXPECT_TRUE(lit(480 + 64, 240));
+    EXPECT_TRUE(lit(480 + 30, 240 + 33));
+    EXPECT_FALSE(lit(480 + 40, 240 + 38));
+    EXPECT_FALSE(lit(480 + 76, 240));
+    EXPECT_FALSE(lit(480 - 40, 240 - 40));
+}
+
+TEST_F(GlRender, UnboundTextureIsWhiteAndOpaqueFormatsSampleAlphaOne) {
+    (void)d->SetTexture(0, nullptr);
+    DrawPlaneQuad(*d, 8, 8, 0xFFFFFFFFu, At(0, 0), true);
+    // X8R8G8B8 texels whose unused byte is 0, and an R5G6B5 red.
+    TexturePtr x8 = MakeTexture(4, 4, Format::X8R8G8B8, [](int, int) { return 0x00336699u; });
+    (void)d->SetTexture(0, x8);
+    DrawPlaneQuad(*d, 8, 8, 0xFFFFFFFFu, At(20, 0));
+    TexturePtr r565 = MakeTexture(4, 4, Format::R5G6B5, [](int, int) { return 0xF800u; });
+    (void)d->SetTexture(0, r565);
+    DrawPlaneQuad(*d, 8, 8, 0xFFFFFFFFu, At(40, 0));
+    const auto px = ReadBack(*d);
+    EXPECT_EQ(Pixel(px, 4, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(px, 24, 4), 0xFF336699u);
+    EXPECT_EQ(Pixel(px, 44, 4), 0xFFFF0000u);
+}
+
+TEST_F(GlRender, RenderTargetsAndBackBufferCopiesKeepRowsTopFirst) {
+    TexturePtr target;
+    ASSERT_EQ(d->CreateTexture(640, 480, 1, usage::RenderTarget, Format::X8R8G8B8, Pool::Default, target), Result::Ok);
+    SurfacePtr back = d->GetRenderTarget();
+    ASSERT_EQ(d->SetRenderTarget(d->GetTextureSurface(target), nullptr), Result::Ok);
+    ASSERT_EQ(d->Clear(clearflag::Target, 0xFF0000FFu, 1.0f, 0), Result::Ok);
+    (void)d->SetTexture(0, nullptr);
+    DrawPlaneQuad(*d, 10, 10, 0xFF00FF00u, At(5, 5), false);
+    ASSERT_EQ(d->SetRenderTarget(back, nullptr), Result::Ok);
+    std::vector<std::uint32_t> rt;
+    ASSERT_EQ(d->ReadPixels(d->GetTextureSurface(target), rt), Result::Ok);
+    EXPECT_EQ(rt.at(7 * 640 + 7), 0xFF00FF00u);
+    EXPECT_EQ(rt.at(20 * 640 + 7), 0xFF0000FFu);
+
+    // The target drawn onto the back buffer keeps its top at the top.
+    (void)d->SetTexture(0, target);
+    DrawPlaneQuad(*d, 640, 480, 0xFFFFFFFFu, At(0, 0));
+    ASSERT_EQ(d->Present(), Result::Ok);
+    // A copy after Present still holds the last frame drawn.
+    TexturePtr shot;
+    ASSERT_EQ(d->CreateTexture(640, 480, 1, 0, Format::X8R8G8B8, Pool::Managed, shot), Result::Ok);
+    ASSERT_EQ(d->CopyRects(d->GetBackBuffer(0), d->GetTextureSurface(shot)), Result::Ok);
+    LockedRect lr{};
+    ASSERT_EQ(shot->Lock(lr), Result::Ok);
+    auto texel = [&](int x, int y) {
+        std::uint32_t c;
+        std::memcpy(&c, static_cast<std::uint8_t*>(lr.bits) + y * lr.pitch + x * 4, 4);
+        return c | 0xFF000000u;
+    };
+    EXPECT_EQ(texel(7, 7), 0xFF00FF00u);
+    EXPECT_EQ(texel(7, 20), 0xFF0000FFu);
+    EXPECT_EQ(texel(600, 470), 0xFF0000FFu);
+    shot->Unlock();
+}
+
+TEST_F(GlRender, LineListsDrawAlongTheirPixels) {
+    (void)d->SetTexture(0, nullptr);
+    struct LineVertex {
+        float x, y, z, rhw;
+        std::uint32_t color;
+    };
+    const LineVertex v[2] = {{100, 200, 0, 1, 0xFFFFFFFF}, {200, 200, 0, 1, 0xFFFFFFFF}};
+    d->SetVertexShader(fvf::XyzRhwDiffuse);
+    ASSERT_EQ(d->DrawPrimitiveUP(PrimitiveType::LineList, 1, v, sizeof v[0]), Result::Ok);
+    const auto px = ReadBack(*d);
+    EXPECT_EQ(Pixel(px, 150, 200), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(px, 150, 202), 0xFF000000u);
+    EXPECT_EQ(Pixel(px, 250, 200), 0xFF000000u);
+}
