@@ -1,0 +1,201 @@
+// The message pump over a scripted event source and an offscreen window: which messages each event
+// makes, with what parameters, frame by frame; default processing of close; posted and quit messages.
+#include "platform/input/InputState.h"
+#include "platform/input/VirtualKeys.h"
+#include "platform/os/MessageQueue.h"
+#include "platform/os/ScriptedEventSource.h"
+#include "platform/os/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform::os;
+namespace Vk = platform::input::Vk;
+
+namespace {
+
+std::vector<WindowMessage> gSeen;
+
+std::intptr_t Recorder(Window* window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    gSeen.push_back(WindowMessage{window, message, wParam, lParam});
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+class MessagePumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gSeen.clear();
+        ClearMessageQueue();
+        platform::input::SetCurrentInput(&mInput);
+        SetEventSource(&mSource);
+        ASSERT_EQ(mWindow.Create("test", Style::GameWindow, 0, 0, 640, 480, &Recorder), Window::CreateResult::Ok);
+        mWindow.Show();
+    }
+    void TearDown() override {
+        SetEventSource(nullptr);
+        platform::input::SetCurrentInput(nullptr);
+        ClearMessageQueue();
+    }
+
+    // Dispatches everything waiting in the current frame; returns the messages taken (quit included).
+    std::vector<WindowMessage> RunFrame() {
+        std::vector<WindowMessage> taken;
+        WindowMessage message;
+        while (PeekMessage(message, true)) {
+            taken.push_back(message);
+            DispatchMessage(message);
+        }
+        return taken;
+    }
+
+    platform::input::InputState mInput;
+    ScriptedEventSource mSource;
+    Window mWindow;
+};
+
+} // namespace
+
+TEST_F(MessagePumpTest, EventsBecomeMessagesWithTheirParameters) {
+    mSource.AddFrame({InputEvent::Move(100, 200), InputEvent::Button(true, 0, 101, 201),
+                      InputEvent::Key(true, Vk::LControl), InputEvent::Key(true, Vk::LControl, true),
+                      InputEvent::Key(false, Vk::LControl), InputEvent::Button(false, 1, 5, 6)});
+    const auto taken = RunFrame();
+    struct Expected {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+    const Expected expected[] = {
+        {Message::SetCursor, reinterpret_cast<std::uintptr_t>(&mWindow), MakeLParam(HitTest::Client, 0x200)},
+        {Message::MouseMove, 0, MakeLParam(100, 200)},
+        {Message::SetCursor, reinterpret_cast<std::uintptr_t>(&mWindow), MakeLParam(HitTest::Client, 0x201)},
+        {Message::LButtonDown, 0x0001, MakeLParam(101, 201)},
+        {Message::KeyDown, 0x11, 1},
+        {Message::KeyDown, 0x11, 1 | (1 << 30)},
+        {Message::KeyUp, 0x11, static_cast<std::intptr_t>(0xC0000001u)},
+        {Message::RButtonUp, 0x0001, MakeLParam(5, 6)},
+    };
+    ASSERT_EQ(taken.size(), std::size(expected));
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(taken[i].window, &mWindow) << i;
+        EXPECT_EQ(taken[i].message, expected[i].message) << i;
+        EXPECT_EQ(taken[i].wParam, expected[i].wParam) << i;
+        EXPECT_EQ(taken[i].lParam, expected[i].lParam) << i;
+    }
+    EXPECT_EQ(gSeen.size(), taken.size()) << "every message reached the procedure";
+    EXPECT_TRUE(mInput.IsKeyDown(Vk::LButton));
+    EXPECT_FALSE(mInput.IsKeyDown(Vk::Control));
+    EXPECT_EQ(mInput.MouseX(), 5);
+    EXPECT_EQ(mInput.MouseY(), 6);
+}
+
+TEST_F(MessagePumpTest, EachFrameEndsWithOneEmptyPeek) {
+    mSource.AddFrame({InputEvent::Key(true, 'A')});
+    mSource.AddFrame({});
+    mSource.AddFrame({InputEvent::Key(false, 'A')});
+    EXPECT_EQ(RunFrame().size(), 1u);
+    EXPECT_TRUE(mInput.IsKeyDown('A'));
+    EXPECT_EQ(RunFrame().size(), 0u);
+    EXPECT_TRUE(mInput.IsKeyDown('A'));
+    EXPECT_EQ(RunFrame().size(), 1u);
+    EXPECT_FALSE(mInput.IsKeyDown('A'));
+    EXPECT_TRUE(mSource.Exhausted());
+}
+
+TEST_F(MessagePumpTest, WindowEventsBecomeActivationSystemCommandsCloseAndPaint) {
+    mSource.AddFrame({InputEvent::Key(true, 'Z'), InputEvent::Window(InputEvent::Kind::FocusLost),
+                      InputEvent::Window(InputEvent::Kind::FocusGained),
+                      InputEvent::Window(InputEvent::Kind::Minimized), InputEvent::Window(InputEvent::Kind::Restored),
+                      InputEvent::Window(InputEvent::Kind::Exposed)});
+    const auto taken = RunFrame();
+    const std::pair<std::uint32_t, std::uintptr_t> expected[] = {
+        {Message::KeyDown, 'Z'},
+        {Message::ActivateApp, 0},
+        {Message::ActivateApp, 1},
+        {Message::SysCommand, SysCommand::Minimize},
+        {Message::SysCommand, SysCommand::Restore},
+        {Message::Paint, 0},
+    };
+    ASSERT_EQ(taken.size(), std::size(expected));
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(taken[i].message, expected[i].first) << i;
+        EXPECT_EQ(taken[i].wParam, expected[i].second) << i;
+    }
+    EXPECT_FALSE(mInput.IsKeyDown('Z')) << "focus loss releases held keys";
+}
+
+TEST_F(MessagePumpTest, CaptionDoubleClickAsksToMaximiseByDefault) {
+    mSource.AddFrame({InputEvent::Window(InputEvent::Kind::CaptionDoubleClick)});
+    RunFrame();
+    ASSERT_EQ(gSeen.size(), 2u);
+    EXPECT_EQ(gSeen[0].message, Message::NcLButtonDblClk);
+    EXPECT_EQ(gSeen[0].wParam, HitTest::Caption);
+    EXPECT_EQ(gSeen[1].message, Message::SysCommand);
+    EXPECT_EQ(gSeen[1].wParam, SysCommand::Maximize);
+}
+
+TEST_F(MessagePumpTest, CloseDestroysTheWindowByDefault) {
+    mSource.AddFrame({InputEvent::Window(InputEvent::Kind::CloseRequested), InputEvent::Key(true, 'B')});
+    RunFrame();
+    ASSERT_GE(gSeen.size(), 2u);
+    EXPECT_EQ(gSeen[0].message, Message::Close);
+    EXPECT_EQ(gSeen[1].message, Message::Destroy);
+    EXPECT_TRUE(mWindow.IsDestroyed());
+    EXPECT_EQ(gSeen.size(), 2u) << "a destroyed window gets no more messages";
+    EXPECT_TRUE(mInput.IsKeyDown('B')) << "key states still follow the keyboard";
+}
+
+TEST_F(MessagePumpTest, PostedMessagesComeFirstAndQuitComesLast) {
+    mSource.AddFrame({InputEvent::Key(true, 'C')});
+    PostQuitMessage(3);
+    ASSERT_TRUE(PostMessage(&mWindow, Message::Close));
+    EXPECT_FALSE(PostMessage(nullptr, Message::Close));
+    WindowMessage message;
+    ASSERT_TRUE(PeekMessage(message, false));
+    EXPECT_EQ(message.message, Message::Close) << "peek without removal leaves it";
+    ASSERT_TRUE(PeekMessage(message, true));
+    EXPECT_EQ(message.message, Message::Close);
+    ASSERT_TRUE(PeekMessage(message, true));
+    EXPECT_EQ(message.message, Message::KeyDown);
+    ASSERT_TRUE(PeekMessage(message, true));
+    EXPECT_EQ(message.message, Message::Quit);
+    EXPECT_EQ(message.wParam, 3u);
+    EXPECT_FALSE(PeekMessage(message, true));
+}
+
+TEST_F(MessagePumpTest, PaintAreaIsTheClientOnceAfterAnExpose) {
+    (void)mWindow.BeginPaint(); // the first show's paint
+    EXPECT_TRUE(mWindow.BeginPaint().IsEmpty());
+    mSource.AddFrame({InputEvent::Window(InputEvent::Kind::Exposed)});
+    WindowMessage message;
+    ASSERT_TRUE(PeekMessage(message, true));
+    const Window::Rect rect = mWindow.BeginPaint();
+    EXPECT_EQ(rect.right, 640);
+    EXPECT_EQ(rect.bottom, 480);
+    EXPECT_TRUE(mWindow.BeginPaint().IsEmpty());
+}
+
+TEST(PictureMapping, WindowPointsMapBackThroughTheLetterbox) {
+    Window window;
+    ASSERT_EQ(window.Create("map", Style::GameWindow, 0, 0, 640, 480, nullptr), Window::CreateResult::Ok);
+    int x = 0;
+    int y = 0;
+    window.WindowToClient(320, 240, x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 240);
+    // The graphics backend draws the picture at half size in the middle of the 640x480 drawable.
+    window.SetPictureMapping({160, 120, 320, 240});
+    window.WindowToClient(160, 120, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    window.WindowToClient(480, 360, x, y);
+    EXPECT_EQ(x, 640);
+    EXPECT_EQ(y, 480);
+    window.WindowToClient(159, 0, x, y);
+    EXPECT_EQ(x, -2) << "left of the picture maps outside, rounding down";
+    EXPECT_EQ(y, -240);
+    window.SetPictureMapping({0, 0, 0, 10}); // refused: would divide by zero
+    window.WindowToClient(160, 120, x, y);
+    EXPECT_EQ(x, 0);
+}
