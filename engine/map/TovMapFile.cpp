@@ -1,0 +1,139 @@
+#include "engine/map/TovMapFile.h"
+
+#include "engine/file/TovFileRead.h"
+#include "engine/log/TovLog.h"
+
+#include <cstring>
+
+namespace {
+
+std::uint32_t ReadU32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void WriteU32(unsigned char* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
+    }
+}
+
+} // namespace
+
+TovMapFile::Cell TovMapFile::DecodeCell(const unsigned char* bytes) {
+    Cell cell;
+    cell.tile = static_cast<std::int32_t>(ReadU32(bytes + 0));
+    cell.object = static_cast<std::int32_t>(ReadU32(bytes + 4));
+    cell.exit = bytes[8];
+    std::memcpy(cell.unused9.data(), bytes + 9, cell.unused9.size());
+    cell.flags = ReadU32(bytes + 12);
+    std::memcpy(cell.unused16.data(), bytes + 16, cell.unused16.size());
+    cell.area = static_cast<std::int32_t>(ReadU32(bytes + 20));
+    std::memcpy(cell.unused24.data(), bytes + 24, cell.unused24.size());
+    return cell;
+}
+
+void TovMapFile::EncodeCell(const Cell& cell, unsigned char* bytes) {
+    WriteU32(bytes + 0, static_cast<std::uint32_t>(cell.tile));
+    WriteU32(bytes + 4, static_cast<std::uint32_t>(cell.object));
+    bytes[8] = cell.exit;
+    std::memcpy(bytes + 9, cell.unused9.data(), cell.unused9.size());
+    WriteU32(bytes + 12, cell.flags);
+    std::memcpy(bytes + 16, cell.unused16.data(), cell.unused16.size());
+    WriteU32(bytes + 20, static_cast<std::uint32_t>(cell.area));
+    std::memcpy(bytes + 24, cell.unused24.data(), cell.unused24.size());
+}
+
+int TovMapFile::Load(const char* name) {
+    TovFileRead file;
+    if (name == nullptr || file.Load(name) != TovFileRead::kOk) {
+        TovLog::Printf("map %s: cannot be read", name != nullptr ? name : "");
+        return kLoadUnreadable;
+    }
+    return LoadFromMemory(file.GetData(), file.GetSize(), name);
+}
+
+int TovMapFile::LoadFromMemory(const unsigned char* data, std::size_t size, const char* name) {
+    const char* shown = name != nullptr ? name : "";
+    if (data == nullptr || size < kHeaderSize) {
+        TovLog::Printf("map %s: file of %u bytes is shorter than its header", shown, static_cast<unsigned>(size));
+        return kLoadCorrupt;
+    }
+    const std::uint32_t width = ReadU32(data + kWidthOffset);
+    const std::uint32_t height = ReadU32(data + kHeightOffset);
+    const std::uint32_t exitCount = ReadU32(data + kExitCountOffset);
+    if (width > kMaxSide || height > kMaxSide) {
+        TovLog::Printf("map %s: size %u x %u refused", shown, width, height);
+        return kLoadCorrupt;
+    }
+    const std::uint64_t cellCount = static_cast<std::uint64_t>(width) * height;
+    const std::uint64_t needed =
+        kHeaderSize + cellCount * kCellSize + static_cast<std::uint64_t>(exitCount) * kExitSize;
+    if (needed > size) {
+        TovLog::Printf("map %s: %u x %u cells and %u exits need %u bytes, the file has %u", shown, width, height,
+                       exitCount, static_cast<unsigned>(needed > 0xffffffffu ? 0xffffffffu : needed),
+                       static_cast<unsigned>(size));
+        return kLoadCorrupt;
+    }
+
+    // Parsed aside first: a refused file leaves the map loaded before untouched.
+    std::array<std::uint8_t, kHeaderSize> header{};
+    std::memcpy(header.data(), data, kHeaderSize);
+    WriteU32(header.data() + kUnusedOffset, 0);
+    std::vector<Cell> cells(static_cast<std::size_t>(cellCount));
+    const unsigned char* at = data + kHeaderSize;
+    for (Cell& cell : cells) {
+        cell = DecodeCell(at);
+        at += kCellSize;
+    }
+    std::vector<ExitPoint> exits(exitCount);
+    for (ExitPoint& exit : exits) {
+        exit.x = static_cast<std::int32_t>(ReadU32(at));
+        exit.y = static_cast<std::int32_t>(ReadU32(at + 4));
+        at += kExitSize;
+    }
+
+    mHeader = header;
+    mCells = std::move(cells);
+    mExits = std::move(exits);
+    return OnLoad();
+}
+
+void TovMapFile::Clear() {
+    mHeader.fill(0);
+    mCells.clear();
+    mExits.clear();
+}
+
+TovMapFile::Cell* TovMapFile::GetCell(int x, int y) {
+    return const_cast<Cell*>(static_cast<const TovMapFile*>(this)->GetCell(x, y));
+}
+
+const TovMapFile::Cell* TovMapFile::GetCell(int x, int y) const {
+    if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) {
+        return nullptr;
+    }
+    return GetCellAt(x + y * GetWidth());
+}
+
+TovMapFile::Cell* TovMapFile::GetCellAt(int n) {
+    return const_cast<Cell*>(static_cast<const TovMapFile*>(this)->GetCellAt(n));
+}
+
+const TovMapFile::Cell* TovMapFile::GetCellAt(int n) const {
+    // The stored count bounds the index, not only n >= 0: a stray index never reads past the grid.
+    if (n < 0 || static_cast<std::size_t>(n) >= mCells.size()) {
+        return nullptr;
+    }
+    return &mCells[static_cast<std::size_t>(n)];
+}
+
+std::uint32_t TovMapFile::HeaderWord(std::size_t offset) const {
+    return ReadU32(mHeader.data() + offset);
+}
+
+std::string TovMapFile::HeaderName(std::size_t offset) const {
+    // A name that fills all 16 bytes has no terminator; it ends at the field's end.
+    const char* begin = reinterpret_cast<const char*>(mHeader.data() + offset);
+    return std::string(begin, strnlen(begin, kNameLength));
+}
