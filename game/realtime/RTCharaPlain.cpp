@@ -1,0 +1,5 @@
+#include "game/realtime/RTCharaPlain.h"
+
+void RTCharaPlain::BeginDay(int /*dayIndex*/) {}
+
+void RTCharaPlain::Think() {}
