@@ -1,0 +1,183 @@
+#include "game/shell/StateBlock.h"
+#include "game/shell/SystemData.h"
+#include "game/shell/state/StateTestSupport.h"
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+};
+
+// Runs bin/tovsave with fixed, shell-safe arguments and collects its standard output.
+RunResult RunTovSave(const std::string& args) {
+    const std::string command = std::string("'") + DW_BINARY_DIR + "/bin/tovsave' " + args + " 2>/dev/null";
+    RunResult result{-1, {}};
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        result.out.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class TovSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::os::SetLocalTimeSource([] { return platform::os::LocalTime{2024, 10, 4, 17, 9, 5, 59, 123}; });
+        StateBlock block(mFolder.Path());
+        block.SetHeroNames(kTaroSjis, kYamadaSjis);
+        block.SetDayIndex(5);
+        block.SetGameLevel(1);
+        block.SetPartner(3);
+        block.SetParam(1999, -7);
+        block.IncrementFlag(12);
+        block.IncrementFlag(12);
+        block.IncrementFlag(1499);
+        block.SetCompanion(1, true);
+        block.SetCompanion(39, true);
+        for (int id : {4, 5, 9, 11}) {
+            block.AddItem(id);
+        }
+        ASSERT_EQ(block.Save(3), StateBlock::SaveResult::Ok);
+    }
+    void TearDown() override { platform::os::SetLocalTimeSource({}); }
+
+    std::string Slot() const { return mFolder.File("flag03.dat"); }
+
+    ScratchFolder mFolder;
+};
+
+TEST_F(TovSaveTest, SlotPrintsTheSavedState) {
+    auto run = RunTovSave("slot " + Slot());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "version 257\n"
+                       "saved 2024-10-17 09:05:59.123 weekday 4\n"
+                       "first 太郎\n"
+                       "last 山田\n"
+                       "day 5\n"
+                       "level 1\n"
+                       "partner 3\n"
+                       "items 5 9 11\n"
+                       "companions 1 39\n"
+                       "played 12 1499\n");
+}
+
+TEST_F(TovSaveTest, ParamAndFlagPrintTheRequestedIndexes) {
+    auto params = RunTovSave("param " + Slot() + " 0 401 1999 2");
+    EXPECT_EQ(params.exitCode, 0);
+    EXPECT_EQ(params.out, "param 0 5\nparam 401 3\nparam 1999 -7\nparam 2 0\n");
+    auto flags = RunTovSave("flag " + Slot() + " 12 13 1499");
+    EXPECT_EQ(flags.exitCode, 0);
+    EXPECT_EQ(flags.out, "flag 12 2\nflag 13 0\nflag 1499 1\n");
+}
+
+TEST_F(TovSaveTest, SystemPrintsEveryFieldOfTheSettingsRecord) {
+    SystemData data(mFolder.Path());
+    data.SetDefaults();
+    data.SetBgmVolume(70);
+    data.SetScreenMode(2);
+    data.SetCgSeen(0);
+    data.SetCgSeen(339);
+    data.UnlockRecollection(3, kTaroSjis, kYamadaSjis);
+    ASSERT_EQ(data.Save(), SystemData::SaveResult::Ok);
+    auto run = RunTovSave("system " + mFolder.File("system.dat"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "skipMode 1\n"
+                       "effectsOn 1\n"
+                       "messageSpeed 5\n"
+                       "autoAdvance 0\n"
+                       "textWithVoice 1\n"
+                       "screenMode 2\n"
+                       "UseHardwareT&L 1\n"
+                       "UseMultiBuffering 0\n"
+                       "UseVSyncWait 1\n"
+                       "UseFrameSkip 1\n"
+                       "Use16BitTextuer 0\n"
+                       "UseSpriteOffset 0\n"
+                       "soundOn 1\n"
+                       "voiceCategory1On 1\n"
+                       "voiceCategory2On 1\n"
+                       "voiceVolume 50\n"
+                       "bgmVolume 70\n"
+                       "seVolume 50\n"
+                       "masterVolume 50\n"
+                       "titleMenuUnlocked 1\n"
+                       "bonusAdvUnlocked 0\n"
+                       "cgSeen 0 339\n"
+                       "recollectionSeen 3\n"
+                       "recollection 3 太郎 山田\n");
+}
+
+struct FailureRow {
+    const char* name;
+    std::vector<std::uint8_t> bytes; // empty with write = false: no file at all
+    bool write;
+    const char* command;
+    const char* out;
+    int exitCode;
+};
+
+TEST_F(TovSaveTest, FilesThatDoNotLoadPrintTheirOutcome) {
+    auto header = [](std::int32_t version, std::size_t size) {
+        auto bytes = ImageBuilder(40052).I32(0, version).Bytes();
+        bytes.resize(size);
+        return bytes;
+    };
+    const FailureRow rows[] = {
+        {"missing slot", {}, false, "slot", "outcome missing\n", 1},
+        {"19 bytes", header(257, 19), true, "slot", "outcome too-short\n", 1},
+        {"short version 257", header(257, 40051), true, "param", "outcome truncated\n", 1},
+        {"version 256", header(256, 40052), true, "flag", "outcome version-256\n", 1},
+        {"settings of 3051 bytes", std::vector<std::uint8_t>(3051, 0), true, "system", "outcome wrong-size\n", 1},
+        {"missing settings", {}, false, "system", "outcome missing\n", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto path = mFolder.File("case.dat");
+        std::remove(path.c_str());
+        if (row.write) {
+            WriteBytes(path, row.bytes);
+        }
+        std::string args = std::string(row.command) + " " + path;
+        if (std::string(row.command) == "param" || std::string(row.command) == "flag") {
+            args += " 1";
+        }
+        auto run = RunTovSave(args);
+        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.exitCode, row.exitCode);
+    }
+}
+
+TEST_F(TovSaveTest, UnknownVersionLoadsWithAnEmptyBody) {
+    const auto path = mFolder.File("flag04.dat");
+    WriteBytes(path, ImageBuilder(20).I32(0, 3).U16(4, 2001).U16(6, 2).U16(10, 3).Bytes());
+    auto run = RunTovSave("slot " + path);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "version 3\nsaved 2001-02-03 00:00:00.000 weekday 0\nfirst \nlast \nday 0\nlevel 0\n"
+                       "partner 0\nitems\ncompanions\nplayed\n");
+}
+
+TEST_F(TovSaveTest, WrongCommandLinesAreRefused) {
+    for (const std::string& args : {std::string("slot"), "param " + Slot(), "param " + Slot() + " 2000",
+                                    "flag " + Slot() + " -1", "flag " + Slot() + " x", "copy " + Slot()}) {
+        SCOPED_TRACE(args);
+        auto run = RunTovSave(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+# The tests run the tovsave program itself.
+add_dependencies(${name} tovsave)

@@ -1,0 +1,223 @@
+// tovsave: prints what a save slot or the settings record holds, one "key value" pair a line, text in UTF-8.
+//   tovsave slot FILE          version, time stamp, names, day, level, partner, items, companions, played ADVs
+//   tovsave param FILE I...    "param I V" for each story value index
+//   tovsave flag FILE N...     "flag N V" (the play count of ADV N)
+//   tovsave system FILE        every field of the settings record
+// A file that does not load prints "outcome NAME" (the loading table's outcome) and exits with 1; a wrong
+// command line exits with 2.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/log/TovLog.h"
+#include "game/shell/StateBlock.h"
+#include "game/shell/SystemData.h"
+#include "platform/text/ShiftJis.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: tovsave slot FILE\n"
+                         "       tovsave param FILE INDEX...\n"
+                         "       tovsave flag FILE ADV...\n"
+                         "       tovsave system FILE\n");
+    return 2;
+}
+
+bool ReadHostFile(const std::string& path, std::vector<std::uint8_t>& out) {
+    if (!std::filesystem::is_regular_file(path)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Reads the numbers of a command line; false (with a message) for a word that is not one within min..max.
+bool ParseIndexes(int count, char** words, int min, int max, const char* what, std::vector<int>& out) {
+    for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        long value = std::strtol(words[i], &end, 10);
+        if (end == words[i] || *end != '\0' || value < min || value > max) {
+            std::fprintf(stderr, "tovsave: %s \"%s\" is not a number in %d..%d\n", what, words[i], min, max);
+            return false;
+        }
+        out.push_back(static_cast<int>(value));
+    }
+    return true;
+}
+
+std::string NameText(const std::uint8_t* field) {
+    std::string sjis;
+    for (std::size_t i = 0; i < StateBlock::kNameBytes && field[i] != 0; ++i) {
+        sjis.push_back(static_cast<char>(field[i]));
+    }
+    return platform::text::SjisToUtf8(sjis);
+}
+
+// Loads a slot file; prints the outcome and returns false when it counts as empty.
+bool LoadSlot(const std::string& path, StateBlock& block) {
+    std::vector<std::uint8_t> bytes;
+    StateBlock::LoadOutcome outcome = StateBlock::LoadOutcome::Missing;
+    if (ReadHostFile(path, bytes)) {
+        outcome = block.ReadImage(bytes, path.c_str());
+    }
+    if (!StateBlock::IsLoaded(outcome)) {
+        std::printf("outcome %s\n", StateBlock::OutcomeName(outcome));
+        return false;
+    }
+    if (outcome != StateBlock::LoadOutcome::Loaded) {
+        std::fprintf(stderr, "tovsave: %s: %s\n", path.c_str(), StateBlock::OutcomeName(outcome));
+    }
+    return true;
+}
+
+int PrintSlot(const std::string& path) {
+    StateBlock block;
+    if (!LoadSlot(path, block)) {
+        return 1;
+    }
+    const auto& t = block.GetSavedAt();
+    std::printf("version %d\n", block.GetVersion());
+    std::printf("saved %04u-%02u-%02u %02u:%02u:%02u.%03u weekday %u\n", t.year, t.month, t.day, t.hour, t.minute,
+                t.second, t.milliseconds, t.dayOfWeek);
+    std::printf("first %s\n", NameText(block.GetFirstName()).c_str());
+    std::printf("last %s\n", NameText(block.GetLastName()).c_str());
+    std::printf("day %d\n", block.GetDayIndex());
+    std::printf("level %d\n", block.GetGameLevel());
+    std::printf("partner %d\n", block.GetPartner());
+    std::vector<int> items;
+    block.GetHeldItems(items);
+    std::printf("items");
+    for (int id : items) {
+        std::printf(" %d", id);
+    }
+    std::printf("\ncompanions");
+    for (int id = 0; id < StateBlock::kCompanionCount; ++id) {
+        if (block.IsCompanion(id)) {
+            std::printf(" %d", id);
+        }
+    }
+    std::printf("\nplayed");
+    for (int n = 0; n < StateBlock::kAdvCount; ++n) {
+        if (block.TestFlag(n)) {
+            std::printf(" %d", n);
+        }
+    }
+    std::printf("\n");
+    return 0;
+}
+
+int PrintValues(const std::string& path, bool flags, int count, char** words) {
+    std::vector<int> indexes;
+    if (!(flags ? ParseIndexes(count, words, 0, StateBlock::kAdvCount - 1, "ADV", indexes)
+                : ParseIndexes(count, words, 0, StateBlock::kParamCount - 1, "index", indexes))) {
+        return 2;
+    }
+    StateBlock block;
+    if (!LoadSlot(path, block)) {
+        return 1;
+    }
+    for (int i : indexes) {
+        if (flags) {
+            std::printf("flag %d %d\n", i, block.GetFlagValue(i));
+        } else {
+            std::printf("param %d %d\n", i, block.GetParam(i));
+        }
+    }
+    return 0;
+}
+
+int PrintSystem(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadHostFile(path, bytes)) {
+        std::printf("outcome missing\n");
+        return 1;
+    }
+    SystemData data;
+    if (!data.ReadFileImage(bytes)) {
+        std::printf("outcome wrong-size\n");
+        return 1;
+    }
+    struct Field {
+        const char* name;
+        int value;
+    };
+    const Field fields[] = {
+        {"skipMode", data.GetSkipMode()},
+        {"effectsOn", data.GetEffectsOn()},
+        {"messageSpeed", data.GetMessageSpeed()},
+        {"autoAdvance", data.GetAutoAdvance()},
+        {"textWithVoice", data.GetTextWithVoice()},
+        {"screenMode", data.GetScreenMode()},
+        {"UseHardwareT&L", data.GetUseHardwareTnL()},
+        {"UseMultiBuffering", data.GetUseMultiBuffering()},
+        {"UseVSyncWait", data.GetUseVSyncWait()},
+        {"UseFrameSkip", data.GetUseFrameSkip()},
+        {"Use16BitTextuer", data.GetUse16BitTextuer()},
+        {"UseSpriteOffset", data.GetUseSpriteOffset()},
+        {"soundOn", data.GetSoundOn()},
+        {"voiceCategory1On", data.GetVoiceCategory1On()},
+        {"voiceCategory2On", data.GetVoiceCategory2On()},
+        {"voiceVolume", data.GetVoiceVolume()},
+        {"bgmVolume", data.GetBgmVolume()},
+        {"seVolume", data.GetSeVolume()},
+        {"masterVolume", data.GetMasterVolume()},
+        {"titleMenuUnlocked", data.IsTitleMenuUnlocked()},
+        {"bonusAdvUnlocked", data.IsBonusAdvUnlocked()},
+    };
+    for (const auto& field : fields) {
+        std::printf("%s %d\n", field.name, field.value);
+    }
+    std::printf("cgSeen");
+    for (int n = 0; n < SystemData::kCgBitCount; ++n) {
+        if (data.IsCgSeen(n)) {
+            std::printf(" %d", n);
+        }
+    }
+    std::printf("\nrecollectionSeen");
+    for (int n = 0; n < SystemData::kRecollectionCount; ++n) {
+        if (data.IsRecollectionUnlocked(n)) {
+            std::printf(" %d", n);
+        }
+    }
+    std::printf("\n");
+    for (int n = 0; n < SystemData::kRecollectionCount; ++n) {
+        std::string first;
+        std::string last;
+        if (data.GetRecollectionNames(n, first, last)) {
+            std::printf("recollection %d %s %s\n", n, platform::text::SjisToUtf8(first).c_str(),
+                        platform::text::SjisToUtf8(last).c_str());
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TovLog::SetFileName("", false); // the outcome is printed; no log file beside the tool
+    if (argc < 3) {
+        return Usage();
+    }
+    const std::string command = argv[1];
+    const std::string path = argv[2];
+    if (command == "slot" && argc == 3) {
+        return PrintSlot(path);
+    }
+    if ((command == "param" || command == "flag") && argc > 3) {
+        return PrintValues(path, command == "flag", argc - 3, argv + 3);
+    }
+    if (command == "system" && argc == 3) {
+        return PrintSystem(path);
+    }
+    return Usage();
+}
