@@ -1,8 +1,14 @@
 #include "game/shell/GameClock.h"
 
+#include "engine/log/TovLog.h"
+
 void GameClock::Start(int limit, int startHour, bool running) {
     // A negative length would leave the clock forever "up" with a negative number of frames left.
-    mLimit = limit < 0 ? 0 : limit;
+    if (limit < 0) {
+        TovLog::Printf("GameClock::Start: length %d below 0; 0 used", limit);
+        limit = 0;
+    }
+    mLimit = limit;
     mStartHour = startHour;
     mRunning = running;
     mFrame = 0;
