@@ -1,0 +1,109 @@
+#include "engine/graphics/TovTextuer.h"
+
+#include "engine/graphics/TovGraphicsDevice.h"
+#include "engine/graphics/TovPixelConvert.h"
+#include "engine/log/TovLog.h"
+
+#include <vector>
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+std::set<TovTextuer*>& TextureSet() {
+    static std::set<TovTextuer*> set;
+    return set;
+}
+
+} // namespace
+
+TovTextuer::TovTextuer() {
+    TextureSet().insert(this);
+}
+
+TovTextuer::~TovTextuer() {
+    TextureSet().erase(this);
+}
+
+const std::set<TovTextuer*>& TovTextuer::All() {
+    return TextureSet();
+}
+
+int TovTextuer::CreateTextuer(int width, int height, Format format, bool renderTarget) {
+    Release();
+    gfx::Device* device = TovGraphicsDevice::Get().GetDevice();
+    gfx::TexturePtr texture;
+    if (!device || width <= 0 || height <= 0 ||
+        device->CreateTexture(std::uint32_t(width), std::uint32_t(height), 1,
+                              renderTarget ? gfx::usage::RenderTarget : 0, format,
+                              renderTarget ? gfx::Pool::Default : gfx::Pool::Managed, texture) != gfx::Result::Ok) {
+        TovLog::Write("TovTextuer::CreateTextuer() テクスチャの作成に失敗");
+        return 1;
+    }
+    SetTexture(std::move(texture));
+    return 0;
+}
+
+void TovTextuer::SetTexture(gfx::TexturePtr texture) {
+    mTexture = std::move(texture);
+    mDesc = mTexture ? mTexture->Desc() : gfx::SurfaceDesc{};
+}
+
+int TovTextuer::WritePixels(const unsigned char* pixels, const unsigned char* palette, int width, int height,
+                            Format sourceFormat) {
+    if (sourceFormat != Format::R8G8B8 && sourceFormat != Format::A8R8G8B8 && sourceFormat != Format::P8)
+        return 0;
+    if (!TovPixelConvert::CanConvert(sourceFormat, mDesc.format))
+        return 0; // kept: a pairing without a converter leaves the texture unwritten
+    if (!mTexture || !pixels || (sourceFormat == Format::P8 && !palette) || width <= 0 || height <= 0 ||
+        std::uint32_t(width) > mDesc.width || std::uint32_t(height) > mDesc.height) {
+        TovLog::Printf("TovTextuer::WritePixels(): a %dx%d picture does not fit the texture", width, height);
+        return 1;
+    }
+    gfx::LockedRect locked{};
+    if (mTexture->Lock(locked) != gfx::Result::Ok) {
+        TovLog::Write("TovTextuer::WritePixels(): the texture cannot be locked");
+        return 1;
+    }
+    const std::size_t sourcePitch = std::size_t(width) * (sourceFormat == Format::P8       ? 1
+                                                          : sourceFormat == Format::R8G8B8 ? 3
+                                                                                           : 4);
+    TovPixelConvert::PaletteTable table;
+    if (sourceFormat == Format::P8)
+        TovPixelConvert::BuildPaletteTable(palette, mDesc.format, table);
+    auto* out = static_cast<unsigned char*>(locked.bits);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = pixels + sourcePitch * std::size_t(y);
+        unsigned char* dst = out + std::size_t(locked.pitch) * std::size_t(y);
+        if (sourceFormat == Format::P8)
+            TovPixelConvert::ConvertIndexedRow(row, table, mDesc.format, width, dst);
+        else
+            TovPixelConvert::ConvertRow(row, sourceFormat, mDesc.format, width, y, dst);
+    }
+    mTexture->Unlock();
+    mWidth = width;
+    mHeight = height;
+    return 0;
+}
+
+void TovTextuer::ReleaseAll() {
+    // A copy: a Release may not touch the set, but nothing is lost if one does.
+    const std::vector<TovTextuer*> all(TextureSet().begin(), TextureSet().end());
+    for (TovTextuer* t : all)
+        t->Release();
+}
+
+int TovTextuer::RestoreAll() {
+    // Every texture is tried, so one bad picture does not leave the rest of the screen empty.
+    int result = 0;
+    const std::vector<TovTextuer*> all(TextureSet().begin(), TextureSet().end());
+    for (TovTextuer* t : all) {
+        if (TextureSet().count(t) == 0)
+            continue;
+        if (t->Restore() != 0) {
+            TovLog::Write("TovTextuer::RestoreAll(): a texture could not be restored");
+            result = 1;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Base of every texture object: holds one device texture and the size of the picture in it, writes
+// pictures into it through the pixel converters, and belongs to the global texture set that is
+// released and restored around a device re-creation. Main thread only; the set has no lock.
+
+#include "platform/gfx/Device.h"
+
+#include <set>
+
+class TovTextuer {
+public:
+    using Format = platform::gfx::Format;
+
+    TovTextuer();
+    virtual ~TovTextuer();
+    TovTextuer(const TovTextuer&) = delete;
+    TovTextuer& operator=(const TovTextuer&) = delete;
+
+    // Re-creates the texture after a device re-creation; 0 ok.
+    [[nodiscard]] virtual int Restore() = 0;
+    // Drops the texture.
+    virtual void Release() = 0;
+
+    // Release, then a one-level texture of exactly width x height on the current device. 0 ok, 1 failed
+    // (logged). The width and height members are not changed.
+    [[nodiscard]] int CreateTextuer(int width, int height, Format format, bool renderTarget);
+    // Takes texture as is; null drops the held one.
+    void SetTexture(platform::gfx::TexturePtr texture);
+    // Writes a picture into level 0 converted to the texture's format and sets width and height.
+    // sourceFormat R8G8B8: 24-bit pixels; A8R8G8B8: 32-bit; P8: 8-bit indices into palette (256 x
+    // B, G, R, A). Any other source, or a pairing with no converter, writes nothing and returns 0;
+    // a picture larger than the texture, missing data or a failed lock writes nothing and returns 1.
+    [[nodiscard]] int WritePixels(const unsigned char* pixels, const unsigned char* palette, int width, int height,
+                                  Format sourceFormat);
+
+    static void ReleaseAll();
+    // Restores every texture; 1 when any failed (each failure is logged), else 0.
+    [[nodiscard]] static int RestoreAll();
+    static const std::set<TovTextuer*>& All();
+
+    int GetWidth() const { return mWidth; }
+    int GetHeight() const { return mHeight; }
+    const platform::gfx::TexturePtr& GetTexture() const { return mTexture; }
+    const platform::gfx::SurfaceDesc& GetDesc() const { return mDesc; }
+
+protected:
+    int mWidth = 0;
+    int mHeight = 0;
+    platform::gfx::TexturePtr mTexture;
+    platform::gfx::SurfaceDesc mDesc{};
+};

@@ -1,0 +1,168 @@
+// dgfconv run as a program: PNG to DGF and back with the same pixels, and clean failures.
+#include "engine/graphics/TovDGFReader.h"
+#include "tools/lib/DgfWriter.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFolder = "tools_dgfconv_fixture";
+
+int RunTool(const std::string& in, const std::string& out) {
+    const std::string command = std::string(DW_BINARY_DIR) + "/bin/dgfconv '" + in + "' '" + out + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool WritePng(const fs::path& path, std::uint32_t format, std::uint32_t w, std::uint32_t h,
+              const std::vector<std::uint8_t>& pixels) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = w;
+    image.height = h;
+    image.format = format;
+    return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+std::vector<std::uint8_t> ReadPngBgra(const fs::path& path, std::uint32_t& w, std::uint32_t& h) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<std::uint8_t> out(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr))
+        return {};
+    w = image.width;
+    h = image.height;
+    return out;
+}
+
+struct Decoded {
+    int result;
+    std::uint32_t width, height, bits;
+    std::vector<std::uint8_t> pixels;
+};
+
+Decoded Decode(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    TovDGFReader reader;
+    Decoded d{reader.Decode(bytes.data(), bytes.size()), 0, 0, 0, {}};
+    if (d.result == 0) {
+        d.width = reader.Width();
+        d.height = reader.Height();
+        d.bits = reader.BitsPerPixel();
+        d.pixels.assign(reader.Pixels(), reader.Pixels() + std::size_t(d.width) * d.height * (d.bits / 8));
+    }
+    return d;
+}
+
+class Dgfconv : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(kFolder);
+        fs::create_directories(kFolder);
+    }
+    std::string P(const char* name) { return (kFolder / name).string(); }
+};
+
+} // namespace
+
+TEST_F(Dgfconv, RgbaAndRgbPngsBecomeThirtyTwoAndTwentyFourBitPictures) {
+    const std::vector<std::uint8_t> rgba = {255, 0,  0,  255, 0, 255, 0, 128, 0, 0, 255, 0,
+                                            10,  20, 30, 40,  1, 2,   3, 4,   5, 6, 7,   8};
+    ASSERT_TRUE(WritePng(P("a.png"), PNG_FORMAT_RGBA, 3, 2, rgba));
+    ASSERT_EQ(RunTool(P("a.png"), P("a.dgf")), 0);
+    Decoded a = Decode(P("a.dgf"));
+    ASSERT_EQ(a.result, 0);
+    EXPECT_EQ(a.bits, 32u);
+    EXPECT_EQ(a.width, 3u);
+    // B, G, R, A of each RGBA pixel.
+    std::vector<std::uint8_t> expected;
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        expected.insert(expected.end(), {rgba[i + 2], rgba[i + 1], rgba[i], rgba[i + 3]});
+    EXPECT_EQ(a.pixels, expected);
+
+    const std::vector<std::uint8_t> rgb = {9, 8, 7, 6, 5, 4};
+    ASSERT_TRUE(WritePng(P("b.png"), PNG_FORMAT_RGB, 2, 1, rgb));
+    ASSERT_EQ(RunTool(P("b.png"), P("b.dgf")), 0);
+    Decoded b = Decode(P("b.dgf"));
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.bits, 24u);
+    EXPECT_EQ(b.pixels, (std::vector<std::uint8_t>{7, 8, 9, 4, 5, 6}));
+
+    const std::vector<std::uint8_t> grey = {0, 200};
+    ASSERT_TRUE(WritePng(P("g.png"), PNG_FORMAT_GRAY, 2, 1, grey));
+    ASSERT_EQ(RunTool(P("g.png"), P("g.dgf")), 0);
+    Decoded g = Decode(P("g.dgf"));
+    ASSERT_EQ(g.result, 0);
+    EXPECT_EQ(g.bits, 24u);
+    EXPECT_EQ(g.pixels, (std::vector<std::uint8_t>{0, 0, 0, 200, 200, 200}));
+}
+
+TEST_F(Dgfconv, EveryDgfDepthBecomesAnRgbaPngWithTheSamePixels) {
+    struct Case {
+        std::uint32_t bits;
+        std::vector<std::uint8_t> palette, pixels;
+        std::vector<std::uint8_t> bgra; // expected
+    };
+    std::vector<std::uint8_t> palette(1024, 0);
+    const std::uint8_t e3[4] = {11, 22, 33, 0}, e9[4] = {44, 55, 66, 255};
+    std::memcpy(&palette[3 * 4], e3, 4);
+    std::memcpy(&palette[9 * 4], e9, 4);
+    const Case cases[] = {
+        {8, palette, {3, 9}, {11, 22, 33, 0, 44, 55, 66, 255}},
+        {24, {}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 255, 4, 5, 6, 255}},
+        {32, {}, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        DgfImage img{2, 1, c.bits, c.palette, c.pixels};
+        ASSERT_TRUE(SaveDgf(P("in.dgf"), img));
+        ASSERT_EQ(RunTool(P("in.dgf"), P("out.png")), 0);
+        std::uint32_t w = 0, h = 0;
+        const auto bgra = ReadPngBgra(P("out.png"), w, h);
+        EXPECT_EQ(w, 2u);
+        EXPECT_EQ(h, 1u);
+        EXPECT_EQ(bgra, c.bgra);
+        // And back again: the 32-bit picture carries the same pixels.
+        ASSERT_EQ(RunTool(P("out.png"), P("back.dgf")), 0);
+        Decoded back = Decode(P("back.dgf"));
+        ASSERT_EQ(back.result, 0);
+        EXPECT_EQ(back.bits, 32u);
+        EXPECT_EQ(back.pixels, c.bgra);
+    }
+}
+
+TEST_F(Dgfconv, BadInputsFailCleanly) {
+    {
+        std::ofstream f(P("junk.png"), std::ios::binary);
+        f << "not a png at all";
+    }
+    auto bad = BuildDgf(DgfImage{1, 1, 32, {}, {1, 2, 3, 4}});
+    bad[7] = 'X';
+    {
+        std::ofstream f(P("bad.dgf"), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bad.data()), std::streamsize(bad.size()));
+    }
+    EXPECT_NE(RunTool(P("junk.png"), P("x.dgf")), 0);
+    EXPECT_NE(RunTool(P("bad.dgf"), P("x.png")), 0);
+    EXPECT_NE(RunTool(P("missing.dgf"), P("x.png")), 0);
+    EXPECT_NE(RunTool(P("a.txt"), P("x.png")), 0);
+    EXPECT_FALSE(fs::exists(P("x.png")));
+    EXPECT_FALSE(fs::exists(P("x.dgf")));
+}
