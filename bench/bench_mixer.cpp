@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -50,15 +51,15 @@ void MixThirtyTwoBuffers(benchmark::State& state) {
     // About 23 ms of output per call, as the sound card asks for it.
     const std::uint32_t frames = outputRate / 43;
     std::vector<std::int16_t> out(frames * 2);
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         (void)device.Render(out.data(), frames);
         benchmark::DoNotOptimize(out.data());
     }
+    const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const double audioSeconds = static_cast<double>(state.iterations()) * frames / outputRate;
-    state.counters["audio_seconds"] = audioSeconds;
-    // CPU time over the sound's duration, in percent of one core.
-    state.counters["percent_of_core"] =
-        benchmark::Counter(audioSeconds / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // CPU time over the duration of the sound mixed: the share of one core, in percent.
+    state.counters["percent_of_core"] = audioSeconds > 0 ? 100.0 * cpuSeconds / audioSeconds : 0.0;
 }
 
 } // namespace
