@@ -1,0 +1,259 @@
+#include "platform/text/Font.h"
+
+#include "platform/os/PlatformLog.h"
+#include "platform/text/ShiftJis.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+// How FreeType stands in for the GDI font the text layout was written against:
+//
+// - Cell size. A GDI font made with height H and width W (fixed pitch, Shift-JIS) has tmHeight = H,
+//   single-byte characters W wide and double-byte ones 2W. The IPA Gothic em square is exactly its
+//   ascender plus descender, and its half-width glyphs are half an em wide, so a pixel size of H
+//   vertically and 2W horizontally (FT_Set_Pixel_Sizes(2W, H)) gives lines H high, half-width
+//   glyphs W wide and full-width ones 2W, with no internal leading.
+// - Ascent. tmAscent is the em's ascender scaled to H and rounded (28 of 32, 21 of 24, 14 of 16,
+//   11 of 12); the descent is the rest of the cell.
+// - Glyph origin. GetGlyphOutline's gmptGlyphOrigin is the black box's top-left corner relative to the
+//   pen on the baseline, y upwards: FreeType's bitmap_left and bitmap_top are the same two numbers.
+// - Coverage. GGO_GRAY8_BITMAP gives 65 levels (0-64); FreeType's 256-level coverage is scaled to them
+//   with rounding, so full ink stays 64 and no ink stays 0.
+// - Advance. The layout uses A + B + C of GetCharABCWidths, which for a fixed-pitch font is the cell
+//   advance; it is taken from the cell size rather than the outline so that layout never depends on
+//   hinting.
+
+namespace platform::text {
+namespace {
+
+constexpr const char* kInstalledPaths[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+    "/usr/share/fonts/truetype/ipafont-gothic/ipag.ttf",
+};
+
+using FontData = std::vector<unsigned char>;
+
+struct Library {
+    FT_Library handle = nullptr;
+    bool failed = false;
+    std::string overridePath;
+    std::string loadedPath;
+    std::shared_ptr<const FontData> data;
+};
+
+// FreeType is set up once and kept for the program: faces may outlive any owner we could give it.
+Library& TheLibrary() {
+    static Library library;
+    if (library.handle == nullptr && !library.failed) {
+        if (FT_Init_FreeType(&library.handle) != 0) {
+            library.handle = nullptr;
+            library.failed = true;
+            os::LogError("Font: FreeType could not be started");
+        }
+    }
+    return library;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The bytes of the font file, read once per path and shared by every face made from it.
+std::shared_ptr<const FontData> LoadFontData(Library& library) {
+    const std::string path = GothicFontPath();
+    if (path.empty()) {
+        os::LogError("Font: no Gothic font file found (install fonts-ipafont-gothic)");
+        return nullptr;
+    }
+    if (library.data && library.loadedPath == path)
+        return library.data;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        os::LogError("Font: %s cannot be read", path.c_str());
+        return nullptr;
+    }
+    auto data = std::make_shared<FontData>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (data->empty()) {
+        os::LogError("Font: %s is empty", path.c_str());
+        return nullptr;
+    }
+    library.data = std::move(data);
+    library.loadedPath = path;
+    return library.data;
+}
+
+// Decodes one UTF-8 sequence that holds exactly one code point; 0 otherwise.
+char32_t DecodeSingleUtf8(const std::string& utf8) {
+    if (utf8.empty())
+        return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char first = byte(0);
+    std::size_t length = 0;
+    char32_t value = 0;
+    if (first < 0x80) {
+        length = 1;
+        value = first;
+    } else if ((first & 0xE0) == 0xC0) {
+        length = 2;
+        value = first & 0x1F;
+    } else if ((first & 0xF0) == 0xE0) {
+        length = 3;
+        value = first & 0x0F;
+    } else if ((first & 0xF8) == 0xF0) {
+        length = 4;
+        value = first & 0x07;
+    } else {
+        return 0;
+    }
+    if (utf8.size() != length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    return value;
+}
+
+} // namespace
+
+struct Font::Impl {
+    std::shared_ptr<const FontData> data;
+    FT_Face face = nullptr;
+
+    ~Impl() {
+        if (face != nullptr)
+            FT_Done_Face(face);
+    }
+};
+
+Font::Font(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Create(int cellWidth, int cellHeight, const std::string& faceName) {
+    if (cellHeight < 1 || cellHeight > kMaxCellSize) {
+        os::LogError("Font: cell height %d is outside 1-%d", cellHeight, kMaxCellSize);
+        return nullptr;
+    }
+    if (cellWidth <= 0)
+        cellWidth = (cellHeight + 1) / 2;
+    if (cellWidth > kMaxCellSize) {
+        os::LogError("Font: cell width %d is outside 1-%d", cellWidth, kMaxCellSize);
+        return nullptr;
+    }
+    Library& library = TheLibrary();
+    if (library.handle == nullptr)
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->data = LoadFontData(library);
+    if (!impl->data)
+        return nullptr;
+    if (FT_New_Memory_Face(library.handle, impl->data->data(), static_cast<FT_Long>(impl->data->size()), 0,
+                           &impl->face) != 0) {
+        impl->face = nullptr;
+        os::LogError("Font: %s is not a font FreeType can read", library.loadedPath.c_str());
+        return nullptr;
+    }
+    FT_Face face = impl->face;
+    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(cellWidth * 2), static_cast<FT_UInt>(cellHeight)) != 0) {
+        os::LogError("Font: size %dx%d cannot be set", cellWidth, cellHeight);
+        return nullptr;
+    }
+
+    std::unique_ptr<Font> font(new Font(std::move(impl)));
+    font->mCellWidth = cellWidth;
+    font->mCellHeight = cellHeight;
+    font->mFaceName = faceName;
+    const double ascender = face->ascender;
+    const double depth = static_cast<double>(face->ascender) - face->descender;
+    int ascent = depth > 0 ? static_cast<int>(std::lround(cellHeight * ascender / depth)) : cellHeight;
+    ascent = std::clamp(ascent, 0, cellHeight);
+    font->mMetrics = TextMetrics{cellHeight, ascent, cellHeight - ascent, cellWidth, cellWidth * 2};
+    return font;
+}
+
+int Font::Advance(unsigned code) const {
+    return code < 0x100 ? mCellWidth : mCellWidth * 2;
+}
+
+bool Font::RenderGlyph(unsigned code, GlyphBitmap& out) const {
+    out = GlyphBitmap{};
+    const char32_t codePoint = SjisCodeToUnicode(code);
+    if (codePoint == 0)
+        return true;
+    FT_Face face = mImpl->face;
+    const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+    if (index == 0)
+        return true;
+    // Outlines only: embedded bitmaps would be one-bit and lose the coverage levels.
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        os::LogError("Font: glyph 0x%X cannot be rendered", code);
+        return false;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.num_grays < 2) {
+        os::LogError("Font: glyph 0x%X came in an unexpected pixel mode", code);
+        return false;
+    }
+    const int width = static_cast<int>(bitmap.width);
+    const int rows = static_cast<int>(bitmap.rows);
+    out.width = width;
+    out.height = rows;
+    out.originX = slot->bitmap_left;
+    out.originY = slot->bitmap_top;
+    out.levels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    const int top = bitmap.num_grays - 1;
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (int x = 0; x < width; ++x)
+            out.levels[static_cast<std::size_t>(y) * width + x] =
+                static_cast<std::uint8_t>((row[x] * 64 + top / 2) / top);
+    }
+    return true;
+}
+
+std::string GothicFontPath() {
+    Library& library = TheLibrary();
+    if (!library.overridePath.empty())
+        return library.overridePath;
+    for (const char* path : kInstalledPaths) {
+        if (FileExists(path))
+            return path;
+    }
+    return {};
+}
+
+void SetGothicFontPath(const std::string& path) {
+    TheLibrary().overridePath = path;
+}
+
+char32_t SjisCodeToUnicode(unsigned code) {
+    if (code < 0x100) {
+        if (code >= 0x20 && code < 0x7F)
+            return code;
+        if (code >= 0xA1 && code <= 0xDF) // half-width katakana
+            return 0xFF61 + (code - 0xA1);
+        return 0;
+    }
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFF;
+    if (code > 0xFFFF || !IsSjisLeadByte(static_cast<unsigned char>(lead)) || trail < 0x40 || trail == 0x7F ||
+        trail > 0xFC)
+        return 0;
+    const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    const char32_t value = DecodeSingleUtf8(SjisToUtf8(std::string_view(bytes, 2)));
+    return value == 0xFFFD ? 0 : value;
+}
+
+} // namespace platform::text
