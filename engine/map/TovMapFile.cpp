@@ -116,18 +116,6 @@ const TovMapFile::Cell* TovMapFile::GetCell(int x, int y) const {
     return GetCellAt(x + y * GetWidth());
 }
 
-TovMapFile::Cell* TovMapFile::GetCellAt(int n) {
-    return const_cast<Cell*>(static_cast<const TovMapFile*>(this)->GetCellAt(n));
-}
-
-const TovMapFile::Cell* TovMapFile::GetCellAt(int n) const {
-    // The stored count bounds the index, not only n >= 0: a stray index never reads past the grid.
-    if (n < 0 || static_cast<std::size_t>(n) >= mCells.size()) {
-        return nullptr;
-    }
-    return &mCells[static_cast<std::size_t>(n)];
-}
-
 std::uint32_t TovMapFile::HeaderWord(std::size_t offset) const {
     return ReadU32(mHeader.data() + offset);
 }

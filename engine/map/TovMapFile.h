@@ -72,8 +72,14 @@ public:
     Cell* GetCell(int x, int y);
     const Cell* GetCell(int x, int y) const;
     // Cell n in row order; null outside the grid.
-    Cell* GetCellAt(int n);
-    const Cell* GetCellAt(int n) const;
+    Cell* GetCellAt(int n) { return const_cast<Cell*>(static_cast<const TovMapFile*>(this)->GetCellAt(n)); }
+    const Cell* GetCellAt(int n) const {
+        // The stored count bounds the index, not only n >= 0: a stray index never reads past the grid.
+        if (n < 0 || static_cast<std::size_t>(n) >= mCells.size()) {
+            return nullptr;
+        }
+        return &mCells[static_cast<std::size_t>(n)];
+    }
 
     std::string GetTileSpriteName() const { return HeaderName(kTileSpriteOffset); }
     std::string GetObjectSpriteName() const { return HeaderName(kObjectSpriteOffset); }

@@ -16,16 +16,16 @@ void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height)
     mHeight = height;
 }
 
-void PathFinder::Relax(PathOpenList& open, PathNode& node, int neighbour) {
+void PathFinder::Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour) {
     if (node.predecessor != nullptr && node.predecessor->index == neighbour) {
         return;
     }
-    if (mCost->IsBlocked(neighbour)) {
+    if (cost.IsBlocked(neighbour)) {
         return;
     }
     // Costs stay whole numbers: the sum is truncated toward zero.
-    const float newCost = static_cast<float>(static_cast<std::int64_t>(node.cost + mCost->StepCost(node, neighbour)));
-    PathNode* next = mNodes->Node(neighbour);
+    const float newCost = static_cast<float>(static_cast<std::int64_t>(node.cost + cost.StepCost(node, neighbour)));
+    PathNode* next = nodes.Node(neighbour);
     if (next == nullptr) {
         return;
     }
@@ -56,9 +56,12 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
         return false; // a tile outside the grid has no path
     }
 
+    // Raw pointers for the loop: both objects are held by this finder for the whole search.
+    PathCost& cost = *mCost;
+    PathNodeTable& nodes = *mNodes;
     const int goal = NodeIndex(toX, toY);
-    PathOpenList open(mNodes->Size());
-    PathNode* start = mNodes->Node(NodeIndex(fromX, fromY));
+    PathOpenList open(nodes.Size());
+    PathNode* start = nodes.Node(NodeIndex(fromX, fromY));
     start->predecessor = nullptr;
     start->cost = 0.0f;
     open.PushOrDecrease(start);
@@ -68,7 +71,7 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
         if (node->index == goal) {
             // Walk back to the start. A cost object returning steps below 1 could make the chain loop;
             // the count bound ends such a walk instead of hanging.
-            int remaining = mNodes->Size();
+            int remaining = nodes.Size();
             for (PathNode* at = node; at->predecessor != nullptr; at = at->predecessor) {
                 if (--remaining < 0) {
                     TovLog::Write("PathFinder: predecessor chain does not end; no path");
@@ -82,16 +85,16 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
         const int x = node->index % mWidth;
         const int y = node->index / mWidth;
         if (x > 0) {
-            Relax(open, *node, node->index - 1);
+            Relax(cost, nodes, open, *node, node->index - 1);
         }
         if (x < mWidth - 1) {
-            Relax(open, *node, node->index + 1);
+            Relax(cost, nodes, open, *node, node->index + 1);
         }
         if (y > 0) {
-            Relax(open, *node, node->index - mWidth);
+            Relax(cost, nodes, open, *node, node->index - mWidth);
         }
         if (y < mHeight - 1) {
-            Relax(open, *node, node->index + mWidth);
+            Relax(cost, nodes, open, *node, node->index + mWidth);
         }
         node->closed = 1;
     }

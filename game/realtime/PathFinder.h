@@ -38,7 +38,7 @@ public:
     int GetHeight() const { return mHeight; }
 
 private:
-    void Relax(PathOpenList& open, PathNode& node, int neighbour);
+    void Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour);
 
     smart_ptr<PathCost> mCost;
     smart_ptr<PathNodeTable> mNodes;

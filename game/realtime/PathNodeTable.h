@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class PathNodeTable {
+class PathNodeTable final {
 public:
     virtual ~PathNodeTable() = default;
     // n zeroed nodes.

@@ -2,32 +2,32 @@
 
 PathOpenList::PathOpenList(int nodeCount) : mSlotOf(static_cast<std::size_t>(nodeCount > 0 ? nodeCount : 0), -1) {}
 
-void PathOpenList::Place(PathNode* node, int slot) {
-    mHeap[static_cast<std::size_t>(slot)] = node;
-    mSlotOf[static_cast<std::size_t>(node->index)] = slot;
+void PathOpenList::Place(const Entry& entry, int slot) {
+    mHeap[static_cast<std::size_t>(slot)] = entry;
+    mSlotOf[static_cast<std::size_t>(entry.node->index)] = slot;
 }
 
 void PathOpenList::SiftUp(int slot) {
-    PathNode* node = mHeap[static_cast<std::size_t>(slot)];
+    const Entry entry = mHeap[static_cast<std::size_t>(slot)];
     while (slot > 0) {
         const int parent = (slot - 1) / 2;
-        PathNode* up = mHeap[static_cast<std::size_t>(parent)];
-        if (!(up->cost > node->cost)) {
+        const Entry& up = mHeap[static_cast<std::size_t>(parent)];
+        if (!(up.cost > entry.cost)) {
             break; // a parent of equal cost stops the move
         }
         Place(up, slot);
         slot = parent;
     }
-    Place(node, slot);
+    Place(entry, slot);
 }
 
 PathNode* PathOpenList::PopMin() {
     if (mHeap.empty()) {
         return nullptr;
     }
-    PathNode* root = mHeap.front();
+    PathNode* root = mHeap.front().node;
     mSlotOf[static_cast<std::size_t>(root->index)] = -1;
-    PathNode* last = mHeap.back();
+    const Entry last = mHeap.back();
     const int kept = static_cast<int>(mHeap.size()) - 1; // the heap without its last entry
     if (kept == 0) {
         mHeap.pop_back();
@@ -42,7 +42,7 @@ PathNode* PathOpenList::PopMin() {
         }
         int child = left;
         if (right < kept &&
-            !(mHeap[static_cast<std::size_t>(right)]->cost > mHeap[static_cast<std::size_t>(left)]->cost)) {
+            !(mHeap[static_cast<std::size_t>(right)].cost > mHeap[static_cast<std::size_t>(left)].cost)) {
             child = right; // equal costs: the right child
         }
         Place(mHeap[static_cast<std::size_t>(child)], hole);
@@ -62,11 +62,12 @@ void PathOpenList::PushOrDecrease(PathNode* node) {
     if (node->open) {
         const int slot = mSlotOf[index];
         if (slot >= 0) {
+            mHeap[static_cast<std::size_t>(slot)].cost = node->cost;
             SiftUp(slot);
         }
         return;
     }
-    mHeap.push_back(node);
+    mHeap.push_back(Entry{node->cost, node});
     SiftUp(static_cast<int>(mHeap.size()) - 1);
     node->open = 1;
 }

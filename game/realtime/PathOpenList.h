@@ -21,10 +21,17 @@ public:
     void PushOrDecrease(PathNode* node);
 
 private:
-    void Place(PathNode* node, int slot);
+    // The cost is kept beside the node so that heap moves compare without touching the nodes; it is
+    // refreshed whenever PushOrDecrease sees the node again.
+    struct Entry {
+        float cost;
+        PathNode* node;
+    };
+
+    void Place(const Entry& entry, int slot);
     void SiftUp(int slot);
 
-    std::vector<PathNode*> mHeap;
+    std::vector<Entry> mHeap;
     // Heap slot of each node index, -1 when the node is not in the heap. Stands in for a search of the
     // heap by index; a node is in the heap at most once, so both find the same entry.
     std::vector<int> mSlotOf;

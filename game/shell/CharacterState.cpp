@@ -1,70 +1,10 @@
 #include "game/shell/CharacterState.h"
 
-#include <cstring>
+#include "game/shell/RecordSync.h"
+
+#include <span>
 
 namespace {
-
-// Reads or writes the block fields in stored order; one layout for both directions.
-struct BlockWriter {
-    unsigned char* p;
-    void Int(int v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) {
-            *p++ = static_cast<unsigned char>(u >> (8 * i));
-        }
-    }
-    void Byte(std::uint8_t v) { *p++ = v; }
-    template <std::size_t N> void Bytes(const std::array<std::uint8_t, N>& a) {
-        std::memcpy(p, a.data(), N);
-        p += N;
-    }
-};
-
-struct BlockReader {
-    const unsigned char* p;
-    void Int(int& v) {
-        std::uint32_t u = 0;
-        for (int i = 0; i < 4; ++i) {
-            u |= static_cast<std::uint32_t>(*p++) << (8 * i);
-        }
-        v = static_cast<int>(u);
-    }
-    void Byte(std::uint8_t& v) { v = *p++; }
-    template <std::size_t N> void Bytes(std::array<std::uint8_t, N>& a) {
-        std::memcpy(a.data(), p, N);
-        p += N;
-    }
-};
-
-template <class State, class Io> void SyncBlock(State& s, Io& io) {
-    io.Int(s.x);
-    io.Int(s.y);
-    io.Int(s.place);
-    io.Int(s.speed);
-    io.Int(s.direction);
-    io.Int(s.motion);
-    io.Int(s.id);
-    io.Int(s.icon);
-    io.Int(s.role);
-    io.Int(s.club);
-    io.Byte(s.blocks);
-    io.Byte(s.prop);
-    io.Bytes(s.reserved42);
-    io.Int(s.hitRect.left);
-    io.Int(s.hitRect.top);
-    io.Int(s.hitRect.right);
-    io.Int(s.hitRect.bottom);
-    io.Byte(s.pointable);
-    io.Bytes(s.reserved61);
-    io.Int(s.step);
-    io.Int(s.classFlag);
-    io.Byte(s.active);
-    io.Bytes(s.reserved73);
-    io.Int(s.iconOffsetX);
-    io.Int(s.iconOffsetY);
-    io.Bytes(s.reserved84);
-    io.Int(s.extraSize);
-}
 
 std::int32_t ReadInt(const unsigned char* p) {
     std::uint32_t u = 0;
@@ -75,6 +15,36 @@ std::int32_t ReadInt(const unsigned char* p) {
 }
 
 } // namespace
+
+void CharacterState::SyncBlock(RecordSync& io) {
+    io.Sync(x);
+    io.Sync(y);
+    io.Sync(place);
+    io.Sync(speed);
+    io.Sync(direction);
+    io.Sync(motion);
+    io.Sync(id);
+    io.Sync(icon);
+    io.Sync(role);
+    io.Sync(club);
+    io.Sync(blocks);
+    io.Sync(prop);
+    io.Sync(reserved42);
+    io.Sync(hitRect.left);
+    io.Sync(hitRect.top);
+    io.Sync(hitRect.right);
+    io.Sync(hitRect.bottom);
+    io.Sync(pointable);
+    io.Sync(reserved61);
+    io.Sync(step);
+    io.Sync(classFlag);
+    io.Sync(active);
+    io.Sync(reserved73);
+    io.Sync(iconOffsetX);
+    io.Sync(iconOffsetY);
+    io.Sync(reserved84);
+    io.Sync(extraSize);
+}
 
 CharacterState::CharacterState() {
     hitRect = kDefaultHitRect;
@@ -160,15 +130,15 @@ void CharacterState::SetExtraData(const unsigned char* bytes, std::size_t length
 }
 
 std::size_t CharacterState::Serialize(std::vector<unsigned char>& out) const {
-    out.assign(kBlockSize + extra.size(), 0);
-    BlockWriter writer{out.data()};
-    SyncBlock(*this, writer);
+    // The block is written from a copy: the same Sync serves loading and so takes its fields by reference.
+    CharacterState block = *this;
     // The stored size always follows the bytes actually held, so a record never lies about its length.
-    BlockWriter sizeWriter{out.data() + 140};
-    sizeWriter.Int(static_cast<int>(extra.size()));
-    if (!extra.empty()) {
-        std::memcpy(out.data() + kBlockSize, extra.data(), extra.size());
-    }
+    block.extraSize = static_cast<int>(extra.size());
+    out.clear();
+    out.reserve(kBlockSize + extra.size());
+    RecordSync io = RecordSync::ForSave(out);
+    block.SyncBlock(io);
+    out.insert(out.end(), extra.begin(), extra.end());
     return out.size();
 }
 
@@ -180,8 +150,8 @@ std::size_t CharacterState::Load(const unsigned char* data, std::size_t size) {
     if (storedExtra < 0 || static_cast<std::size_t>(storedExtra) > size - kBlockSize) {
         return 0;
     }
-    BlockReader reader{data};
-    SyncBlock(*this, reader);
+    RecordSync io = RecordSync::ForLoad(std::span<const std::uint8_t>(data, kBlockSize));
+    SyncBlock(io);
     extra.assign(data + kBlockSize, data + kBlockSize + storedExtra);
     SetSpeed(speed);
     dirty = true;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class RecordSync;
+
 class CharacterState {
 public:
     struct Rect {
@@ -81,4 +83,6 @@ public:
 
 private:
     int RampValue(int pos) const;
+    // The block's layout, once for both directions.
+    void SyncBlock(RecordSync& io);
 };
