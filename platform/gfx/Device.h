@@ -82,6 +82,9 @@ public:
     virtual CreationParameters GetCreationParameters() const = 0;
     virtual Caps GetDeviceCaps() const = 0;
     virtual const PresentParameters& GetPresentParameters() const = 0;
+    // Where the last Present put the picture in the window's drawable (scaled and letterboxed in
+    // full screen), for mapping mouse positions back to back-buffer pixels.
+    virtual void GetPictureRect(int& x, int& y, int& width, int& height) const = 0;
 };
 
 } // namespace platform::gfx

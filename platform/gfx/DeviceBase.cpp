@@ -106,6 +106,8 @@ DeviceBase::DeviceBase(const PresentParameters& params, const CreationParameters
     mBackBuffer = std::make_shared<SurfaceImpl>(BackBufferDesc(), nullptr);
     mRenderTarget = mBackBuffer;
     SetTargetSize(params.backBufferWidth, params.backBufferHeight);
+    mPictureWidth = int(params.backBufferWidth);
+    mPictureHeight = int(params.backBufferHeight);
     mBatch.reserve(6 * 4096);
 }
 

@@ -102,6 +102,12 @@ public:
     CreationParameters GetCreationParameters() const override { return mCreation; }
     Caps GetDeviceCaps() const override { return mCaps; }
     const PresentParameters& GetPresentParameters() const override { return mParams; }
+    void GetPictureRect(int& x, int& y, int& width, int& height) const override {
+        x = mPictureX;
+        y = mPictureY;
+        width = mPictureWidth;
+        height = mPictureHeight;
+    }
 
     // Sends the open batch to the backend.
     void Flush();
@@ -133,6 +139,7 @@ protected:
     Format mDisplayFormat;
     SurfacePtr mBackBuffer;
     SurfacePtr mRenderTarget; // current colour target (the back buffer by default)
+    int mPictureX = 0, mPictureY = 0, mPictureWidth = 0, mPictureHeight = 0;
 
 private:
     void UpdateCombined();

@@ -297,6 +297,10 @@ public:
             w = dh * bw / std::max(bh, 1);
         }
         const int x0 = (dw - w) / 2, y0 = (dh - h) / 2;
+        mPictureX = x0;
+        mPictureY = y0;
+        mPictureWidth = w;
+        mPictureHeight = h;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mFbo);
         glDisable(GL_SCISSOR_TEST);

@@ -143,6 +143,8 @@ Result NullDevice::CopyRects(const SurfacePtr& src, const SurfacePtr& dst) {
 
 void NullDevice::OnDraw(PrimitiveType type, std::uint32_t primitiveCount, const void*, std::uint32_t,
                         const PipelineVertex* out, std::size_t count) {
+    if (!mRecording)
+        return;
     DrawRecord r;
     r.type = type;
     r.fvf = CurrentFvf();

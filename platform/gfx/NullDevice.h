@@ -52,6 +52,8 @@ public:
     const std::vector<ClearRecord>& Clears() const { return mClears; }
     std::uint32_t PresentCount() const { return mPresents; }
     void ClearRecords();
+    // Recording draws costs an allocation each; benchmarks of the pipeline switch it off.
+    void SetRecording(bool on) { mRecording = on; }
 
 protected:
     void SubmitBatch(const BatchState&, const TextureBase*, const PipelineVertex*, std::size_t) override {}
@@ -66,6 +68,7 @@ private:
     std::vector<DrawRecord> mDraws;
     std::vector<ClearRecord> mClears;
     std::uint32_t mPresents = 0;
+    bool mRecording = true;
 };
 
 } // namespace platform::gfx

@@ -2,6 +2,8 @@
 // texels written, the colours given and the blend equations.
 #include "GfxTestUtil.h"
 
+#include "platform/os/Window.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -212,4 +214,30 @@ TEST_F(GlRender, LineListsDrawAlongTheirPixels) {
     EXPECT_EQ(Pixel(px, 150, 200), 0xFFFFFFFFu);
     EXPECT_EQ(Pixel(px, 150, 202), 0xFF000000u);
     EXPECT_EQ(Pixel(px, 250, 200), 0xFF000000u);
+}
+
+TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
+    platform::os::Window window;
+    ASSERT_EQ(window.Create("gfx test", 0, 0, 0, 640, 480, nullptr), platform::os::Window::CreateResult::Ok);
+    auto adapter = CreateAdapter(Backend::OpenGL);
+    ASSERT_TRUE(adapter);
+    PresentParameters p = Windowed640();
+    p.deviceWindow = window.NativeHandle();
+    std::unique_ptr<Device> device;
+    ASSERT_EQ(adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), 0x24, p, device), Result::Ok);
+    ASSERT_EQ(device->Clear(clearflag::Target, 0xFF00FF00u, 1, 0), Result::Ok);
+    ASSERT_EQ(device->Present(), Result::Ok);
+    int x = -1, y = -1, w = 0, h = 0;
+    device->GetPictureRect(x, y, w, h);
+    int dw = 0, dh = 0;
+    window.GetDrawableSize(dw, dh);
+    // The picture keeps its 4:3 shape, centred in whatever the drawable is.
+    EXPECT_NEAR(double(w) / h, 4.0 / 3.0, 0.01);
+    EXPECT_TRUE(w == dw || h == dh);
+    EXPECT_EQ(x, (dw - w) / 2);
+    EXPECT_EQ(y, (dh - h) / 2);
+    // The back buffer keeps the frame for a repaint.
+    ASSERT_EQ(device->Present(), Result::Ok);
+    EXPECT_EQ(ReadBack(*device).at(1000), 0xFF00FF00u);
+    device.reset(); // the context goes before the window
 }
