@@ -1,4 +1,5 @@
 #include "engine/map/TovMapFile.h"
+#include "engine/log/TovLog.h"
 #include "engine/map/TovQuarterMapFile.h"
 #include "tools/lib/MapWriter.h"
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,24 @@ TEST_P(BadMapTest, IsRefusedAndKeepsTheMapLoadedBefore) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadMapTest, ::testing::ValuesIn(kBadMaps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TovMapFileTest, RefusalIsLoggedWithTheFileName) {
+    const char* logName = "s2_map_test_log.txt";
+    const std::string previous = TovLog::GetFileName();
+    TovLog::SetFileName(logName, true);
+    std::vector<unsigned char> bad = HandBuiltMap();
+    PutU32(bad, 40, 50);
+    TovMapFile map;
+    EXPECT_EQ(map.LoadFromMemory(bad.data(), bad.size(), "m13.map"), TovMapFile::kLoadCorrupt);
+    EXPECT_EQ(map.Load("s2_no_such_map.map"), TovMapFile::kLoadUnreadable);
+    TovLog::SetFileName(previous.c_str(), false);
+
+    std::ifstream in(logName, std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("m13.map"), std::string::npos) << log;
+    EXPECT_NE(log.find("s2_no_such_map.map"), std::string::npos) << log;
+    std::filesystem::remove(logName);
+}
 
 TEST(TovMapFileTest, TrailingBytesAreIgnored) {
     std::vector<unsigned char> bytes = HandBuiltMap();

@@ -1,5 +1,6 @@
 #include "game/shell/MapObjectRegistry.h"
 
+#include "engine/log/TovLog.h"
 #include "game/realtime/RTChara.h"
 #include "game/shell/CharacterState.h"
 #include "game/shell/PlacedObjectTable.h"
@@ -399,6 +400,23 @@ TEST(BadCharaFileTest, RefusedWithoutTouchingTheRunningRegistry) {
         EXPECT_EQ(registry.GetHero(), hero) << bad.name;
         EXPECT_EQ(registry.Count(), 389u) << bad.name;
     }
+}
+
+TEST(BadCharaFileTest, RefusalIsLoggedWithTheFileName) {
+    const char* logName = "s2_registry_test_log.txt";
+    const std::string previous = TovLog::GetFileName();
+    TovLog::SetFileName(logName, true);
+    const std::vector<unsigned char> bytes = Join({Record(0), Record(13)});
+    MapObjectRegistry registry(nullptr);
+    EXPECT_EQ(registry.LoadFromBytes(bytes.data(), bytes.size(), "data/chara05.dat"),
+              MapObjectRegistry::kLoadBadRecord);
+    TovLog::SetFileName(previous.c_str(), false);
+
+    std::ifstream in(logName, std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("data/chara05.dat"), std::string::npos) << log;
+    EXPECT_NE(log.find("13"), std::string::npos) << log;
+    std::filesystem::remove(logName);
 }
 
 TEST(BadCharaFileTest, ASoundSmallFileLoads) {
