@@ -135,3 +135,32 @@ TEST_F(GlGraphicsTest, AScreenShotHoldsTheLastFrameDrawn) {
     DrawPicture(&shot, 0, 0, 640, 480);
     EXPECT_EQ(Mismatches(Frame(), 10, 20, 32, 32), 0);
 }
+
+TEST_F(GlGraphicsTest, SixteenBitScreenModeIsEmulatedOverTheThirtyTwoBitFramebuffer) {
+    const std::string path = Fixture("gl_sixteen.dgf", Pattern(16, 16));
+    TovTextuerImage image;
+    ASSERT_EQ(image.Load(path.c_str()), 0);
+    ASSERT_EQ(mDevice.ChangeScreenMode(0, false), 0);
+    d = mDevice.GetDevice();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(mDevice.BackBufferFormat(), gfx::Format::R5G6B5);
+    ASSERT_EQ(d->Clear(gfx::clearflag::Target, 0xFF000000u, 1, 0), gfx::Result::Ok);
+    DrawPicture(&image, 8, 8, 16, 16);
+    EXPECT_EQ(Mismatches(Frame(), 8, 8, 16, 16), 0); // drawing keeps full precision
+    // A screen shot takes the back-buffer format: channels cut to 5, 6 and 5 bits.
+    TovTextuerScreenShot shot;
+    ASSERT_EQ(shot.Capture(), 0);
+    EXPECT_EQ(shot.GetDesc().format, gfx::Format::R5G6B5);
+    DrawPicture(&shot, 0, 0, 640, 480);
+    const auto px = Frame();
+    int bad = 0;
+    for (std::uint32_t y = 0; y < 16; ++y)
+        for (std::uint32_t x = 0; x < 16; ++x) {
+            const std::uint32_t c = Texel(x, y);
+            const std::uint32_t r = (c >> 19) & 31, g = (c >> 10) & 63, b = (c >> 3) & 31;
+            const std::uint32_t expected =
+                0xFF000000u | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+            bad += px.at(std::size_t(8 + y) * 640 + 8 + x) != expected;
+        }
+    EXPECT_EQ(bad, 0);
+}
