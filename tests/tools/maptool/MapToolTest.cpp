@@ -126,7 +126,9 @@ protected:
         if (!std::filesystem::exists(mTool)) {
             GTEST_SKIP() << "maptool not built";
         }
-        mFolder = std::filesystem::current_path() / "s2_maptool_test";
+        // One folder per test, so that test processes run side by side never share files.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        mFolder = std::filesystem::current_path() / ("s2_maptool_" + test);
         std::filesystem::create_directories(mFolder);
     }
     void TearDown() override {

@@ -298,33 +298,39 @@ void Scramble(MapObjectRegistry& registry) {
     }
 }
 
-constexpr int kTestSlot = 87;
-
+// Each test has its own slot, so that test processes run side by side never share a file.
 class SlotFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void UseSlot(int slot) {
+        mSlot = slot;
         std::filesystem::create_directories("data");
-        std::filesystem::remove(MapObjectRegistry::SlotFileName(kTestSlot));
+        std::filesystem::remove(MapObjectRegistry::SlotFileName(mSlot));
     }
-    void TearDown() override { std::filesystem::remove(MapObjectRegistry::SlotFileName(kTestSlot)); }
+    void TearDown() override {
+        if (mSlot >= 0) {
+            std::filesystem::remove(MapObjectRegistry::SlotFileName(mSlot));
+        }
+    }
+    int mSlot = -1;
 };
 
 TEST_F(SlotFileTest, SaveAndLoadKeepEveryRecordByteForByte) {
     EXPECT_EQ(MapObjectRegistry::SlotFileName(7), "data/chara07.dat");
     EXPECT_EQ(MapObjectRegistry::SlotFileName(999), "data/chara999.dat");
 
+    UseSlot(87);
     MapObjectRegistry saved(nullptr);
     ASSERT_EQ(saved.CreateDefaultObjects(), 0);
     Scramble(saved);
     const std::vector<unsigned char> image = saved.Serialize();
-    ASSERT_EQ(saved.Save(kTestSlot), MapObjectRegistry::kSaveOk);
+    ASSERT_EQ(saved.Save(mSlot), MapObjectRegistry::kSaveOk);
 
-    std::ifstream in(MapObjectRegistry::SlotFileName(kTestSlot), std::ios::binary);
+    std::ifstream in(MapObjectRegistry::SlotFileName(mSlot), std::ios::binary);
     const std::vector<unsigned char> onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(onDisk, image);
 
     MapObjectRegistry loaded(nullptr);
-    ASSERT_EQ(loaded.Load(kTestSlot), MapObjectRegistry::kLoadOk);
+    ASSERT_EQ(loaded.Load(mSlot), MapObjectRegistry::kLoadOk);
     ASSERT_EQ(loaded.Count(), 389u);
     EXPECT_EQ(loaded.Serialize(), image);
     ASSERT_NE(loaded.GetHero(), nullptr);
@@ -337,10 +343,11 @@ TEST_F(SlotFileTest, SaveAndLoadKeepEveryRecordByteForByte) {
 }
 
 TEST_F(SlotFileTest, MissingFileLeavesTheRunningObjects) {
+    UseSlot(88);
     MapObjectRegistry registry(nullptr);
     ASSERT_EQ(registry.CreateDefaultObjects(), 0);
     const std::vector<unsigned char> before = registry.Serialize();
-    EXPECT_EQ(registry.Load(kTestSlot), MapObjectRegistry::kLoadUnreadable);
+    EXPECT_EQ(registry.Load(mSlot), MapObjectRegistry::kLoadUnreadable);
     EXPECT_EQ(registry.Serialize(), before);
     EXPECT_NE(registry.GetHero(), nullptr);
 }
