@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFolder = "tools_dgfconv_fixture";
-
 int RunTool(const std::string& in, const std::string& out) {
     const std::string command = std::string(DW_BINARY_DIR) + "/bin/dgfconv '" + in + "' '" + out + "' 2>/dev/null";
     const int status = std::system(command.c_str());
@@ -73,11 +71,14 @@ Decoded Decode(const fs::path& path) {
 
 class Dgfconv : public ::testing::Test {
 protected:
+    // One folder per test: ctest runs the tests of this program side by side.
     void SetUp() override {
-        fs::remove_all(kFolder);
-        fs::create_directories(kFolder);
+        mFolder = fs::path("tools_dgfconv_fixture") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(mFolder);
+        fs::create_directories(mFolder);
     }
-    std::string P(const char* name) { return (kFolder / name).string(); }
+    std::string P(const char* name) { return (mFolder / name).string(); }
+    fs::path mFolder;
 };
 
 } // namespace
