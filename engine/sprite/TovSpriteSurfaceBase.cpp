@@ -1,0 +1,64 @@
+#include "engine/sprite/TovSpriteSurfaceBase.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint32_t AlphaByte(int alpha) {
+    return std::uint32_t(std::clamp(alpha, 0, 255)) << 24;
+}
+
+} // namespace
+
+void TovSpriteSurfaceBase::SetOrigin(float x, float y, float z) {
+    mOriginX = x;
+    mOriginY = y;
+    mOriginZ = z;
+}
+
+void TovSpriteSurfaceBase::SetColors(std::uint32_t color0, std::uint32_t color1, std::uint32_t color2,
+                                     std::uint32_t color3) {
+    mColors[0] = color0;
+    mColors[1] = color1;
+    mColors[2] = color2;
+    mColors[3] = color3;
+}
+
+void TovSpriteSurfaceBase::SetSourceRect(int left, int top, int width, int height) {
+    mSourceLeft = left;
+    mSourceTop = top;
+    mSourceWidth = width;
+    mSourceHeight = height;
+}
+
+void TovSpriteSurfaceBase::SetRGB(std::uint32_t rgb) {
+    std::uint32_t c[4];
+    for (int i = 0; i < 4; ++i)
+        c[i] = (mColors[i] & 0xFF000000u) | (rgb & 0x00FFFFFFu);
+    SetColors(c[0], c[1], c[2], c[3]);
+}
+
+void TovSpriteSurfaceBase::SetAlpha(int alpha) {
+    SetAlphas(alpha, alpha, alpha, alpha);
+}
+
+void TovSpriteSurfaceBase::SetAlphas(int alpha0, int alpha1, int alpha2, int alpha3) {
+    const int a[4] = {alpha0, alpha1, alpha2, alpha3};
+    std::uint32_t c[4];
+    for (int i = 0; i < 4; ++i)
+        c[i] = (mColors[i] & 0x00FFFFFFu) | AlphaByte(a[i]);
+    SetColors(c[0], c[1], c[2], c[3]);
+}
+
+void TovSpriteSurfaceBase::SetCellScale(float scaleX, float scaleY) {
+    mCellScaleX = scaleX;
+    mCellScaleY = scaleY;
+    mHasCellScale = true;
+}
+
+void TovSpriteSurfaceBase::SetCellRotation(float yaw, float pitch, float roll) {
+    mCellYaw = yaw;
+    mCellPitch = pitch;
+    mCellRoll = roll;
+    mHasCellRotation = true;
+}
