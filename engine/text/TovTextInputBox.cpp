@@ -1,6 +1,7 @@
 #include "engine/text/TovTextInputBox.h"
 
 #include "engine/log/TovLog.h"
+#include "engine/text/TovSpriteCaret.h"
 #include "platform/os/Window.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ std::map<TovWindowHandle, TovTextInputBox*>& WindowMap() {
 
 } // namespace
 
-TovTextInputBox::TovTextInputBox() {
+TovTextInputBox::TovTextInputBox() : mCaret(std::make_unique<TovSpriteCaret>()) {
     (void)mDrawer.SetTextAndFont("", kFontWidth, kFontHeight, TovFontDrawer::kDefaultFaceName, kTextColor);
 }
 

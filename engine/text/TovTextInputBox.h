@@ -22,7 +22,7 @@ public:
     // Attaches the box to hwnd (text input starts) after detaching it from its previous window; a box
     // attached elsewhere loses the input method first. Null detaches (text input stops).
     void AttachWindow(TovWindowHandle hwnd);
-    // Gives the box its caret drawing; null leaves it without a caret.
+    // Replaces the caret drawing (a sprite sheet cell by default); null leaves the box without a caret.
     void SetCaret(std::unique_ptr<TovTextInputCaret> caret);
     // Loads the caret's sheet and remembers its cell and offset from the text's top-left.
     void LoadCaret(const char* spriteFile, int cell, int offsetX, int offsetY);

@@ -7,8 +7,13 @@
 #include "platform/os/MessageQueue.h"
 #include "platform/os/ScriptedEventSource.h"
 #include "platform/os/Window.h"
+#include "tools/lib/DgfWriter.h"
+#include "tools/lib/SprWriter.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -234,6 +239,69 @@ TEST_F(TextInputBoxTest, WithoutACaretOnlyTheTextIsDrawn) {
     box.Update();
     Null().ClearRecords();
     box.Draw(0, 0, 0);
+    EXPECT_EQ(Null().Draws().size(), 1u);
+}
+
+// Fixture files are written through a temporary name: test cases run as parallel processes.
+void WriteFixture(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string temp = path + ".tmp" + std::to_string(std::random_device{}());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    std::filesystem::rename(temp, path);
+}
+
+TEST_F(TextInputBoxTest, TheDefaultCaretIsASpriteCell) {
+    // a 4 x 32 caret picture as cell 1 of a sheet whose cell 0 is something else
+    DgfImage picture;
+    picture.width = 4;
+    picture.height = 32;
+    picture.bitsPerPixel = 32;
+    picture.pixels.assign(4 * 32 * 4, 0xFF);
+    WriteFixture("g3t/caret.dgf", BuildDgf(picture));
+    SprSheet sheet;
+    sheet.pictures = {"g3t/caret.dgf"};
+    sheet.cells = {SprCell{10000, 0, 0, 0, 0, 2, 2}, SprCell{10000, 0, 0, 0, 0, 4, 32}};
+    sheet.animations = {{SprFrame{1, 0}}};
+    WriteFixture("g3t/caret.spr", SprWriter::BuildSpr(sheet));
+
+    TovTextInputBox box;
+    box.LoadCaret("g3t/caret.spr", 1, 4, -3);
+    box.AttachWindow(&mWindow);
+    mSource.AddFrame({Editing("にほん", 2)});
+    os::WindowMessage message;
+    while (os::PeekMessage(message, true)) {
+    }
+    box.Update();
+    Null().ClearRecords();
+    box.Draw(100, 200, 0);
+    ASSERT_EQ(Null().Draws().size(), 2u); // the text, then the caret
+    const auto& caret = Null().Draws()[1];
+    ASSERT_FALSE(caret.vertices.empty());
+    float left = caret.vertices[0].x, right = left, top = caret.vertices[0].y, bottom = top;
+    for (const auto& v : caret.vertices) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    // cell 1 (4 x 32) with its top-left on pixel (100 + 4 + 16 x 4, 200 - 3)
+    EXPECT_NEAR(left, 167.5f, 1e-3);
+    EXPECT_NEAR(right, 171.5f, 1e-3);
+    EXPECT_NEAR(top, 196.5f, 1e-3);
+    EXPECT_NEAR(bottom, 228.5f, 1e-3);
+
+    TovTextInputBox missing; // a sheet that cannot be read leaves the box without a caret
+    missing.LoadCaret("g3t/none.spr", 0, 0, 0);
+    missing.AttachWindow(&mWindow);
+    mSource.AddFrame({Editing("に", 1)});
+    while (os::PeekMessage(message, true)) {
+    }
+    missing.Update();
+    Null().ClearRecords();
+    missing.Draw(0, 0, 0);
     EXPECT_EQ(Null().Draws().size(), 1u);
 }
 
