@@ -166,10 +166,11 @@ template <class T, class... Args> smart_ptr<T> make_smart(Args&&... args) {
     return smart_ptr<T>(new T(static_cast<Args&&>(args)...));
 }
 
-// An owned array of count value-initialised elements.
+// An owned array of count value-initialised elements. The block is always an array block, also for
+// a count of 1, so the elements are freed with the array delete they were made with.
 template <class T> smart_ptr<T> make_smart_array(int count) {
     smart_ptr<T> p;
     if (count > 0)
-        p.Reset(new T[static_cast<std::size_t>(count)](), true, count);
+        p.Reset(new T[static_cast<std::size_t>(count)](), true, count, new array_ref_object<T>());
     return p;
 }

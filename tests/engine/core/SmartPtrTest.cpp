@@ -217,3 +217,17 @@ TEST_F(SmartPtrTest, AssignFromPointerHeldByReleasedObjectIsSafe) {
 }
 
 } // namespace
+
+// An array of one element is made with array new; its block must free it with array delete (the
+// sanitizer build reports a mismatch otherwise).
+TEST_F(SmartPtrTest, MadeArraysOfAnySizeUseAnArrayBlock) {
+    for (int count : {1, 2, 5}) {
+        {
+            smart_ptr<Tracked> array = make_smart_array<Tracked>(count);
+            ASSERT_NE(array.GetRef(), nullptr);
+            EXPECT_NE(dynamic_cast<array_ref_object<Tracked>*>(array.GetRef()), nullptr) << count;
+            EXPECT_EQ(Tracked::sLive, count);
+        }
+        EXPECT_EQ(Tracked::sLive, 0) << count;
+    }
+}
