@@ -15,7 +15,8 @@ endfunction()
 # dw_add_test_folder(<dir> <label> <libs...>)
 # Every folder under <dir> that holds .cpp files directly becomes one GoogleTest
 # program; its tests carry the ctest label <label> (the top-level source folder).
-# A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it.
+# A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it. The entry point
+# (tests/support/TestMain.cpp) selects SDL's headless drivers.
 function(dw_add_test_folder dir label)
     set(libs ${ARGN})
     file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -34,14 +35,13 @@ function(dw_add_test_folder dir label)
         if(EXISTS "${d}/test_libs.cmake")
             include("${d}/test_libs.cmake")
         endif()
-        target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+        target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock)
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
         target_compile_definitions(${name} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                    DW_BINARY_DIR="${CMAKE_BINARY_DIR}")
         gtest_discover_tests(${name}
             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
             PROPERTIES LABELS ${label}
-                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;DW_BINARY_DIR=${CMAKE_BINARY_DIR}"
             DISCOVERY_TIMEOUT 60)
     endforeach()
 endfunction()
