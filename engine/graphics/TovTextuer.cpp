@@ -37,7 +37,9 @@ int TovTextuer::CreateTextuer(int width, int height, Format format, bool renderT
         device->CreateTexture(std::uint32_t(width), std::uint32_t(height), 1,
                               renderTarget ? gfx::usage::RenderTarget : 0, format,
                               renderTarget ? gfx::Pool::Default : gfx::Pool::Managed, texture) != gfx::Result::Ok) {
-        TovLog::Write("TovTextuer::CreateTextuer() テクスチャの作成に失敗");
+        // Shift-JIS: "TovTextuer::CreateTextuer() テクスチャの作成に失敗"
+        TovLog::Write("TovTextuer::CreateTextuer() "
+                      "\x83\x65\x83\x4e\x83\x58\x83\x60\x83\x83\x82\xcc\x8d\xec\x90\xac\x82\xc9\x8e\xb8\x94\x73");
         return 1;
     }
     SetTexture(std::move(texture));

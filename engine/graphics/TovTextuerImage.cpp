@@ -67,12 +67,16 @@ int TovTextuerImage::Load(const char* name) {
 
     TovFileRead file;
     if (file.Load(shown) != TovFileRead::kOk) {
-        TovLog::Printf(" %s ファイルの読み込み失敗", shown);
+        // Shift-JIS: " %s ファイルの読み込み失敗"
+        TovLog::Printf(" %s \x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x8e\xb8\x94\x73",
+                       shown);
         return kReadFailed;
     }
     TovDGFReader reader;
     if (const int r = reader.Decode(file.GetData(), file.GetSize()); r != TovDGFReader::kOk) {
-        TovLog::Printf(" %s DGF形式のファイルじゃない", shown);
+        // Shift-JIS: " %s DGF形式のファイルじゃない"
+        TovLog::Printf(
+            " %s DGF\x8c\x60\x8e\xae\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xb6\x82\xe1\x82\xc8\x82\xa2", shown);
         TovLog::Printf("%s: DGF refused (%s)", shown,
                        r == TovDGFReader::kBadSignature ? "no DGF signature"
                        : r == TovDGFReader::kBadHeader  ? "bad size or depth in the header"

@@ -37,7 +37,11 @@ int TovSprite::LoadSpriteFile(SpriteCache& cache, const char* name, bool exactTe
     if (clearFirst)
         cache.Clear();
     if (const int r = cache.mFile.Load(shown); r != TovSpriteFile::kOk) {
-        TovLog::Printf("TovSprite::LoadSpriteFile() ファイルの読み込みに失敗%s", shown);
+        // Shift-JIS: "TovSprite::LoadSpriteFile() ファイルの読み込みに失敗%s"
+        TovLog::Printf(
+            "TovSprite::LoadSpriteFile() "
+            "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94\x73%s",
+            shown);
         TovLog::Printf("%s: sprite sheet refused (code %d)", shown, r);
         return kFailed;
     }

@@ -69,7 +69,11 @@ TEST_F(SpriteCacheTest, AFailedLoadIsNotKeptAndALaterLoadReadsTheFile) {
     EXPECT_EQ(sprite.Load(sheet.c_str()), 1);
     EXPECT_FALSE(sprite.IsLoaded());
     EXPECT_TRUE(TovSprite::Cache().empty());
-    EXPECT_NE(log.Text().find("TovSprite::LoadSpriteFile() ファイルの読み込みに失敗" + sheet), std::string::npos)
+    EXPECT_NE(log.Text().find(std::string("TovSprite::LoadSpriteFile() "
+                                          "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82"
+                                          "\xc9\x8e\xb8\x94\x73" /* Shift-JIS: ファイルの読み込みに失敗 */) +
+                              sheet),
+              std::string::npos)
         << log.Text();
     EXPECT_EQ(sprite.Load(sheet.c_str()), 1) << "still missing: still a failure, not an empty sheet";
 
