@@ -1,6 +1,6 @@
 // sprtool run as a program: descriptions build the bytes the formats define, dump prints the same
 // description back, and bad descriptions and damaged files are refused without writing anything.
-#include "tests/tools/tovpack/ToolRun.h"
+#include "tests/support/ToolRun.h"
 
 #include "tools/lib/SprWriter.h"
 

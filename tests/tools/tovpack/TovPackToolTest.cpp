@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ToolRun.h"
+#include "tests/support/ToolRun.h"
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovPackFileLoader.h"
 

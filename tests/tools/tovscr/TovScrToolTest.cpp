@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ToolRun.h"
+#include "tests/support/ToolRun.h"
 #include "engine/script/TovScriptFile.h"
 #include "tools/lib/ScrWriter.h"
 
