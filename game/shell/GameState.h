@@ -53,7 +53,7 @@ public:
         kSaveOk = 0,
         kSaveBadSlot = 1,
         kSaveNoGame = 2,      // no map objects to save
-        kSaveWriteFailed = 3, // nothing written, or (when the second rename fails) only the flag file replaced
+        kSaveWriteFailed = 3, // nothing replaced (when the second rename fails, the old flag file is put back)
     };
 
     GameState();

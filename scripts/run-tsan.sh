@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the world and time-progress worker tests under ThreadSanitizer in their own build folder and runs
+# them: the worker advances the world on its own thread, and these tests hand the world back and forth.
+# DW_TSAN_DIR chooses the build folder (default build-tsan).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+jobs=$(nproc)
+dir=${DW_TSAN_DIR:-build-tsan}
+targets=(test_game_shell_world test_game_shell_worker)
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=thread -DDW_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+# The tests run in the build folder, as ctest runs them.
+cd "$dir"
+for t in "${targets[@]}"; do
+    "./tests/$t"
+done
