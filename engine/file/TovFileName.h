@@ -3,6 +3,8 @@
 // and the mapping of a game name ("data\\flag01.dat") onto a loose file of the host.
 // Threading: pure functions over the file system; safe from any thread.
 
+#include "platform/text/ShiftJis.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ public:
     };
 
     // A byte in 0x81-0x9F or 0xE0-0xFC starts a two-byte Shift-JIS character.
-    static bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+    static bool IsShiftJisLead(unsigned char c) { return platform::text::IsSjisLeadByte(c); }
 
     // Lower-cases A-Z only and leaves every Shift-JIS pair as it is, so a trail byte that
     // happens to be a capital letter keeps its value. A lead byte that ends the name ends

@@ -1,11 +1,10 @@
 #include "engine/graphics/TovTextuerImage.h"
 
+#include "engine/file/TovFileName.h"
 #include "engine/file/TovFileRead.h"
 #include "engine/graphics/TovDGFReader.h"
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/log/TovLog.h"
-
-#include <cctype>
 
 namespace gfx = platform::gfx;
 
@@ -14,10 +13,6 @@ namespace {
 std::map<std::string, smart_ptr<TovTextuerImage::TEXTUER_DATA>>& ImageCache() {
     static std::map<std::string, smart_ptr<TovTextuerImage::TEXTUER_DATA>> cache;
     return cache;
-}
-
-bool IsLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
 } // namespace
@@ -31,17 +26,7 @@ const std::map<std::string, smart_ptr<TovTextuerImage::TEXTUER_DATA>>& TovTextue
 }
 
 std::string TovTextuerImage::LowerName(const char* name) {
-    std::string out = name ? name : "";
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (IsLeadByte(c)) {
-            ++i; // the trail byte may look like an ASCII letter
-            continue;
-        }
-        if (c < 0x80)
-            out[i] = static_cast<char>(std::tolower(c));
-    }
-    return out;
+    return TovFileName::ToLower(name ? name : "");
 }
 
 int TovTextuerImage::Load(const char* name) {

@@ -1,5 +1,6 @@
 #include "game/shell/EventCgTable.h"
 
+#include "engine/file/TovFileName.h"
 #include "engine/log/TovLog.h"
 
 #include <map>
@@ -97,10 +98,6 @@ constexpr std::array<std::string_view, EventCgTable::kCount> kNames = {
 };
 // clang-format on
 
-bool IsShiftJisLead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 const std::map<std::string_view, int>& IndexByName() {
     static const std::map<std::string_view, int> index = [] {
         std::map<std::string_view, int> built;
@@ -127,16 +124,7 @@ std::string_view EventCgTable::GetName(int index) {
 }
 
 std::string EventCgTable::LowerName(std::string_view name) {
-    std::string lowered(name);
-    for (std::size_t i = 0; i < lowered.size(); ++i) {
-        auto c = static_cast<unsigned char>(lowered[i]);
-        if (IsShiftJisLead(c)) {
-            ++i; // the trail byte stays as it is, even when it falls in A-Z
-        } else if (c >= 'A' && c <= 'Z') {
-            lowered[i] = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
+    return TovFileName::ToLower(name);
 }
 
 int EventCgTable::FindIndex(std::string_view name) {
