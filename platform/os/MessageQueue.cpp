@@ -83,6 +83,13 @@ private:
         case SDL_TEXTEDITING:
             out = InputEvent::Text(InputEvent::Kind::TextEditing, event.edit.text, event.edit.start);
             return true;
+        case SDL_TEXTEDITING_EXT: {
+            // A composition too long for the fixed event; SDL hands over the text, which we free here.
+            char* text = event.editExt.text;
+            out = InputEvent::Text(InputEvent::Kind::TextEditing, text != nullptr ? text : "", event.editExt.start);
+            SDL_free(text);
+            return true;
+        }
         case SDL_TEXTINPUT:
             out = InputEvent::Text(InputEvent::Kind::TextInput, event.text.text);
             return true;

@@ -1,5 +1,7 @@
 #include "platform/os/Window.h"
 
+#include "platform/input/Ime.h"
+
 #include "platform/os/MessageQueue.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/text/ShiftJis.h"
@@ -49,6 +51,8 @@ Window::CreateResult Window::Create(const std::string& titleSjis, std::uint32_t 
     if (!mVideoStarted) {
         // A close request is a message to the window, never a second quit event behind it.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        // Long compositions arrive whole (the pump converts and frees the extended editing events).
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             LogError("window: video start failed: %s", SDL_GetError());
             return CreateResult::NoVideo;
@@ -71,6 +75,8 @@ Window::CreateResult Window::Create(const std::string& titleSjis, std::uint32_t 
     mWindow = window;
     mDestroyed = false;
     gMainWindow = this;
+    // SDL starts text input with video; the input method stays off until a text box asks for it.
+    input::StopTextInputAtStartUp();
     return CreateResult::Ok;
 }
 
