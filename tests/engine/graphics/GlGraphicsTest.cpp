@@ -1,5 +1,5 @@
 // The graphics device and pictures on the OpenGL backend, drawn headless and read back.
-#include "GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "engine/graphics/TovTextuerImage.h"
 #include "engine/graphics/TovTextuerScreenShot.h"

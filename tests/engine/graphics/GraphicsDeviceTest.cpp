@@ -1,6 +1,6 @@
 // Device creation with its fallbacks, texture formats, the screen-mode change and the report, on
 // the null backend with injected adapter answers.
-#include "GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "platform/gfx/GfxMath.h"
 #include "platform/gfx/NullDevice.h"

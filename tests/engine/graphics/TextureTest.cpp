@@ -1,6 +1,6 @@
 // The texture family on the null backend: DGF pictures in each texture format, the shared picture
 // cache, the global texture set, render targets and screen shots.
-#include "GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "engine/graphics/TovTextuerImage.h"
 #include "engine/graphics/TovTextuerRender.h"

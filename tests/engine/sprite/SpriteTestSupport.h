@@ -2,7 +2,7 @@
 // Shared pieces of the sprite tests: a fresh graphics device (null or OpenGL), fixture pictures and
 // sheets written under a short folder (sheet names hold at most 15 bytes), and a log of its own.
 
-#include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "engine/log/TovLog.h"
 #include "engine/sprite/TovSprite.h"

@@ -1,6 +1,6 @@
 // Text drawn on the OpenGL backend and read back: each character's quad puts its texels on the pixels
 // of its cell, the shadow one offset lower right.
-#include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "engine/text/TovFontDrawer.h"
 

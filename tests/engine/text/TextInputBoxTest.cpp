@@ -1,5 +1,5 @@
 // The IME text input box with scripted text-editing and text-input events through the message pump.
-#include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "engine/text/TovTextInputBox.h"
 #include "platform/gfx/NullDevice.h"

@@ -1,6 +1,6 @@
 // Text textures and the font drawer on the null backend: layout by cell, ink inside each cell, the
 // coverage-to-alpha steps, colour tags, reveal, shadow and when the texture is rendered again.
-#include "tests/engine/graphics/GraphicsFixture.h"
+#include "tests/support/GraphicsFixture.h"
 
 #include "engine/graphics/TovTextuer.h"
 #include "engine/text/TovFontDrawer.h"
