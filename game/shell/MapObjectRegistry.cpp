@@ -4,6 +4,7 @@
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "game/realtime/RTChara.h"
+#include "game/realtime/RTChara000.h"
 #include "game/realtime/RTCharaPlain.h"
 #include "game/shell/CharacterState.h"
 #include "game/shell/PlacedObjectTable.h"
@@ -155,7 +156,10 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     if (classNumber < 0) {
         return nullptr;
     }
-    // Every class serves its ids with the plain behaviour until its own behaviour class exists.
+    if (classNumber == 0) {
+        return new RTChara000();
+    }
+    // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
     return new RTCharaPlain();
 }
 
