@@ -140,42 +140,6 @@ void TovSpriteSurface::FillWorld(float x, float y, float z, bool rotate, float y
         Queue(gfx::MatrixScaling(scaleX, scaleY, 1.0f));
 }
 
-void TovSpriteSurface::Draw(float x, float y, float z) {
-    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, mHasCellScale, mCellScaleX, mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface::DrawScaled(float x, float y, float z, float scaleX, float scaleY) {
-    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, true, scaleX * mCellScaleX,
-              scaleY * mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface::DrawRotated(float x, float y, float z, float yaw, float pitch, float roll) {
-    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, mHasCellScale, mCellScaleX,
-              mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface::DrawScaledRotated(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                                         float roll) {
-    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, true, scaleX * mCellScaleX,
-              scaleY * mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface::DrawAlpha(float x, float y, float z, float alpha) {
-    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, mHasCellScale, mCellScaleX, mCellScaleY);
-    RenderAlpha(alpha);
-}
-
-void TovSpriteSurface::DrawScaledRotatedAlpha(float x, float y, float z, float scaleX, float scaleY, float yaw,
-                                              float pitch, float roll, float alpha) {
-    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, true, scaleX * mCellScaleX,
-              scaleY * mCellScaleY);
-    RenderAlpha(alpha);
-}
-
 void TovSpriteSurface::Render() {
     Submit(mVertices);
 }

@@ -24,14 +24,6 @@ public:
 
     int Set(const TovTextuer* texture, const TovRect& sourceRect, float originX, float originY, float z,
             std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3) override;
-    void Draw(float x, float y, float z) override;
-    void DrawScaled(float x, float y, float z, float scaleX, float scaleY) override;
-    void DrawRotated(float x, float y, float z, float yaw, float pitch, float roll) override;
-    void DrawScaledRotated(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                           float roll) override;
-    void DrawAlpha(float x, float y, float z, float alpha) override;
-    void DrawScaledRotatedAlpha(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                                float roll, float alpha) override;
     // On a surface never set these only store their values.
     void SetOrigin(float x, float y, float z) override;
     void SetColors(std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3) override;
@@ -39,9 +31,8 @@ public:
 
     // Frees the vertices; keeps exactTexels and the cell scale.
     void Clear();
-    // Draws with the queued world matrices (nothing when not set) and empties the queue.
-    void Render();
-    void RenderAlpha(float alpha);
+    void Render() override;
+    void RenderAlpha(float alpha) override;
 
     bool IsSet() const { return mIsSet; }
     bool IsTextured() const { return mTexture != nullptr; }
@@ -56,7 +47,7 @@ private:
     void WritePositions();
     void Queue(const platform::gfx::Matrix& m);
     void FillWorld(float x, float y, float z, bool rotate, float yaw, float pitch, float roll, bool scale, float scaleX,
-                   float scaleY);
+                   float scaleY) override;
     void Submit(const Vertex* vertices);
 
     platform::gfx::Matrix mWorld[kMaxQueued] = {};

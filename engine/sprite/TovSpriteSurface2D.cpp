@@ -96,42 +96,6 @@ void TovSpriteSurface2D::FillWorld(float x, float y, float z, bool rotate, float
     Queue(gfx::MatrixTranslation(x, y, z));
 }
 
-void TovSpriteSurface2D::Draw(float x, float y, float z) {
-    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, mHasCellScale, mCellScaleX, mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface2D::DrawScaled(float x, float y, float z, float scaleX, float scaleY) {
-    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, true, scaleX * mCellScaleX,
-              scaleY * mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface2D::DrawRotated(float x, float y, float z, float yaw, float pitch, float roll) {
-    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, mHasCellScale, mCellScaleX,
-              mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface2D::DrawScaledRotated(float x, float y, float z, float scaleX, float scaleY, float yaw,
-                                           float pitch, float roll) {
-    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, true, scaleX * mCellScaleX,
-              scaleY * mCellScaleY);
-    Render();
-}
-
-void TovSpriteSurface2D::DrawAlpha(float x, float y, float z, float alpha) {
-    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, mHasCellScale, mCellScaleX, mCellScaleY);
-    RenderAlpha(alpha);
-}
-
-void TovSpriteSurface2D::DrawScaledRotatedAlpha(float x, float y, float z, float scaleX, float scaleY, float yaw,
-                                                float pitch, float roll, float alpha) {
-    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, true, scaleX * mCellScaleX,
-              scaleY * mCellScaleY);
-    RenderAlpha(alpha);
-}
-
 void TovSpriteSurface2D::Render() {
     Submit(mColors);
 }

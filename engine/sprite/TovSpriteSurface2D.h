@@ -23,20 +23,12 @@ public:
 
     int Set(const TovTextuer* texture, const TovRect& sourceRect, float originX, float originY, float z,
             std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3) override;
-    void Draw(float x, float y, float z) override;
-    void DrawScaled(float x, float y, float z, float scaleX, float scaleY) override;
-    void DrawRotated(float x, float y, float z, float yaw, float pitch, float roll) override;
-    void DrawScaledRotated(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                           float roll) override;
-    void DrawAlpha(float x, float y, float z, float alpha) override;
-    void DrawScaledRotatedAlpha(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                                float roll, float alpha) override;
     void SetOrigin(float x, float y, float z) override;
     void SetSourceRect(int left, int top, int width, int height) override;
 
     void Clear();
-    void Render();
-    void RenderAlpha(float alpha);
+    void Render() override;
+    void RenderAlpha(float alpha) override;
 
     bool IsTextured() const { return mTexture != nullptr; }
     std::uint32_t GetStride() const { return mTexture ? 28u : 20u; }
@@ -54,7 +46,7 @@ public:
 private:
     void Queue(const platform::gfx::Matrix& m);
     void FillWorld(float x, float y, float z, bool rotate, float yaw, float pitch, float roll, bool scale, float scaleX,
-                   float scaleY);
+                   float scaleY) override;
     void Submit(const std::uint32_t* colors);
 
     float mCorners[4][2] = {};

@@ -10,6 +10,42 @@ std::uint32_t AlphaByte(int alpha) {
 
 } // namespace
 
+void TovSpriteSurfaceBase::Draw(float x, float y, float z) {
+    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, mHasCellScale, mCellScaleX, mCellScaleY);
+    Render();
+}
+
+void TovSpriteSurfaceBase::DrawScaled(float x, float y, float z, float scaleX, float scaleY) {
+    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, true, scaleX * mCellScaleX,
+              scaleY * mCellScaleY);
+    Render();
+}
+
+void TovSpriteSurfaceBase::DrawRotated(float x, float y, float z, float yaw, float pitch, float roll) {
+    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, mHasCellScale, mCellScaleX,
+              mCellScaleY);
+    Render();
+}
+
+void TovSpriteSurfaceBase::DrawScaledRotated(float x, float y, float z, float scaleX, float scaleY, float yaw,
+                                             float pitch, float roll) {
+    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, true, scaleX * mCellScaleX,
+              scaleY * mCellScaleY);
+    Render();
+}
+
+void TovSpriteSurfaceBase::DrawAlpha(float x, float y, float z, float alpha) {
+    FillWorld(x, y, z, mHasCellRotation, mCellYaw, mCellPitch, mCellRoll, mHasCellScale, mCellScaleX, mCellScaleY);
+    RenderAlpha(alpha);
+}
+
+void TovSpriteSurfaceBase::DrawScaledRotatedAlpha(float x, float y, float z, float scaleX, float scaleY, float yaw,
+                                                  float pitch, float roll, float alpha) {
+    FillWorld(x, y, z, true, yaw + mCellYaw, pitch + mCellPitch, roll + mCellRoll, true, scaleX * mCellScaleX,
+              scaleY * mCellScaleY);
+    RenderAlpha(alpha);
+}
+
 void TovSpriteSurfaceBase::SetOrigin(float x, float y, float z) {
     mOriginX = x;
     mOriginY = y;

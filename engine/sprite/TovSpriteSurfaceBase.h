@@ -19,14 +19,19 @@ public:
     // Colours: top-left, top-right, bottom-left, bottom-right. 0 ok.
     virtual int Set(const TovTextuer* texture, const TovRect& sourceRect, float originX, float originY, float z,
                     std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3) = 0;
-    virtual void Draw(float x, float y, float z) = 0;
-    virtual void DrawScaled(float x, float y, float z, float scaleX, float scaleY) = 0;
-    virtual void DrawRotated(float x, float y, float z, float yaw, float pitch, float roll) = 0;
+    // The draw operations combine their own scale and rotation with the cell's, queue the world
+    // transforms and render; each surface kind supplies how it fills and renders.
+    virtual void Draw(float x, float y, float z);
+    virtual void DrawScaled(float x, float y, float z, float scaleX, float scaleY);
+    virtual void DrawRotated(float x, float y, float z, float yaw, float pitch, float roll);
     virtual void DrawScaledRotated(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                                   float roll) = 0;
-    virtual void DrawAlpha(float x, float y, float z, float alpha) = 0;
+                                   float roll);
+    virtual void DrawAlpha(float x, float y, float z, float alpha);
     virtual void DrawScaledRotatedAlpha(float x, float y, float z, float scaleX, float scaleY, float yaw, float pitch,
-                                        float roll, float alpha) = 0;
+                                        float roll, float alpha);
+    // Draws with the queued world transforms (nothing when not set) and empties the queue.
+    virtual void Render() = 0;
+    virtual void RenderAlpha(float alpha) = 0;
     virtual void SetOrigin(float x, float y, float z);
     virtual void SetColors(std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3);
     virtual void SetSourceRect(int left, int top, int width, int height);
@@ -60,6 +65,10 @@ public:
     bool HasCellRotation() const { return mHasCellRotation; }
 
 protected:
+    // Queues translation, then rotation when rotate, then scaling when scale.
+    virtual void FillWorld(float x, float y, float z, bool rotate, float yaw, float pitch, float roll, bool scale,
+                           float scaleX, float scaleY) = 0;
+
     // Copies every member of the base (a derived copy builds its own vertices).
     TovSpriteSurfaceBase(const TovSpriteSurfaceBase&) = default;
 
