@@ -135,15 +135,6 @@ void TovSoundBuffer::Stop() {
         mBuffer->Stop();
 }
 
-void TovSoundBuffer::StopSilently() {
-    if (!mBuffer)
-        return;
-    const std::int32_t volume = mBuffer->GetVolume();
-    (void)mBuffer->SetVolume(platform::audio::kVolumeMin);
-    Stop();
-    (void)mBuffer->SetVolume(volume);
-}
-
 bool TovSoundBuffer::IsPlaying() const {
     return mBuffer && (mBuffer->GetStatus() & platform::audio::kStatusPlaying) != 0;
 }

@@ -24,7 +24,6 @@ public:
     void Play() override;
     void Restart() override;
     void Stop() override;
-    void StopSilently() override;
     bool IsPlaying() const override;
 
     unsigned GetSize() const { return mSize; }

@@ -61,3 +61,12 @@ int TovSoundBufferBase::CreateBuffer(const platform::audio::WaveFormat& format, 
     }
     return 0;
 }
+
+void TovSoundBufferBase::StopSilently() {
+    if (!mBuffer)
+        return;
+    const std::int32_t volume = mBuffer->GetVolume();
+    (void)mBuffer->SetVolume(platform::audio::kVolumeMin);
+    Stop();
+    (void)mBuffer->SetVolume(volume);
+}

@@ -24,7 +24,8 @@ public:
     virtual void Play() = 0;
     virtual void Restart() = 0;
     virtual void Stop() = 0;
-    virtual void StopSilently() = 0;
+    // Stops through Stop() with the volume at silence for the moment of the stop; the volume is kept.
+    virtual void StopSilently();
     // When playing: remembers it and stops.
     virtual void Pause();
     // When paused: plays again.

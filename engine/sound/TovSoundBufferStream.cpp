@@ -168,15 +168,6 @@ void TovSoundBufferStream::Stop() {
     mBuffer->Stop();
 }
 
-void TovSoundBufferStream::StopSilently() {
-    if (!mBuffer)
-        return;
-    const std::int32_t volume = mBuffer->GetVolume();
-    (void)mBuffer->SetVolume(platform::audio::kVolumeMin);
-    Stop();
-    (void)mBuffer->SetVolume(volume);
-}
-
 bool TovSoundBufferStream::PeekSample(int& sample) {
     if (!mCapturing || !mPlaying || !mBuffer)
         return false;

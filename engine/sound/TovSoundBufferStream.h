@@ -36,7 +36,6 @@ public:
     void Play() override;
     void Restart() override;
     void Stop() override;
-    void StopSilently() override;
     bool IsPlaying() const override { return mPlaying; }
 
     // Keeps a copy of what is written into the buffer from the next Load on, for the level meter.

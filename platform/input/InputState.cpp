@@ -1,5 +1,6 @@
 #include "platform/input/InputState.h"
 
+#include "platform/input/KeyMap.h"
 #include "platform/input/VirtualKeys.h"
 
 namespace platform::input {
@@ -14,19 +15,8 @@ InputState* gCurrent = nullptr;
 
 // The shared number of a left/right key, 0 for any other key.
 int SharedKey(int vk) {
-    switch (vk) {
-    case Vk::LShift:
-    case Vk::RShift:
-        return Vk::Shift;
-    case Vk::LControl:
-    case Vk::RControl:
-        return Vk::Control;
-    case Vk::LMenu:
-    case Vk::RMenu:
-        return Vk::Menu;
-    default:
-        return 0;
-    }
+    const int shared = MessageKeyFromVirtualKey(vk);
+    return shared != vk ? shared : 0;
 }
 
 } // namespace
