@@ -12,18 +12,6 @@ namespace {
 
 constexpr unsigned kChunk = 64 * 1024;
 
-// Reads until `n` bytes came or the decoder ends; returns the count.
-unsigned ReadFully(TovSoundDecoder& decoder, std::uint8_t* out, unsigned n) {
-    unsigned done = 0;
-    while (done < n) {
-        const int got = decoder.Read(out + done, n - done);
-        if (got <= 0)
-            break;
-        done += static_cast<unsigned>(got);
-    }
-    return done;
-}
-
 } // namespace
 
 void TovSoundBuffer::LogOpenFailure(const char* fileName) {
@@ -67,7 +55,7 @@ int TovSoundBuffer::Load(const char* fileName) {
                 break;
             }
             decoded.resize(at + kChunk);
-            const unsigned got = ReadFully(*decoder, decoded.data() + at, kChunk);
+            const unsigned got = decoder->ReadFully(decoded.data() + at, kChunk);
             decoded.resize(at + got);
             if (got < kChunk)
                 break;
@@ -94,7 +82,7 @@ int TovSoundBuffer::Load(const char* fileName) {
         std::memcpy(bytes, decoded.data(), n1);
         filled = n1;
     } else {
-        filled = ReadFully(*decoder, bytes, n1);
+        filled = decoder->ReadFully(bytes, n1);
     }
     if (filled < n1)
         std::memset(bytes + filled, silence, n1 - filled);

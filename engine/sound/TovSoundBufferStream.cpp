@@ -16,17 +16,6 @@ void SignalEvent(void* event) {
     static_cast<platform::os::AutoResetEvent*>(event)->Set();
 }
 
-unsigned ReadFully(TovSoundDecoder& decoder, std::uint8_t* out, unsigned n) {
-    unsigned done = 0;
-    while (done < n) {
-        const int got = decoder.Read(out + done, n - done);
-        if (got <= 0)
-            break;
-        done += static_cast<unsigned>(got);
-    }
-    return done;
-}
-
 constexpr std::uint32_t kStreamFlags = platform::audio::kBufferGetCurrentPosition2 |
                                        platform::audio::kBufferCtrlPositionNotify | platform::audio::kBufferCtrlVolume |
                                        platform::audio::kBufferCtrlPan | platform::audio::kBufferCtrlFrequency |
@@ -97,7 +86,7 @@ int TovSoundBufferStream::Load(const char* fileName) {
         return kOpenFailed;
     }
     auto* bytes = static_cast<std::uint8_t*>(p1);
-    const unsigned got = ReadFully(*decoder, bytes, half);
+    const unsigned got = decoder->ReadFully(bytes, half);
     std::memset(bytes + got, Silence(), n1 - got);
     mCapturing = mLevelCapture;
     {
@@ -206,7 +195,7 @@ int TovSoundBufferStream::RefillProc(void* self) {
 }
 
 void TovSoundBufferStream::FillFromDecoder(std::uint8_t* out, unsigned n) {
-    unsigned got = ReadFully(*mDecoder, out, n);
+    unsigned got = mDecoder->ReadFully(out, n);
     if (got == n)
         return;
     mDecoder->Rewind();
@@ -218,7 +207,7 @@ void TovSoundBufferStream::FillFromDecoder(std::uint8_t* out, unsigned n) {
     // A looping sound shorter than the half repeats until the half is full, rather than leaving older data
     // in the rest; an empty sound leaves silence instead of spinning.
     while (got < n) {
-        const unsigned more = ReadFully(*mDecoder, out + got, n - got);
+        const unsigned more = mDecoder->ReadFully(out + got, n - got);
         if (more == 0) {
             std::memset(out + got, Silence(), n - got);
             break;

@@ -3,6 +3,8 @@
 // A decoder belongs to one buffer; a stream's refill thread calls Read and Rewind while its owner leaves
 // the decoder alone. Probe touches no member, so prototypes may be probed from any thread.
 
+#include <cstdint>
+
 class TovSoundDecoder {
 public:
     virtual ~TovSoundDecoder() = default;
@@ -23,4 +25,16 @@ public:
     virtual unsigned GetSampleRate() const = 0;
     virtual unsigned GetChannels() const = 0;
     virtual unsigned GetBitsPerSample() const = 0;
+
+    // Reads until n bytes came or the data ends; returns the count.
+    unsigned ReadFully(std::uint8_t* out, unsigned n) {
+        unsigned done = 0;
+        while (done < n) {
+            const int got = Read(out + done, n - done);
+            if (got <= 0)
+                break;
+            done += static_cast<unsigned>(got);
+        }
+        return done;
+    }
 };
