@@ -223,8 +223,7 @@ void GameState::StartDay(int dayIndex) {
 
     if (mRegistry) {
         for (const smart_ptr<RTChara>& object : mRegistry->GetObjects()) {
-            const bool replaced = mStandInHero != nullptr && object.Get() == mRegistry->GetHero();
-            mDayObjects.push_back(replaced ? mStandInHero : object.Get());
+            mDayObjects.push_back(object.Get());
         }
     }
     PlaceCharactersForDay();
@@ -276,9 +275,6 @@ void GameState::AdvanceTime(int frames, SceneParameterStore& store) {
 // --- Objects and places -------------------------------------------------------------------------------
 
 RTChara* GameState::GetHero() const {
-    if (mStandInHero != nullptr) {
-        return mStandInHero;
-    }
     return mRegistry ? mRegistry->GetHero() : nullptr;
 }
 

@@ -209,9 +209,6 @@ private:
     // The progress the running worker writes; set before the thread starts.
     TimeProgress* mWorkerProgress = nullptr;
     smart_ptr<StoryRules> mRules;
-    // A hero made outside the registry's factory (tests and tools); it takes the registry hero's part in
-    // the day. Not owned.
-    RTChara* mStandInHero = nullptr;
 };
 
 // The time-progress worker's body (user data: the GameState).

@@ -8,12 +8,11 @@
 #include "game/realtime/RTChara.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Place.h"
+#include "tests/support/WorldFixtureFiles.h"
 #include "tools/lib/MapWriter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -26,29 +25,11 @@ namespace actiontest {
 // is written into it.
 class ScratchWorld {
 public:
-    ScratchWorld() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("w1b-") + std::to_string(::getpid()) + "-" +
-                           (info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "none");
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        mPrevious = std::filesystem::current_path();
-        mFolder = mPrevious / name;
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder / "data");
-        std::filesystem::current_path(mFolder);
+    ScratchWorld() : mFolder("actions") {
         mOldLog = TovLog::GetFileName();
         TovLog::SetFileName("log.txt", true);
     }
-    ~ScratchWorld() {
-        TovLog::SetFileName(mOldLog.c_str(), false);
-        std::error_code ignored;
-        std::filesystem::current_path(mPrevious, ignored);
-        std::filesystem::remove_all(mFolder, ignored);
-    }
+    ~ScratchWorld() { TovLog::SetFileName(mOldLog.c_str(), false); }
     ScratchWorld(const ScratchWorld&) = delete;
     ScratchWorld& operator=(const ScratchWorld&) = delete;
 
@@ -58,21 +39,11 @@ public:
     }
 
 private:
-    std::filesystem::path mPrevious;
-    std::filesystem::path mFolder;
+    testsupport::ScratchFolder mFolder; // left after the log is given back
     std::string mOldLog;
 };
 
-// "#PLACE_Place2PlaceTime": travel(i, j) for places 1..19, lower triangle row by row.
-inline std::string TravelConfig(const std::function<int(int, int)>& travel) {
-    std::string text = "#PLACE_Place2PlaceTime";
-    for (int i = 1; i <= 19; ++i) {
-        for (int j = 1; j <= i; ++j) {
-            text += ' ' + std::to_string(travel(i, j));
-        }
-    }
-    return text + "\n";
-}
+using testsupport::TravelConfig;
 
 inline void LoadMap(GameState& game, int place, const MapImage& map) {
     const std::vector<unsigned char> bytes = map.ToBytes();

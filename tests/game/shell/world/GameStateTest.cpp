@@ -34,12 +34,11 @@ protected:
         mSystem = smart_ptr<SystemData>(new SystemData("data"));
         mGame.SetSystemData(mSystem);
         mGame.SetStoryRules(smart_ptr<StoryRules>(mRules = new ScriptedRules()));
-        GameStateTestAccess::SetStandInHero(mGame, &mHero);
-        mHero.SetOwner(&mGame);
     }
-    void TearDown() override { GameStateTestAccess::SetStandInHero(mGame, nullptr); }
 
     RTChara* Object(int id) { return mGame.GetRegistry()->Find(id); }
+    // The hero the registry's factory made for the game in progress (a new one with each new game or load).
+    RTChara000* Hero() { return dynamic_cast<RTChara000*>(Object(GameState::kHeroId)); }
     bool PlaceHolds(int place, const RTChara* object) {
         const auto& objects = mGame.GetPlace(place)->GetObjects();
         return std::find(objects.begin(), objects.end(), object) != objects.end();
@@ -57,7 +56,6 @@ protected:
 
     worldtest::WorldFolder mFolder;
     smart_ptr<SystemData> mSystem;
-    RTChara000 mHero; // declared before the game: it outlives it
     GameState mGame;
     ScriptedRules* mRules = nullptr; // owned by the game
 };
@@ -82,18 +80,19 @@ TEST_F(GameStateTest, NewGameStartsDayZeroWithTheHeroAtHisStartAndOnlyPlaces11An
     EXPECT_TRUE(mGame.GetClock().IsRunning());
     EXPECT_EQ(mGame.GetConfig().GetTravelTime(3, 5), worldtest::kTravel);
 
-    ASSERT_EQ(mGame.GetHero(), &mHero);
-    EXPECT_EQ(mHero.GetState().place, 11);
-    EXPECT_EQ(mHero.GetState().x, 6 * 16 + 8);
-    EXPECT_EQ(mHero.GetState().y, 39 * 16 + 8);
-    EXPECT_EQ(mHero.GetState().direction, 3);
-    EXPECT_TRUE(PlaceHolds(11, &mHero));
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_EQ(mGame.GetHero(), Hero());
+    EXPECT_EQ(Hero()->GetState().place, 11);
+    EXPECT_EQ(Hero()->GetState().x, 6 * 16 + 8);
+    EXPECT_EQ(Hero()->GetState().y, 39 * 16 + 8);
+    EXPECT_EQ(Hero()->GetState().direction, 3);
+    EXPECT_TRUE(PlaceHolds(11, Hero()));
     EXPECT_EQ(mGame.GetHeroPlace(), mGame.GetPlace(11));
 
     // The day's objects are the registry's, in its order, the hero first.
     const auto& day = mGame.GetDayObjects();
     ASSERT_EQ(day.size(), mGame.GetRegistry()->Count());
-    EXPECT_EQ(day.front(), &mHero);
+    EXPECT_EQ(day.front(), Hero());
     for (std::size_t i = 1; i < day.size(); ++i) {
         EXPECT_LT(day[i - 1]->GetId(), day[i]->GetId());
         if (Place* place = mGame.GetPlace(day[i]->GetState().place)) {
@@ -126,11 +125,11 @@ TEST_F(GameStateTest, StartDaySkipsTheSeventhDayOfEachWeekAndClearsTheDay) {
         mGame.PostMail("mail 2");
         mGame.AddCompanion(3);
         mGame.RequestAdv(5);
-        mGame.MoveToPlace(Object(1), mHero.GetState().place, true);
+        mGame.MoveToPlace(Object(1), Hero()->GetState().place, true);
         for (int i = 0; i < 100; ++i) {
             mGame.GetClock().Tick();
         }
-        mHero.WalkToTile(8, 30);
+        Hero()->WalkToTile(8, 30);
 
         mGame.StartDay(c.requested);
 
@@ -141,7 +140,7 @@ TEST_F(GameStateTest, StartDaySkipsTheSeventhDayOfEachWeekAndClearsTheDay) {
         EXPECT_TRUE(mGame.GetPlaceChanges().empty());
         EXPECT_FALSE(mGame.HasPendingRequest());
         // The queue is cleared: only the finishing step stays.
-        EXPECT_EQ(mHero.GetActionCount(), 1u);
+        EXPECT_EQ(Hero()->GetActionCount(), 1u);
         // The mail count starts again: the first new mail of the day is handed out.
         mGame.PostMail("next day");
         std::deque<MailRecord> next;
@@ -191,7 +190,7 @@ TEST_F(GameStateTest, MoveToPlaceRecordsWhoCameAndWentInTheHerosPlace) {
         {"out of the hero's place", a, 0, {{a, Change::kLeft}}},
         {"into the hero's place", a, 11, {{a, Change::kEntered}}},
         {"between other places", b, 6, {}},
-        {"the hero himself", &mHero, 12, {}},
+        {"the hero himself", Hero(), 12, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +200,7 @@ TEST_F(GameStateTest, MoveToPlaceRecordsWhoCameAndWentInTheHerosPlace) {
         EXPECT_EQ(c.object->GetState().place, c.to);
         EXPECT_TRUE(PlaceHolds(c.to, c.object));
     }
-    EXPECT_FALSE(PlaceHolds(11, &mHero));
+    EXPECT_FALSE(PlaceHolds(11, Hero()));
 
     // Places outside 0..19 are refused; nothing moves.
     mGame.MoveToPlace(b, 20, true);
@@ -223,15 +222,15 @@ TEST_F(GameStateTest, MoveToEntryPutsTheObjectOnTheEntryTileAndTurnsOnlyTheHero)
     const int expected[GameState::kPlaceCount] = {0, 3, 1, 1, 1, 1, 3, 3, 0, 0, 1, 3, 2, 3, 3, 3, 0, 0, 0, 3};
     for (int place = 0; place < GameState::kPlaceCount; ++place) {
         SCOPED_TRACE(place);
-        mHero.GetState().SetPose(0, (expected[place] + 1) % 4, true);
-        mHero.GetState().dirty = false;
-        mGame.MoveToPlace(&mHero, place, true);
-        EXPECT_EQ(mHero.GetState().direction, expected[place]);
-        EXPECT_TRUE(mHero.GetState().dirty);
+        Hero()->GetState().SetPose(0, (expected[place] + 1) % 4, true);
+        Hero()->GetState().dirty = false;
+        mGame.MoveToPlace(Hero(), place, true);
+        EXPECT_EQ(Hero()->GetState().direction, expected[place]);
+        EXPECT_TRUE(Hero()->GetState().dirty);
         // Already facing that way: nothing is marked.
-        mHero.GetState().dirty = false;
-        mGame.MoveToPlace(&mHero, place, true);
-        EXPECT_FALSE(mHero.GetState().dirty);
+        Hero()->GetState().dirty = false;
+        mGame.MoveToPlace(Hero(), place, true);
+        EXPECT_FALSE(Hero()->GetState().dirty);
     }
 }
 
@@ -349,10 +348,10 @@ TEST_F(GameStateTest, TheHeroRestingOnAnExitLeavesThePlaceEvenWhenTheDayIsOver) 
         while (!mGame.GetClock().IsTimeUp()) {
             mGame.GetClock().Tick();
         }
-        mHero.GetState().SetTile(worldtest::kExitX, worldtest::kExitY);
-        mHero.ClearActions();
+        Hero()->GetState().SetTile(worldtest::kExitX, worldtest::kExitY);
+        Hero()->ClearActions();
         mGame.Tick(); // the finishing step
-        mHero.SetExitSuppressed(false);
+        Hero()->SetExitSuppressed(false);
         mGame.Tick();
         ASSERT_TRUE(mGame.HasPendingRequest());
         SceneParameterStore store;
@@ -420,16 +419,16 @@ protected:
         mGame.NewGame(1, "f", "l");
         mGame.StartDay(3);
         mGame.GetStateBlock().SetParam(5, 9);
-        mGame.MoveToPlace(&mHero, 12, true);
+        mGame.MoveToPlace(Hero(), 12, true);
         mRegistryBefore = mGame.GetRegistry();
     }
     void ExpectRunningGameUnchanged() {
         EXPECT_EQ(mGame.GetStateBlock().GetDayIndex(), 3);
         EXPECT_EQ(mGame.GetStateBlock().GetParam(5), 9);
         EXPECT_EQ(mGame.GetRegistry(), mRegistryBefore);
-        EXPECT_EQ(mHero.GetState().place, 12);
+        EXPECT_EQ(Hero()->GetState().place, 12);
         EXPECT_FALSE(mGame.GetDayObjects().empty());
-        EXPECT_TRUE(PlaceHolds(12, &mHero));
+        EXPECT_TRUE(PlaceHolds(12, Hero()));
     }
     MapObjectRegistry* mRegistryBefore = nullptr;
 };
@@ -442,7 +441,6 @@ TEST_F(GameStateSaveTest, SaveThenLoadRestoresStateAndObjectsIntoFreshOnes) {
     EXPECT_TRUE(std::filesystem::exists("data/chara04.dat"));
 
     mGame.NewGame(0, "other", "names");
-    GameStateTestAccess::SetStandInHero(mGame, nullptr);
     ASSERT_EQ(mGame.LoadGame(4), GameState::kLoadOk);
     EXPECT_EQ(mGame.GetStateBlock().GetDayIndex(), 3);
     EXPECT_EQ(mGame.GetStateBlock().GetParam(5), 9);

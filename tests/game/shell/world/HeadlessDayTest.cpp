@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -26,10 +27,10 @@ protected:
         mSystem = smart_ptr<SystemData>(new SystemData("data"));
         mGame.SetSystemData(mSystem);
         mGame.SetStoryRules(smart_ptr<StoryRules>(mRules = new worldtest::ScriptedRules()));
-        mHero.SetOwner(&mGame);
-        GameStateTestAccess::SetStandInHero(mGame, &mHero);
     }
-    void TearDown() override { GameStateTestAccess::SetStandInHero(mGame, nullptr); }
+
+    // The hero the registry's factory made for the game in progress.
+    RTChara000* Hero() const { return mGame.GetHeroBehaviour(); }
 
     int Next() const { return mStore.GetIntOrDefault("GameRoutine::NextScene", -1); }
     int Adv() const { return mStore.GetIntOrDefault("GameRoutine::ADVFileNo", -1); }
@@ -47,7 +48,6 @@ protected:
 
     worldtest::WorldFolder mFolder;
     smart_ptr<SystemData> mSystem;
-    RTChara000 mHero;
     GameState mGame;
     worldtest::ScriptedRules* mRules = nullptr; // owned by the game
     SceneParameterStore mStore;
@@ -63,15 +63,15 @@ TEST_F(HeadlessDayTest, ADayFromTheTitleToTheNextMorning) {
     mGame.OnSceneFinished(SceneId::kAdv, mStore);
     ASSERT_EQ(Next(), SceneId::kRealTime);
     EXPECT_EQ(mStore.GetStringOrDefault("GameRoutine::PlayBgm", "?"), "music19.ogg");
-    EXPECT_TRUE(mHero.IsExitSuppressed());
+    EXPECT_TRUE(Hero()->IsExitSuppressed());
 
     // The hero is clicked to the exit three tiles below his start; at 10 frames a tile he rests there
     // after 30 frames, and that very tick asks for the place selection.
-    ASSERT_EQ(mHero.GetState().place, 11);
+    ASSERT_EQ(Hero()->GetState().place, 11);
     EXPECT_FALSE(mGame.HeroWalkTo(kExitX, kExitY));
     EXPECT_EQ(PlayMapUntilRequest(200), 30);
-    EXPECT_EQ(mHero.GetState().x, kExitX * 16 + 8);
-    EXPECT_EQ(mHero.GetState().y, kExitY * 16 + 8);
+    EXPECT_EQ(Hero()->GetState().x, kExitX * 16 + 8);
+    EXPECT_EQ(Hero()->GetState().y, kExitY * 16 + 8);
     ASSERT_EQ(Next(), SceneId::kPlaceSelect);
     EXPECT_EQ(mStore.GetIntOrDefault("GameRoutine::HeroPosition", -1), 11);
     EXPECT_EQ(mStore.GetIntOrDefault("GameRoutine::NaightDay", -1), 0);
@@ -82,9 +82,9 @@ TEST_F(HeadlessDayTest, ADayFromTheTitleToTheNextMorning) {
     mGame.OnSceneFinished(SceneId::kPlaceSelect, mStore);
     ASSERT_EQ(Next(), SceneId::kRealTime);
     EXPECT_EQ(mGame.GetClock().GetFrame(), 30 + worldtest::kTravel);
-    EXPECT_EQ(mHero.GetState().place, 14);
-    EXPECT_EQ(mHero.GetState().x, worldtest::kEntryX * 16 + 8);
-    EXPECT_EQ(mHero.GetState().direction, 3);
+    EXPECT_EQ(Hero()->GetState().place, 14);
+    EXPECT_EQ(Hero()->GetState().x, worldtest::kEntryX * 16 + 8);
+    EXPECT_EQ(Hero()->GetState().direction, 3);
     EXPECT_EQ(mGame.GetHeroPlace(), mGame.GetPlace(14));
 
     // A classmate two tiles away: the hero walks up to it and its talk event becomes the next script.
@@ -97,7 +97,7 @@ TEST_F(HeadlessDayTest, ADayFromTheTitleToTheNextMorning) {
     ASSERT_GT(PlayMapUntilRequest(200), 0);
     ASSERT_EQ(Next(), SceneId::kAdv);
     EXPECT_EQ(Adv(), 123);
-    EXPECT_EQ(mHero.GetState().x, (worldtest::kEntryX + 2) * 16 + 8);
+    EXPECT_EQ(Hero()->GetState().x, (worldtest::kEntryX + 2) * 16 + 8);
 
     // A long script: its time is charged through the time-progress scene on the worker.
     mRules->advCost = 20000;
@@ -128,7 +128,7 @@ TEST_F(HeadlessDayTest, ADayFromTheTitleToTheNextMorning) {
     EXPECT_EQ(Adv(), 1200);
     EXPECT_EQ(mGame.GetDayNumber(), 2);
     EXPECT_EQ(mGame.GetClock().GetFrame(), 0);
-    EXPECT_EQ(mHero.GetState().place, 11);
+    EXPECT_EQ(Hero()->GetState().place, 11);
     EXPECT_FALSE(mGame.HasPendingRequest());
 }
 
@@ -144,7 +144,7 @@ TEST_F(HeadlessDayTest, TheSeventhDayOfTheWeekIsSkipped) {
 
 TEST_F(HeadlessDayTest, StandingOnTheExitAfterAScriptDoesNotLeaveUntilTheHeroIsSentSomewhere) {
     mGame.NewGame(0, "f", "l");
-    mHero.GetState().SetTile(kExitX, kExitY);
+    Hero()->GetState().SetTile(kExitX, kExitY);
     mGame.ReturnToRTScene(mStore);
     EXPECT_EQ(PlayMapUntilRequest(100), -1);
     // Sent one tile up and back: he leaves once he rests on the exit again.

@@ -1,21 +1,20 @@
 #pragma once
 // Shared by the world, scene-result and worker tests: a scratch folder made the current folder with a small
-// "game_config.txt" and 20 generated place maps, access to the game state's day objects and stand-in hero,
-// story rules with settable answers, and a day object that counts its frames.
+// "game_config.txt" and 20 generated place maps, access to the game state's day objects and time-progress
+// worker, story rules with settable answers, and a day object that counts its frames.
 
 #include "game/realtime/RTChara.h"
 #include "game/shell/GameState.h"
 #include "game/shell/SceneParameterStore.h"
 #include "game/shell/StoryRules.h"
 #include "game/shell/TimeProgress.h"
+#include "tests/support/WorldFixtureFiles.h"
 #include "tools/lib/MapWriter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -25,7 +24,6 @@
 class GameStateTestAccess {
 public:
     static std::vector<RTChara*>& DayObjects(GameState& game) { return game.mDayObjects; }
-    static void SetStandInHero(GameState& game, RTChara* hero) { game.mStandInHero = hero; }
     static bool AbortRequested(const GameState& game) { return game.mAbortWorker.load(std::memory_order_acquire); }
     // The progress the running worker writes (set before its thread started).
     static TimeProgress* WorkerProgress(const GameState& game) { return game.mWorkerProgress; }
@@ -59,34 +57,14 @@ inline MapImage PlaceMap(int width = kMapWidth, int height = kMapHeight) {
 }
 
 inline std::string ConfigText() {
-    std::string text = "#PLACE_Place2PlaceTime";
-    for (int i = 1; i <= 19; ++i) {
-        for (int j = 1; j <= i; ++j) {
-            text += ' ' + std::to_string(i == j ? kTravelSame : kTravel);
-        }
-    }
-    text += "\n";
-    return text;
+    return testsupport::TravelConfig([](int i, int j) { return i == j ? kTravelSame : kTravel; });
 }
 
 // A fresh folder under the current one, made the current folder for the test's life, holding the data
 // of a small world.
 class WorldFolder {
 public:
-    explicit WorldFolder(int mapWidth = kMapWidth, int mapHeight = kMapHeight) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("w1a-world-") + std::to_string(::getpid()) + "-" +
-                           (info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "none");
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        mPrevious = std::filesystem::current_path();
-        mFolder = mPrevious / name;
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder / "data");
-        std::filesystem::current_path(mFolder);
+    explicit WorldFolder(int mapWidth = kMapWidth, int mapHeight = kMapHeight) : mFolder("world") {
         std::ofstream("game_config.txt") << ConfigText();
         const MapImage map = PlaceMap(mapWidth, mapHeight);
         std::string error;
@@ -96,17 +74,11 @@ public:
             EXPECT_TRUE(map.WriteBinaryFile(file, error)) << error;
         }
     }
-    ~WorldFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(mPrevious, ignored);
-        std::filesystem::remove_all(mFolder, ignored);
-    }
     WorldFolder(const WorldFolder&) = delete;
     WorldFolder& operator=(const WorldFolder&) = delete;
 
 private:
-    std::filesystem::path mPrevious;
-    std::filesystem::path mFolder;
+    testsupport::ScratchFolder mFolder;
 };
 
 // Story rules whose event answers a test sets; the rest as the neutral rules. ApplyAdvResult charges
