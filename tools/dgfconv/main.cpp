@@ -5,14 +5,13 @@
 
 #include "engine/graphics/TovDGFReader.h"
 #include "tools/lib/DgfWriter.h"
+#include "tools/lib/HostFile.h"
 
 #include <png.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,12 +62,11 @@ int PngToDgf(const std::string& in, const std::string& out) {
 }
 
 int DgfToPng(const std::string& in, const std::string& out) {
-    std::ifstream file(in, std::ios::binary);
-    if (!file) {
+    std::vector<unsigned char> bytes;
+    if (!ReadHostFile(in, bytes)) {
         std::fprintf(stderr, "dgfconv: %s: cannot read\n", in.c_str());
         return 1;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     TovDGFReader reader;
     if (const int r = reader.Decode(bytes.data(), bytes.size()); r != TovDGFReader::kOk) {
         std::fprintf(stderr, "dgfconv: %s: not a valid DGF picture (%s)\n", in.c_str(),

@@ -1,13 +1,13 @@
 #include "tools/lib/MapWriter.h"
 
+#include "tools/lib/HostFile.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -489,12 +489,11 @@ bool MapImage::FromText(const std::string& text, std::string& error) {
 }
 
 bool MapImage::ReadBinaryFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<unsigned char> bytes;
+    if (!ReadHostFile(path, bytes)) {
         error = "cannot open " + path;
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!FromBytes(bytes, error)) {
         error = path + ": " + error;
         return false;
@@ -503,11 +502,7 @@ bool MapImage::ReadBinaryFile(const std::string& path, std::string& error) {
 }
 
 bool MapImage::WriteBinaryFile(const std::string& path, std::string& error) const {
-    const std::vector<unsigned char> bytes = ToBytes();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    if (!WriteHostFile(path, ToBytes())) {
         error = "cannot write " + path;
         return false;
     }
@@ -515,12 +510,11 @@ bool MapImage::WriteBinaryFile(const std::string& path, std::string& error) cons
 }
 
 bool MapImage::ReadTextFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadHostFile(path, text)) {
         error = "cannot open " + path;
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!FromText(text, error)) {
         error = path + ": " + error;
         return false;
@@ -529,11 +523,7 @@ bool MapImage::ReadTextFile(const std::string& path, std::string& error) {
 }
 
 bool MapImage::WriteTextFile(const std::string& path, std::string& error) const {
-    const std::string text = ToText();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    if (!WriteHostFile(path, ToText())) {
         error = "cannot write " + path;
         return false;
     }

@@ -1,6 +1,6 @@
 #include "tools/lib/PackWriter.h"
 
-#include <fstream>
+#include "tools/lib/HostFile.h"
 
 #include "engine/file/TovFileName.h"
 
@@ -100,10 +100,7 @@ PackWriter::Result PackWriter::WriteFile(const std::string& path) const {
     std::vector<unsigned char> bytes;
     if (const Result rc = Build(bytes); rc != kOk)
         return rc;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
+    if (!WriteHostFile(path, bytes)) {
         mError = "cannot write " + path;
         return kCannotWrite;
     }

@@ -1,6 +1,6 @@
 #include "tools/lib/SoundWriter.h"
 
-#include <fstream>
+#include "tools/lib/HostFile.h"
 
 namespace {
 
@@ -64,9 +64,5 @@ std::vector<std::uint8_t> Pcm16Bytes(const std::vector<std::int16_t>& samples) {
 }
 
 bool WriteBytesToFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return WriteHostFile(path, bytes);
 }

@@ -1,12 +1,13 @@
 #include "tools/lib/SprWriter.h"
 
+#include "tools/lib/HostFile.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -80,6 +81,24 @@ void SplitKeyword(const std::string& line, std::string& keyword, std::string& re
     const auto space = t.find_first_of(" \t");
     keyword = t.substr(0, space);
     rest = space == std::string::npos ? "" : Trim(t.substr(space));
+}
+
+// Hands `handle(number, keyword, rest)` every line of `text` that is neither blank nor a comment,
+// numbered from 1; stops with false at the first line it refuses.
+template <typename Handle> bool ForEachKeywordLine(const std::string& text, Handle&& handle) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string keyword, rest;
+        SplitKeyword(line, keyword, rest);
+        if (keyword.empty() || keyword[0] == '#')
+            continue;
+        if (!handle(number, keyword, rest))
+            return false;
+    }
+    return true;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -186,15 +205,7 @@ bool CheckFaf(const std::vector<FafRecord>& records, std::string& error) {
 
 bool ParseSprText(const std::string& text, SprSheet& out, std::string& error) {
     out = SprSheet{};
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string keyword, rest;
-        SplitKeyword(line, keyword, rest);
-        if (keyword.empty() || keyword[0] == '#')
-            continue;
+    const bool read = ForEachKeywordLine(text, [&](int number, const std::string& keyword, const std::string& rest) {
         if (keyword == "picture") {
             if (rest.size() > std::size_t(kMaxName)) {
                 error = Fail(number, "picture name \"" + rest + "\" is longer than 15 bytes");
@@ -251,8 +262,9 @@ bool ParseSprText(const std::string& text, SprSheet& out, std::string& error) {
             error = Fail(number, "unknown keyword \"" + keyword + "\"");
             return false;
         }
-    }
-    return CheckSpr(out, error);
+        return true;
+    });
+    return read && CheckSpr(out, error);
 }
 
 std::string FormatSprText(const SprSheet& sheet) {
@@ -282,15 +294,7 @@ std::string FormatSprText(const SprSheet& sheet) {
 
 bool ParseFafText(const std::string& text, std::vector<FafRecord>& out, std::string& error) {
     out.clear();
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string keyword, rest;
-        SplitKeyword(line, keyword, rest);
-        if (keyword.empty() || keyword[0] == '#')
-            continue;
+    const bool read = ForEachKeywordLine(text, [&](int number, const std::string& keyword, const std::string& rest) {
         FafRecord r;
         std::istringstream fields(rest);
         std::string value, x, y;
@@ -319,8 +323,9 @@ bool ParseFafText(const std::string& text, std::vector<FafRecord>& out, std::str
         }
         r.name = name;
         out.push_back(r);
-    }
-    return CheckFaf(out, error);
+        return true;
+    });
+    return read && CheckFaf(out, error);
 }
 
 std::string FormatFafText(const std::vector<FafRecord>& records) {
@@ -336,10 +341,7 @@ std::string FormatFafText(const std::vector<FafRecord>& records) {
 }
 
 bool SaveFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    return bool(out);
+    return WriteHostFile(path, bytes);
 }
 
 } // namespace SprWriter

@@ -8,14 +8,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/log/TovLog.h"
 #include "engine/sprite/TovFrameListFile.h"
 #include "engine/sprite/TovSpriteFile.h"
+#include "tools/lib/HostFile.h"
 #include "tools/lib/SprWriter.h"
 
 namespace {
@@ -25,14 +24,6 @@ int Usage() {
                          "       sprtool build-faf DESC.txt OUT\n"
                          "       sprtool dump FILE\n");
     return 2;
-}
-
-bool ReadHostFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 int Write(const std::string& out, const std::vector<std::uint8_t>& bytes) {

@@ -6,13 +6,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/log/TovLog.h"
+#include "tools/lib/HostFile.h"
 #include "tools/lib/PackWriter.h"
 
 namespace {
@@ -22,14 +21,6 @@ int Usage() {
                          "       tovpack list ARCHIVE\n"
                          "       tovpack extract ARCHIVE NAME OUT\n");
     return 2;
-}
-
-bool ReadHostFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 int Create(const std::string& archive, int count, char** files) {
@@ -92,10 +83,7 @@ int Extract(const std::string& archive, const std::string& name, const std::stri
         std::fprintf(stderr, "tovpack: %s: entry %s cannot be read\n", archive.c_str(), name.c_str());
         return 1;
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    file.close();
-    if (!file) {
+    if (!WriteHostFile(out, data)) {
         std::fprintf(stderr, "tovpack: cannot write %s\n", out.c_str());
         return 1;
     }

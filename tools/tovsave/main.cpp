@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "game/shell/StateBlock.h"
 #include "game/shell/SystemData.h"
 #include "platform/text/ShiftJis.h"
+#include "tools/lib/HostFile.h"
 
 namespace {
 
@@ -29,16 +28,18 @@ int Usage() {
     return 2;
 }
 
-bool ReadHostFile(const std::string& path, std::vector<std::uint8_t>& out) {
-    if (!std::filesystem::is_regular_file(path)) {
-        return false;
+// A save file is a plain file: anything else (a folder, a pipe) counts as missing.
+bool ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& out) {
+    return std::filesystem::is_regular_file(path) && ReadHostFile(path, out);
+}
+
+// Prints " N" for every N in 0..count-1 that `has` holds.
+template <typename Has> void PrintNumbersWhere(int count, Has has) {
+    for (int n = 0; n < count; ++n) {
+        if (has(n)) {
+            std::printf(" %d", n);
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // Reads the numbers of a command line; false (with a message) for a word that is not one within min..max.
@@ -67,7 +68,7 @@ std::string NameText(const std::uint8_t* field) {
 bool LoadSlot(const std::string& path, StateBlock& block) {
     std::vector<std::uint8_t> bytes;
     StateBlock::LoadOutcome outcome = StateBlock::LoadOutcome::Missing;
-    if (ReadHostFile(path, bytes)) {
+    if (ReadSaveFile(path, bytes)) {
         outcome = block.ReadImage(bytes, path.c_str());
     }
     if (!StateBlock::IsLoaded(outcome)) {
@@ -101,17 +102,9 @@ int PrintSlot(const std::string& path) {
         std::printf(" %d", id);
     }
     std::printf("\ncompanions");
-    for (int id = 0; id < StateBlock::kCompanionCount; ++id) {
-        if (block.IsCompanion(id)) {
-            std::printf(" %d", id);
-        }
-    }
+    PrintNumbersWhere(StateBlock::kCompanionCount, [&](int id) { return block.IsCompanion(id); });
     std::printf("\nplayed");
-    for (int n = 0; n < StateBlock::kAdvCount; ++n) {
-        if (block.TestFlag(n)) {
-            std::printf(" %d", n);
-        }
-    }
+    PrintNumbersWhere(StateBlock::kAdvCount, [&](int n) { return block.TestFlag(n); });
     std::printf("\n");
     return 0;
 }
@@ -138,7 +131,7 @@ int PrintValues(const std::string& path, bool flags, int count, char** words) {
 
 int PrintSystem(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadHostFile(path, bytes)) {
+    if (!ReadSaveFile(path, bytes)) {
         std::printf("outcome missing\n");
         return 1;
     }
@@ -178,17 +171,9 @@ int PrintSystem(const std::string& path) {
         std::printf("%s %d\n", field.name, field.value);
     }
     std::printf("cgSeen");
-    for (int n = 0; n < SystemData::kCgBitCount; ++n) {
-        if (data.IsCgSeen(n)) {
-            std::printf(" %d", n);
-        }
-    }
+    PrintNumbersWhere(SystemData::kCgBitCount, [&](int n) { return data.IsCgSeen(n); });
     std::printf("\nrecollectionSeen");
-    for (int n = 0; n < SystemData::kRecollectionCount; ++n) {
-        if (data.IsRecollectionUnlocked(n)) {
-            std::printf(" %d", n);
-        }
-    }
+    PrintNumbersWhere(SystemData::kRecollectionCount, [&](int n) { return data.IsRecollectionUnlocked(n); });
     std::printf("\n");
     for (int n = 0; n < SystemData::kRecollectionCount; ++n) {
         std::string first;

@@ -4,13 +4,12 @@
 // Errors go to standard error with exit code 1 (2 for a wrong command line).
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/log/TovLog.h"
 #include "engine/script/TovScriptFile.h"
+#include "tools/lib/HostFile.h"
 #include "tools/lib/ScrWriter.h"
 
 namespace {
@@ -19,14 +18,6 @@ int Usage() {
     std::fprintf(stderr, "usage: tovscr pack IN.bin OUT.scr\n"
                          "       tovscr dump FILE.scr\n");
     return 2;
-}
-
-bool ReadHostFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 int Pack(const std::string& in, const std::string& out) {
@@ -41,10 +32,7 @@ int Pack(const std::string& in, const std::string& out) {
         std::fprintf(stderr, "tovscr: %s: %s\n", in.c_str(), error.c_str());
         return 1;
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(container.data()), static_cast<std::streamsize>(container.size()));
-    file.close();
-    if (!file) {
+    if (!WriteHostFile(out, container)) {
         std::fprintf(stderr, "tovscr: cannot write %s\n", out.c_str());
         return 1;
     }
