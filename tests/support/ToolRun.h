@@ -1,13 +1,13 @@
 #pragma once
 // Runs a built tool from ${DW_BINARY_DIR}/bin in a fresh folder and captures its output.
 
+#include "tools/lib/HostFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -32,7 +32,8 @@ protected:
         std::string err;
     };
 
-    // Runs `tool` with `arguments` (each single-quoted) in the test folder.
+    // Runs `tool` with `arguments` (each single-quoted) in the test folder; paths in the arguments
+    // are taken from there unless they are absolute.
     Output Run(const std::string& tool, const std::vector<std::string>& arguments) const {
         const std::string binary = std::string(DW_BINARY_DIR) + "/bin/" + tool;
         EXPECT_TRUE(std::filesystem::exists(binary)) << binary << " is not built";
@@ -56,19 +57,37 @@ protected:
         return result;
     }
 
+    // A command line the tool refuses: its exit code and a piece of what it says on standard error.
+    struct Refusal {
+        const char* what;
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* message;
+    };
+    // Runs each refused command line: it exits with its code, says its message and prints nothing.
+    void ExpectRefused(const std::string& tool, const std::vector<Refusal>& cases) const {
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto result = Run(tool, c.arguments);
+            EXPECT_EQ(result.exitCode, c.exitCode);
+            EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+            EXPECT_TRUE(result.out.empty());
+        }
+    }
+
     std::string Path(const std::string& name) const { return (mFolder / name).string(); }
 
     void Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
         std::filesystem::create_directories((mFolder / name).parent_path());
-        std::ofstream out(mFolder / name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteHostFile(Path(name), bytes);
     }
     void Write(const std::string& name, const std::string& text) const {
         Write(name, std::vector<unsigned char>(text.begin(), text.end()));
     }
     static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string text;
+        ReadHostFile(path, text);
+        return text;
     }
     std::vector<unsigned char> ReadBytes(const std::string& name) const {
         const std::string text = Read(Path(name));

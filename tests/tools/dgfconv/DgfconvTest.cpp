@@ -1,27 +1,20 @@
 // dgfconv run as a program: PNG to DGF and back with the same pixels, and clean failures.
+#include "tests/support/ToolRun.h"
+
 #include "engine/graphics/TovDGFReader.h"
 #include "tools/lib/DgfWriter.h"
+#include "tools/lib/HostFile.h"
 
-#include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int RunTool(const std::string& in, const std::string& out) {
-    const std::string command = std::string(DW_BINARY_DIR) + "/bin/dgfconv '" + in + "' '" + out + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 bool WritePng(const fs::path& path, std::uint32_t format, std::uint32_t w, std::uint32_t h,
               const std::vector<std::uint8_t>& pixels) {
@@ -56,8 +49,8 @@ struct Decoded {
 };
 
 Decoded Decode(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    ReadHostFile(path.string(), bytes);
     TovDGFReader reader;
     Decoded d{reader.Decode(bytes.data(), bytes.size()), 0, 0, 0, {}};
     if (d.result == 0) {
@@ -69,16 +62,9 @@ Decoded Decode(const fs::path& path) {
     return d;
 }
 
-class Dgfconv : public ::testing::Test {
+class Dgfconv : public ToolRun {
 protected:
-    // One folder per test: ctest runs the tests of this program side by side.
-    void SetUp() override {
-        mFolder = fs::path("tools_dgfconv_fixture") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
-    }
-    std::string P(const char* name) { return (mFolder / name).string(); }
-    fs::path mFolder;
+    int RunTool(const std::string& in, const std::string& out) const { return Run("dgfconv", {in, out}).exitCode; }
 };
 
 } // namespace
@@ -86,9 +72,9 @@ protected:
 TEST_F(Dgfconv, RgbaAndRgbPngsBecomeThirtyTwoAndTwentyFourBitPictures) {
     const std::vector<std::uint8_t> rgba = {255, 0,  0,  255, 0, 255, 0, 128, 0, 0, 255, 0,
                                             10,  20, 30, 40,  1, 2,   3, 4,   5, 6, 7,   8};
-    ASSERT_TRUE(WritePng(P("a.png"), PNG_FORMAT_RGBA, 3, 2, rgba));
-    ASSERT_EQ(RunTool(P("a.png"), P("a.dgf")), 0);
-    Decoded a = Decode(P("a.dgf"));
+    ASSERT_TRUE(WritePng(Path("a.png"), PNG_FORMAT_RGBA, 3, 2, rgba));
+    ASSERT_EQ(RunTool(Path("a.png"), Path("a.dgf")), 0);
+    Decoded a = Decode(Path("a.dgf"));
     ASSERT_EQ(a.result, 0);
     EXPECT_EQ(a.bits, 32u);
     EXPECT_EQ(a.width, 3u);
@@ -99,17 +85,17 @@ TEST_F(Dgfconv, RgbaAndRgbPngsBecomeThirtyTwoAndTwentyFourBitPictures) {
     EXPECT_EQ(a.pixels, expected);
 
     const std::vector<std::uint8_t> rgb = {9, 8, 7, 6, 5, 4};
-    ASSERT_TRUE(WritePng(P("b.png"), PNG_FORMAT_RGB, 2, 1, rgb));
-    ASSERT_EQ(RunTool(P("b.png"), P("b.dgf")), 0);
-    Decoded b = Decode(P("b.dgf"));
+    ASSERT_TRUE(WritePng(Path("b.png"), PNG_FORMAT_RGB, 2, 1, rgb));
+    ASSERT_EQ(RunTool(Path("b.png"), Path("b.dgf")), 0);
+    Decoded b = Decode(Path("b.dgf"));
     ASSERT_EQ(b.result, 0);
     EXPECT_EQ(b.bits, 24u);
     EXPECT_EQ(b.pixels, (std::vector<std::uint8_t>{7, 8, 9, 4, 5, 6}));
 
     const std::vector<std::uint8_t> grey = {0, 200};
-    ASSERT_TRUE(WritePng(P("g.png"), PNG_FORMAT_GRAY, 2, 1, grey));
-    ASSERT_EQ(RunTool(P("g.png"), P("g.dgf")), 0);
-    Decoded g = Decode(P("g.dgf"));
+    ASSERT_TRUE(WritePng(Path("g.png"), PNG_FORMAT_GRAY, 2, 1, grey));
+    ASSERT_EQ(RunTool(Path("g.png"), Path("g.dgf")), 0);
+    Decoded g = Decode(Path("g.dgf"));
     ASSERT_EQ(g.result, 0);
     EXPECT_EQ(g.bits, 24u);
     EXPECT_EQ(g.pixels, (std::vector<std::uint8_t>{0, 0, 0, 200, 200, 200}));
@@ -133,16 +119,16 @@ TEST_F(Dgfconv, EveryDgfDepthBecomesAnRgbaPngWithTheSamePixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
         DgfImage img{2, 1, c.bits, c.palette, c.pixels};
-        ASSERT_TRUE(SaveDgf(P("in.dgf"), img));
-        ASSERT_EQ(RunTool(P("in.dgf"), P("out.png")), 0);
+        ASSERT_TRUE(SaveDgf(Path("in.dgf"), img));
+        ASSERT_EQ(RunTool(Path("in.dgf"), Path("out.png")), 0);
         std::uint32_t w = 0, h = 0;
-        const auto bgra = ReadPngBgra(P("out.png"), w, h);
+        const auto bgra = ReadPngBgra(Path("out.png"), w, h);
         EXPECT_EQ(w, 2u);
         EXPECT_EQ(h, 1u);
         EXPECT_EQ(bgra, c.bgra);
         // And back again: the 32-bit picture carries the same pixels.
-        ASSERT_EQ(RunTool(P("out.png"), P("back.dgf")), 0);
-        Decoded back = Decode(P("back.dgf"));
+        ASSERT_EQ(RunTool(Path("out.png"), Path("back.dgf")), 0);
+        Decoded back = Decode(Path("back.dgf"));
         ASSERT_EQ(back.result, 0);
         EXPECT_EQ(back.bits, 32u);
         EXPECT_EQ(back.pixels, c.bgra);
@@ -150,20 +136,14 @@ TEST_F(Dgfconv, EveryDgfDepthBecomesAnRgbaPngWithTheSamePixels) {
 }
 
 TEST_F(Dgfconv, BadInputsFailCleanly) {
-    {
-        std::ofstream f(P("junk.png"), std::ios::binary);
-        f << "not a png at all";
-    }
+    Write("junk.png", "not a png at all");
     auto bad = BuildDgf(DgfImage{1, 1, 32, {}, {1, 2, 3, 4}});
     bad[7] = 'X';
-    {
-        std::ofstream f(P("bad.dgf"), std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bad.data()), std::streamsize(bad.size()));
-    }
-    EXPECT_NE(RunTool(P("junk.png"), P("x.dgf")), 0);
-    EXPECT_NE(RunTool(P("bad.dgf"), P("x.png")), 0);
-    EXPECT_NE(RunTool(P("missing.dgf"), P("x.png")), 0);
-    EXPECT_NE(RunTool(P("a.txt"), P("x.png")), 0);
-    EXPECT_FALSE(fs::exists(P("x.png")));
-    EXPECT_FALSE(fs::exists(P("x.dgf")));
+    Write("bad.dgf", bad);
+    EXPECT_NE(RunTool(Path("junk.png"), Path("x.dgf")), 0);
+    EXPECT_NE(RunTool(Path("bad.dgf"), Path("x.png")), 0);
+    EXPECT_NE(RunTool(Path("missing.dgf"), Path("x.png")), 0);
+    EXPECT_NE(RunTool(Path("a.txt"), Path("x.png")), 0);
+    EXPECT_FALSE(fs::exists(Path("x.png")));
+    EXPECT_FALSE(fs::exists(Path("x.dgf")));
 }

@@ -1,11 +1,8 @@
+#include "tests/support/ToolRun.h"
+
 #include "tools/lib/MapWriter.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,63 +116,34 @@ TEST(MapTextTest, BadTextIsRefusedWithTheLine) {
 }
 
 // The command-line tool, run as a program.
-class MapToolProgramTest : public ::testing::Test {
+class MapToolProgramTest : public ToolRun {
 protected:
     void SetUp() override {
-        mTool = std::string(DW_BINARY_DIR) + "/bin/maptool";
-        if (!std::filesystem::exists(mTool)) {
+        if (!std::filesystem::exists(std::string(DW_BINARY_DIR) + "/bin/maptool")) {
             GTEST_SKIP() << "maptool not built";
         }
-        // One folder per test, so that test processes run side by side never share files.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        mFolder = std::filesystem::current_path() / ("s2_maptool_" + test);
-        std::filesystem::create_directories(mFolder);
+        ToolRun::SetUp();
     }
-    void TearDown() override {
-        if (!mFolder.empty()) {
-            std::filesystem::remove_all(mFolder);
-        }
-    }
-    int Run(const std::string& args) {
-        const std::string command = "'" + mTool + "' " + args + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        // A normal exit keeps its code in the second byte; anything else (a signal) counts as -1.
-        return (status != -1 && (status & 0x7f) == 0) ? (status >> 8) & 0xff : -1;
-    }
-    std::string Path(const char* name) const { return (mFolder / name).string(); }
-
-    std::string mTool;
-    std::filesystem::path mFolder;
+    int RunMapTool(const std::vector<std::string>& arguments) const { return Run("maptool", arguments).exitCode; }
 };
-
-std::vector<unsigned char> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST_F(MapToolProgramTest, ToTextAndBackGivesTheSameFile) {
     std::string error;
     ASSERT_TRUE(FullMap().WriteBinaryFile(Path("in.map"), error)) << error;
-    ASSERT_EQ(Run("totext '" + Path("in.map") + "' '" + Path("map.txt") + "'"), 0);
-    ASSERT_EQ(Run("fromtext '" + Path("map.txt") + "' '" + Path("out.map") + "'"), 0);
-    EXPECT_EQ(ReadAll(Path("out.map")), ReadAll(Path("in.map")));
+    ASSERT_EQ(RunMapTool({"totext", "in.map", "map.txt"}), 0);
+    ASSERT_EQ(RunMapTool({"fromtext", "map.txt", "out.map"}), 0);
+    EXPECT_EQ(ReadBytes("out.map"), ReadBytes("in.map"));
 }
 
 TEST_F(MapToolProgramTest, ErrorsGiveANonZeroExit) {
-    EXPECT_EQ(Run(""), 2);
-    EXPECT_EQ(Run("convert a b"), 2);
-    EXPECT_EQ(Run("totext '" + Path("missing.map") + "' '" + Path("x.txt") + "'"), 1);
-    {
-        std::ofstream bad(Path("bad.txt"));
-        bad << "size 2 1\ngrid\n.\n";
-    }
-    EXPECT_EQ(Run("fromtext '" + Path("bad.txt") + "' '" + Path("x.map") + "'"), 1);
+    EXPECT_EQ(RunMapTool({}), 2);
+    EXPECT_EQ(RunMapTool({"convert", "a", "b"}), 2);
+    EXPECT_EQ(RunMapTool({"totext", "missing.map", "x.txt"}), 1);
+    Write("bad.txt", "size 2 1\ngrid\n.\n");
+    EXPECT_EQ(RunMapTool({"fromtext", "bad.txt", "x.map"}), 1);
     EXPECT_FALSE(std::filesystem::exists(Path("x.map")));
-    {
-        std::ofstream shortMap(Path("short.map"), std::ios::binary);
-        shortMap << "too short";
-    }
-    EXPECT_EQ(Run("totext '" + Path("short.map") + "' '" + Path("y.txt") + "'"), 1);
+    Write("short.map", "too short");
+    EXPECT_EQ(RunMapTool({"totext", "short.map", "y.txt"}), 1);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tests/support/ToolRun.h"
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovPackFileLoader.h"
+#include "tests/support/ToolRun.h"
 
 using TovPackTool = ToolRun;
 
@@ -67,31 +67,19 @@ TEST_F(TovPackTool, BadInputIsRefused) {
     Write("notpack.dat", "this is not an archive of any kind at all");
     Write("short.dat", "PACK");
 
-    struct Case {
-        const char* what;
-        std::vector<std::string> arguments;
-        int exitCode;
-        const char* message;
-    } cases[] = {
-        {"duplicate name", {"create", "dup.dat", "a/Same.txt", "b/same.TXT"}, 1, "duplicate"},
-        {"name over 15 bytes", {"create", "long.dat", "sixteen_bytes.tx"}, 1, "15"},
-        {"missing input", {"create", "miss.dat", "nothere.txt"}, 1, "nothere.txt"},
-        {"folder as input", {"create", "dir.dat", "a"}, 1, "cannot read"},
-        {"list of a text file", {"list", "notpack.dat"}, 1, "not a PACK"},
-        {"list of a cut archive", {"list", "short.dat"}, 1, "damaged"},
-        {"list of a missing file", {"list", "nothere.dat"}, 1, "cannot open"},
-        {"extract of a missing entry", {"extract", "notpack.dat", "x", "y"}, 1, "not a PACK"},
-        {"no command", {}, 2, "usage"},
-        {"unknown command", {"pack", "x.dat"}, 2, "usage"},
-        {"create without files", {"create", "x.dat"}, 2, "usage"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto result = Run("tovpack", c.arguments);
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-        EXPECT_TRUE(result.out.empty());
-    }
+    ExpectRefused("tovpack", {
+                                 {"duplicate name", {"create", "dup.dat", "a/Same.txt", "b/same.TXT"}, 1, "duplicate"},
+                                 {"name over 15 bytes", {"create", "long.dat", "sixteen_bytes.tx"}, 1, "15"},
+                                 {"missing input", {"create", "miss.dat", "nothere.txt"}, 1, "nothere.txt"},
+                                 {"folder as input", {"create", "dir.dat", "a"}, 1, "cannot read"},
+                                 {"list of a text file", {"list", "notpack.dat"}, 1, "not a PACK"},
+                                 {"list of a cut archive", {"list", "short.dat"}, 1, "damaged"},
+                                 {"list of a missing file", {"list", "nothere.dat"}, 1, "cannot open"},
+                                 {"extract of a missing entry", {"extract", "notpack.dat", "x", "y"}, 1, "not a PACK"},
+                                 {"no command", {}, 2, "usage"},
+                                 {"unknown command", {"pack", "x.dat"}, 2, "usage"},
+                                 {"create without files", {"create", "x.dat"}, 2, "usage"},
+                             });
     EXPECT_FALSE(std::filesystem::exists(Path("dup.dat")));
     EXPECT_FALSE(std::filesystem::exists(Path("long.dat")));
 

@@ -1,43 +1,22 @@
+#include "tests/support/ToolRun.h"
+
 #include "game/shell/StateBlock.h"
 #include "game/shell/SystemData.h"
 #include "game/shell/state/StateTestSupport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-};
-
-// Runs bin/tovsave with fixed, shell-safe arguments and collects its standard output.
-RunResult RunTovSave(const std::string& args) {
-    const std::string command = std::string("'") + DW_BINARY_DIR + "/bin/tovsave' " + args + " 2>/dev/null";
-    RunResult result{-1, {}};
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.out.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-class TovSaveTest : public ::testing::Test {
+class TovSaveTest : public ToolRun {
 protected:
     void SetUp() override {
+        ToolRun::SetUp();
         platform::os::SetLocalTimeSource([] { return platform::os::LocalTime{2024, 10, 4, 17, 9, 5, 59, 123}; });
-        StateBlock block(mFolder.Path());
+        StateBlock block(mSaves.Path());
         block.SetHeroNames(kTaroSjis, kYamadaSjis);
         block.SetDayIndex(5);
         block.SetGameLevel(1);
@@ -53,15 +32,25 @@ protected:
         }
         ASSERT_EQ(block.Save(3), StateBlock::SaveResult::Ok);
     }
-    void TearDown() override { platform::os::SetLocalTimeSource({}); }
+    void TearDown() override {
+        platform::os::SetLocalTimeSource({});
+        ToolRun::TearDown();
+    }
 
-    std::string Slot() const { return mFolder.File("flag03.dat"); }
+    Output RunTovSave(const std::vector<std::string>& arguments) const { return Run("tovsave", arguments); }
 
-    ScratchFolder mFolder;
+    // The game writes below the current folder and the tool runs in the test folder, so the tool is
+    // given absolute paths.
+    std::string SaveFile(const std::string& name) const {
+        return std::filesystem::absolute(mSaves.File(name)).string();
+    }
+    std::string Slot() const { return SaveFile("flag03.dat"); }
+
+    ScratchFolder mSaves;
 };
 
 TEST_F(TovSaveTest, SlotPrintsTheSavedState) {
-    auto run = RunTovSave("slot " + Slot());
+    auto run = RunTovSave({"slot", Slot()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "version 257\n"
                        "saved 2024-10-17 09:05:59.123 weekday 4\n"
@@ -76,16 +65,16 @@ TEST_F(TovSaveTest, SlotPrintsTheSavedState) {
 }
 
 TEST_F(TovSaveTest, ParamAndFlagPrintTheRequestedIndexes) {
-    auto params = RunTovSave("param " + Slot() + " 0 401 1999 2");
+    auto params = RunTovSave({"param", Slot(), "0", "401", "1999", "2"});
     EXPECT_EQ(params.exitCode, 0);
     EXPECT_EQ(params.out, "param 0 5\nparam 401 3\nparam 1999 -7\nparam 2 0\n");
-    auto flags = RunTovSave("flag " + Slot() + " 12 13 1499");
+    auto flags = RunTovSave({"flag", Slot(), "12", "13", "1499"});
     EXPECT_EQ(flags.exitCode, 0);
     EXPECT_EQ(flags.out, "flag 12 2\nflag 13 0\nflag 1499 1\n");
 }
 
 TEST_F(TovSaveTest, SystemPrintsEveryFieldOfTheSettingsRecord) {
-    SystemData data(mFolder.Path());
+    SystemData data(mSaves.Path());
     data.SetDefaults();
     data.SetBgmVolume(70);
     data.SetScreenMode(2);
@@ -93,7 +82,7 @@ TEST_F(TovSaveTest, SystemPrintsEveryFieldOfTheSettingsRecord) {
     data.SetCgSeen(339);
     data.UnlockRecollection(3, kTaroSjis, kYamadaSjis);
     ASSERT_EQ(data.Save(), SystemData::SaveResult::Ok);
-    auto run = RunTovSave("system " + mFolder.File("system.dat"));
+    auto run = RunTovSave({"system", SaveFile("system.dat")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "skipMode 1\n"
                        "effectsOn 1\n"
@@ -146,14 +135,14 @@ TEST_F(TovSaveTest, FilesThatDoNotLoadPrintTheirOutcome) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto path = mFolder.File("case.dat");
+        const auto path = SaveFile("case.dat");
         std::remove(path.c_str());
         if (row.write) {
             WriteBytes(path, row.bytes);
         }
-        std::string args = std::string(row.command) + " " + path;
+        std::vector<std::string> args = {row.command, path};
         if (std::string(row.command) == "param" || std::string(row.command) == "flag") {
-            args += " 1";
+            args.push_back("1");
         }
         auto run = RunTovSave(args);
         EXPECT_EQ(run.out, row.out);
@@ -162,18 +151,24 @@ TEST_F(TovSaveTest, FilesThatDoNotLoadPrintTheirOutcome) {
 }
 
 TEST_F(TovSaveTest, UnknownVersionLoadsWithAnEmptyBody) {
-    const auto path = mFolder.File("flag04.dat");
+    const auto path = SaveFile("flag04.dat");
     WriteBytes(path, ImageBuilder(20).I32(0, 3).U16(4, 2001).U16(6, 2).U16(10, 3).Bytes());
-    auto run = RunTovSave("slot " + path);
+    auto run = RunTovSave({"slot", path});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "version 3\nsaved 2001-02-03 00:00:00.000 weekday 0\nfirst \nlast \nday 0\nlevel 0\n"
                        "partner 0\nitems\ncompanions\nplayed\n");
 }
 
 TEST_F(TovSaveTest, WrongCommandLinesAreRefused) {
-    for (const std::string& args : {std::string("slot"), "param " + Slot(), "param " + Slot() + " 2000",
-                                    "flag " + Slot() + " -1", "flag " + Slot() + " x", "copy " + Slot()}) {
-        SCOPED_TRACE(args);
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"slot"},        {"param", Slot()}, {"param", Slot(), "2000"}, {"flag", Slot(), "-1"}, {"flag", Slot(), "x"},
+        {"copy", Slot()}};
+    for (const auto& args : commandLines) {
+        std::string shown;
+        for (const std::string& word : args) {
+            shown += (shown.empty() ? "" : " ") + word;
+        }
+        SCOPED_TRACE(shown);
         auto run = RunTovSave(args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");

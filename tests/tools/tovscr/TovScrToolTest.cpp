@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tests/support/ToolRun.h"
 #include "engine/script/TovScriptFile.h"
+#include "tests/support/ToolRun.h"
 #include "tools/lib/ScrWriter.h"
 
 using TovScrTool = ToolRun;
@@ -66,28 +66,16 @@ TEST_F(TovScrTool, BadInputIsRefused) {
     cut.resize(cut.size() - 2);
     Write("cut.scr", cut);
 
-    struct Case {
-        const char* what;
-        std::vector<std::string> arguments;
-        int exitCode;
-        const char* message;
-    } cases[] = {
-        {"trailing byte", {"pack", "trailing.bin", "out.scr"}, 1, "cut short"},
-        {"length under 8", {"pack", "short.bin", "out.scr"}, 1, "length 4"},
-        {"missing input", {"pack", "nothere.bin", "out.scr"}, 1, "cannot read"},
-        {"dump of a non-script", {"dump", "notscr.scr"}, 1, "not a compiled script"},
-        {"dump of a short header", {"dump", "text.scr"}, 1, "header"},
-        {"dump of a cut file", {"dump", "cut.scr"}, 1, "body size"},
-        {"dump of a missing file", {"dump", "nothere.scr"}, 1, "cannot read"},
-        {"no command", {}, 2, "usage"},
-        {"unknown command", {"list", "x"}, 2, "usage"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto result = Run("tovscr", c.arguments);
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-        EXPECT_TRUE(result.out.empty());
-    }
+    ExpectRefused("tovscr", {
+                                {"trailing byte", {"pack", "trailing.bin", "out.scr"}, 1, "cut short"},
+                                {"length under 8", {"pack", "short.bin", "out.scr"}, 1, "length 4"},
+                                {"missing input", {"pack", "nothere.bin", "out.scr"}, 1, "cannot read"},
+                                {"dump of a non-script", {"dump", "notscr.scr"}, 1, "not a compiled script"},
+                                {"dump of a short header", {"dump", "text.scr"}, 1, "header"},
+                                {"dump of a cut file", {"dump", "cut.scr"}, 1, "body size"},
+                                {"dump of a missing file", {"dump", "nothere.scr"}, 1, "cannot read"},
+                                {"no command", {}, 2, "usage"},
+                                {"unknown command", {"list", "x"}, 2, "usage"},
+                            });
     EXPECT_FALSE(std::filesystem::exists(Path("out.scr")));
 }
