@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "engine/data/TovDataFileParser.h"
 #include "engine/file/TovPackFileLoader.h"
+#include "tests/support/FileTestFolder.h"
 #include "tools/lib/PackWriter.h"
 
 namespace {
@@ -150,26 +150,7 @@ TEST(DataFileParser, MalformedAndUnusualFiles) {
     EXPECT_EQ(v->GetString(-1, "d"), "d");
 }
 
-class DataFileLoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device random;
-        mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() / ("dw-data-" + std::to_string(random()));
-        std::filesystem::create_directories(mFolder);
-        std::filesystem::current_path(mFolder);
-        mOld = TovPackFileLoader::SetInstance(&mLoader);
-    }
-    void TearDown() override {
-        TovPackFileLoader::SetInstance(mOld);
-        std::filesystem::current_path(mPrevious);
-        std::error_code ec;
-        std::filesystem::remove_all(mFolder, ec);
-    }
-    TovPackFileLoader mLoader;
-    TovPackFileLoader* mOld = nullptr;
-    std::filesystem::path mFolder, mPrevious;
-};
+using DataFileLoad = FileTestFolder;
 
 TEST_F(DataFileLoad, ReadsLooseFilesAndPackEntries) {
     {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "FileTestFolder.h"
 #include "engine/file/TovFileName.h"
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovFileWrite.h"
+#include "tests/support/FileTestFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "FileTestFolder.h"
 #include "engine/file/TovFileName.h"
 #include "engine/file/TovFileRead.h"
+#include "tests/support/FileTestFolder.h"
 #include "tools/lib/PackWriter.h"
 
 namespace {

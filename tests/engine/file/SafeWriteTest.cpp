@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "FileTestFolder.h"
 #include "engine/file/TovSafeWrite.h"
+#include "tests/support/FileTestFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 #include <zlib.h>
 
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/script/TovScriptFile.h"
+#include "tests/support/FileTestFolder.h"
 #include "tools/lib/PackWriter.h"
 #include "tools/lib/ScrWriter.h"
 
@@ -185,26 +185,7 @@ TEST(ScriptFile, DamagedFilesAreRefusedAndKeepThePreviousScript) {
     }
 }
 
-class ScriptFileLoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device random;
-        mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() / ("dw-script-" + std::to_string(random()));
-        std::filesystem::create_directories(mFolder);
-        std::filesystem::current_path(mFolder);
-        mOld = TovPackFileLoader::SetInstance(&mLoader);
-    }
-    void TearDown() override {
-        TovPackFileLoader::SetInstance(mOld);
-        std::filesystem::current_path(mPrevious);
-        std::error_code ec;
-        std::filesystem::remove_all(mFolder, ec);
-    }
-    TovPackFileLoader mLoader;
-    TovPackFileLoader* mOld = nullptr;
-    std::filesystem::path mFolder, mPrevious;
-};
+using ScriptFileLoad = FileTestFolder;
 
 TEST_F(ScriptFileLoad, LoadsFromAPackAndReportsMissingFiles) {
     PackWriter writer;

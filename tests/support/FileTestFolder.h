@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/file/TovPackFileLoader.h"
+#include "tools/lib/HostFile.h"
 
 class FileTestFolder : public ::testing::Test {
 protected:
@@ -34,15 +33,15 @@ protected:
     }
 
     static void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteHostFile(path, bytes);
     }
     static void WriteText(const std::string& path, const std::string& text) {
         WriteBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
     }
     static std::string ReadText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string text;
+        ReadHostFile(path, text);
+        return text;
     }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
