@@ -8,6 +8,7 @@
 #include "game/realtime/RTChara.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Place.h"
+#include "game/shell/StoryRules.h"
 #include "tests/support/WorldFixtureFiles.h"
 #include "tools/lib/MapWriter.h"
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,16 @@ inline int RunUntilIdle(RTChara& chara, int max) {
     }
     return -1;
 }
+
+// Story rules whose talk events come from a table: id -> ADV number, -1 for ids not in it.
+class TalkRules : public DefaultStoryRules {
+public:
+    int GetInteractionEvent(GameState&, int id) override {
+        const auto it = events.find(id);
+        return it != events.end() ? it->second : -1;
+    }
+    std::map<int, int> events;
+};
 
 template <class T> bool FrontIs(const RTChara& chara) {
     return chara.HasActions() && dynamic_cast<T*>(chara.GetActions().front().Get()) != nullptr;

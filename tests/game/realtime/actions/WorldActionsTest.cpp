@@ -66,15 +66,6 @@ public:
     std::vector<MessageBoxRequest> requests;
 };
 
-class TalkRules : public DefaultStoryRules {
-public:
-    int GetInteractionEvent(GameState&, int id) override {
-        const auto it = events.find(id);
-        return it != events.end() ? it->second : -1;
-    }
-    std::map<int, int> events;
-};
-
 class WorldActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -30,15 +30,6 @@ int EntryY(int place) {
     return place + 2;
 }
 
-class TalkRules : public DefaultStoryRules {
-public:
-    int GetInteractionEvent(GameState&, int id) override {
-        const auto it = events.find(id);
-        return it != events.end() ? it->second : -1;
-    }
-    std::map<int, int> events;
-};
-
 // A new game on generated 40 x 64 maps: place p enters at (p + 1, p + 2), has a wall cell at (20, 20)
 // and an exit cell at (12, 2).
 class HeroTest : public ::testing::Test {
