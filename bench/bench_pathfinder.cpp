@@ -1,7 +1,7 @@
 // Worst case of the tile path finder: an open 80 x 80 map searched from one corner to the other, so
 // that nearly every cell is expanded before the goal comes off the open list.
 
-#include "game/shell/Place.h"
+#include "game/world/Place.h"
 #include "tools/lib/MapWriter.h"
 
 #include <benchmark/benchmark.h>

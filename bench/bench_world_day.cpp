@@ -3,10 +3,10 @@
 // Reported as world ticks per second (the whole day is 72,000 ticks).
 
 #include "engine/util/TovRandom.h"
-#include "game/realtime/RTChara.h"
-#include "game/shell/GameState.h"
-#include "game/shell/MapObjectRegistry.h"
-#include "game/shell/Place.h"
+#include "game/world/RTChara.h"
+#include "game/world/GameState.h"
+#include "game/world/MapObjectRegistry.h"
+#include "game/world/Place.h"
 #include "tools/lib/MapWriter.h"
 
 #include <benchmark/benchmark.h>

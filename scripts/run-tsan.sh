@@ -8,7 +8,7 @@ cd "$root"
 
 jobs=$(nproc)
 dir=${DW_TSAN_DIR:-build-tsan}
-targets=(test_game_shell_world test_game_shell_worker)
+targets=(test_game_world_day test_game_world_worker)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/log/TovLog.h"
-#include "game/shell/StateBlock.h"
-#include "game/shell/SystemData.h"
+#include "game/world/StateBlock.h"
+#include "game/world/SystemData.h"
 #include "platform/text/ShiftJis.h"
 #include "tools/lib/HostFile.h"
 

@@ -1,5 +1,0 @@
-#include "game/realtime/RTCharaPlain.h"
-
-void RTCharaPlain::BeginDay(int /*dayIndex*/) {}
-
-void RTCharaPlain::Think() {}

@@ -1,0 +1,483 @@
+#include "game/world/GameState.h"
+
+#include "engine/file/TovFileRead.h"
+#include "engine/file/TovSafeWrite.h"
+#include "engine/log/TovLog.h"
+#include "game/world/RTChara.h"
+#include "game/world/characters/RTChara000.h"
+#include "game/world/MapObjectRegistry.h"
+#include "game/world/Place.h"
+#include "game/world/SceneRequest.h"
+#include "game/world/StoryRules.h"
+#include "game/world/SystemData.h"
+#include "game/world/TimeProgress.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kConfigFile = "game_config.txt";
+constexpr int kNightModes[] = {1, 2, 4};
+constexpr int kDayModeParam = 400;
+// Members of role group 2: the prop that counts them follows each join.
+constexpr int kRoleGroup2[] = {10, 11, 23, 27, 29, 31, 32, 33, 34, 37};
+constexpr int kRecollectionPlayParam = 110;
+constexpr int kLastRecollectionEntry = 28;
+
+// Direction in which the hero arrives in a place (0 -x, 1 -y, 2 +x, 3 +y).
+// clang-format off
+constexpr int kArrivalDirection[GameState::kPlaceCount] = {
+    0, 3, 1, 1, 1, 1, 3, 3, 0, 0,
+    1, 3, 2, 3, 3, 3, 0, 0, 0, 3,
+};
+// clang-format on
+
+} // namespace
+
+GameState::GameState() : mPlaces(make_smart_array<Place>(kPlaceCount)), mRules(make_smart<DefaultStoryRules>()) {
+    mWorker.Set(this, &TimeProgressWorker);
+}
+
+GameState::~GameState() {
+    StopTimeProgress();
+    mPendingRequest.Release();
+    mDayObjects.clear();
+    mPlaceChanges.clear();
+    if (mPlaces) {
+        for (int i = 0; i < kPlaceCount; ++i) {
+            mPlaces[i].ClearObjects();
+        }
+    }
+}
+
+void GameState::SetSystemData(smart_ptr<SystemData> systemData) {
+    mSystemData = std::move(systemData);
+}
+
+void GameState::SetStoryRules(smart_ptr<StoryRules> rules) {
+    mRules = rules ? std::move(rules) : smart_ptr<StoryRules>(make_smart<DefaultStoryRules>());
+}
+
+void GameState::SetGameLoaded(bool loaded) {
+    if (mSystemData) {
+        mSystemData->SetGameLoaded(loaded);
+    }
+}
+
+// --- Life and saves -----------------------------------------------------------------------------------
+
+void GameState::ReplaceRegistry(smart_ptr<MapObjectRegistry> registry) {
+    // Everything below points into the objects of the registry being replaced.
+    mPendingRequest.Release();
+    mPlaceChanges.clear();
+    mDayObjects.clear();
+    for (int i = 0; i < kPlaceCount; ++i) {
+        mPlaces[i].ClearObjects();
+    }
+    mRegistry = std::move(registry);
+}
+
+void GameState::NewGame(int level, std::string_view firstName, std::string_view lastName) {
+    ClaimWorld("NewGame");
+    (void)mConfig.LoadGameConfig(kConfigFile);
+    ResetForNewGame(level, firstName, lastName);
+    smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(this));
+    (void)registry->CreateDefaultObjects();
+    ReplaceRegistry(std::move(registry));
+    LoadAllPlaceMaps();
+    StartDay(0);
+    mClock.Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
+}
+
+void GameState::ResetForNewGame(int level, std::string_view firstName, std::string_view lastName) {
+    mState.Clear();
+    mState.SetGameLevel(level);
+    mState.SetHeroNames(firstName, lastName);
+    if (mSystemData && mSystemData->IsRecollectionUnlocked(kLastRecollectionEntry)) {
+        mState.SetParam(kRecollectionPlayParam, 1);
+    }
+    for (int i = 0; i < kPlaceCount; ++i) {
+        mState.SetPlaceMap(i, i);
+    }
+    mState.ChangePlaceOpen(11, 0);
+    mState.ChangePlaceOpen(14, 0);
+}
+
+GameState::LoadResult GameState::LoadGame(int slot) {
+    ClaimWorld("LoadGame");
+    GameConfig config = mConfig;
+    (void)config.LoadGameConfig(kConfigFile);
+
+    StateBlock state = mState;
+    state.Clear();
+    if (state.Load(slot) != 0) {
+        TovLog::Printf("GameState::LoadGame: slot %d: the saved state did not load; the running game stays", slot);
+        return kLoadStateFailed;
+    }
+    smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(this));
+    const MapObjectRegistry::LoadResult objects = registry->Load(slot);
+    if (objects != MapObjectRegistry::kLoadOk || registry->GetHero() == nullptr) {
+        TovLog::Printf("GameState::LoadGame: slot %d: the map objects did not load (%d); the running game stays", slot,
+                       static_cast<int>(objects));
+        return kLoadObjectsFailed;
+    }
+
+    mConfig = std::move(config);
+    mState = std::move(state);
+    ReplaceRegistry(std::move(registry));
+    mMails.clear();
+    mMailsTaken = 0;
+    mNewCompanions.clear();
+    // The saved map numbers are not used: every place gets its day map again.
+    LoadAllPlaceMaps();
+    mClock.Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
+    return kLoadOk;
+}
+
+GameState::SaveResult GameState::SaveGame(int slot) {
+    ClaimWorld("SaveGame");
+    if (!StateBlock::IsValidSlot(slot)) {
+        TovLog::Printf("GameState::SaveGame: slot %d is not a save slot; nothing written", slot);
+        return kSaveBadSlot;
+    }
+    if (!mRegistry) {
+        TovLog::Printf("GameState::SaveGame: no game in progress; nothing written");
+        return kSaveNoGame;
+    }
+    // Both files are complete on disk before either replaces its old version, so a failed write leaves
+    // the old pair together.
+    TovSafeWriter stateWriter;
+    if (mState.WriteSlot(stateWriter, slot) != StateBlock::SaveResult::Ok) {
+        TovLog::Printf("GameState::SaveGame: slot %d: the state could not be written; nothing replaced", slot);
+        return kSaveWriteFailed;
+    }
+    const std::string objectsName = MapObjectRegistry::SlotFileName(slot);
+    const std::vector<unsigned char> objects = mRegistry->Serialize();
+    TovSafeWriter objectsWriter;
+    if (objectsWriter.Begin(objectsName.c_str()) != TovSafeWriter::kOk ||
+        objectsWriter.Write(objects.data(), objects.size()) != TovSafeWriter::kOk) {
+        TovLog::Printf("GameState::SaveGame: %s could not be written; nothing replaced", objectsName.c_str());
+        objectsWriter.Abort();
+        stateWriter.Abort();
+        return kSaveWriteFailed;
+    }
+    // Kept so that the pair can be put back together should the second rename fail.
+    const std::string stateName = mState.SlotFileName(slot);
+    TovFileRead oldState;
+    const bool hadOldState = oldState.Load(stateName.c_str()) == TovFileRead::kOk;
+    if (stateWriter.Commit() != TovSafeWriter::kOk) {
+        TovLog::Printf("GameState::SaveGame: slot %d: the state file could not be replaced; nothing replaced", slot);
+        objectsWriter.Abort();
+        return kSaveWriteFailed;
+    }
+    if (objectsWriter.Commit() != TovSafeWriter::kOk) {
+        if (hadOldState &&
+            TovWriteFileSafely(stateName.c_str(), oldState.GetData(), oldState.GetSize()) == TovSafeWriter::kOk) {
+            TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's old state was put back",
+                           objectsName.c_str());
+        } else {
+            TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's state and map objects differ",
+                           objectsName.c_str());
+        }
+        return kSaveWriteFailed;
+    }
+    return kSaveOk;
+}
+
+void GameState::LoadAllPlaceMaps() {
+    for (int i = 0; i < kPlaceCount; ++i) {
+        LoadPlaceMap(i, i);
+    }
+}
+
+void GameState::LoadPlaceMap(int place, int map) {
+    Place* target = GetPlace(place);
+    if (target == nullptr) {
+        TovLog::Printf("GameState::LoadPlaceMap: place %d outside 0..%d", place, kPlaceCount - 1);
+        return;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "m%02d.map", map);
+    if (target->LoadMap(name) != 0) {
+        TovLog::Printf("GameState::LoadPlaceMap: %s did not load into place %d", name, place);
+    }
+    mState.SetPlaceMap(place, map);
+}
+
+// --- The day ------------------------------------------------------------------------------------------
+
+void GameState::StartDay(int dayIndex) {
+    ClaimWorld("StartDay");
+    if (dayIndex % 7 == 6) {
+        ++dayIndex; // that day of each week is skipped
+    }
+    mMailsTaken = 0;
+    mState.SetDayIndex(dayIndex);
+    mClock.Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
+
+    mPlaceChanges.clear();
+    mMails.clear();
+    mNewCompanions.clear();
+    mDayObjects.clear();
+    mPendingRequest.Release();
+
+    if (mRegistry) {
+        for (const smart_ptr<RTChara>& object : mRegistry->GetObjects()) {
+            mDayObjects.push_back(object.Get());
+        }
+    }
+    PlaceCharactersForDay();
+    for (RTChara* object : mDayObjects) {
+        object->ClearActions();
+        object->BeginDay(dayIndex);
+        CharacterState& state = object->GetState();
+        state.SetTile(state.x / 16, state.y / 16);
+    }
+    for (int i = 0; i < kPlaceCount; ++i) {
+        mPlaces[i].ClearObjects();
+    }
+    for (RTChara* object : mDayObjects) {
+        Place* place = GetPlace(object->GetState().place);
+        if (place == nullptr) {
+            TovLog::Printf("GameState::StartDay: object %d has place %d outside 0..%d; left off the maps",
+                           object->GetId(), object->GetState().place, kPlaceCount - 1);
+            continue;
+        }
+        place->AddObject(object);
+    }
+}
+
+// --- Per frame and time -------------------------------------------------------------------------------
+
+void GameState::StepWorld() {
+    for (RTChara* object : mDayObjects) {
+        object->RunActions();
+    }
+    mClock.Tick();
+}
+
+void GameState::AdvanceTime(int frames, SceneParameterStore& store) {
+    ClaimWorld("AdvanceTime");
+    if (frames < 0) {
+        return;
+    }
+    const int left = mClock.GetFramesLeft();
+    const int n = frames < left ? frames : left;
+    for (int i = 0; i < n; ++i) {
+        StepWorld();
+    }
+    if (mClock.IsTimeUp() && store.Get(RoutineKey::kNextScene, 0) == SceneId::kRealTime && SelectDayEndEvent() != -1) {
+        // Asked a second time: the first answer may have used up a one-time skip, the second is the event.
+        SetNextAdv(SelectDayEndEvent(), store);
+    }
+}
+
+// --- Objects and places -------------------------------------------------------------------------------
+
+RTChara* GameState::GetHero() const {
+    return mRegistry ? mRegistry->GetHero() : nullptr;
+}
+
+Place* GameState::GetPlace(int place) const {
+    if (place < 0 || place >= kPlaceCount) {
+        return nullptr;
+    }
+    return &mPlaces[place];
+}
+
+Place* GameState::GetHeroPlace() const {
+    const RTChara* hero = GetHero();
+    return hero != nullptr ? GetPlace(hero->GetState().place) : nullptr;
+}
+
+int GameState::ArrivalDirection(int place) {
+    return place >= 0 && place < kPlaceCount ? kArrivalDirection[place] : 0;
+}
+
+void GameState::MoveToPlace(RTChara* object, int newPlace, bool toEntry) {
+    Place* target = GetPlace(newPlace);
+    if (object == nullptr || target == nullptr) {
+        TovLog::Printf("GameState::MoveToPlace: object %d to place %d refused",
+                       object != nullptr ? object->GetId() : -1, newPlace);
+        return;
+    }
+    RTChara* hero = GetHero();
+    const int oldPlace = object->GetState().place;
+    const int heroPlace = hero != nullptr ? hero->GetState().place : -1;
+
+    if (Place* old = GetPlace(oldPlace)) {
+        old->RemoveObject(object);
+    }
+    if (object != hero) {
+        if (oldPlace == heroPlace) {
+            mPlaceChanges.push_back({object, PlaceChange::kLeft});
+        }
+        if (newPlace == heroPlace) {
+            mPlaceChanges.push_back({object, PlaceChange::kEntered});
+        }
+    }
+    target->AddObject(object);
+    CharacterState& state = object->GetState();
+    state.place = newPlace;
+    if (toEntry) {
+        state.SetTile(target->GetEntryX(), target->GetEntryY());
+        if (object == hero) {
+            const int direction = ArrivalDirection(newPlace);
+            if (direction != state.direction) {
+                state.direction = direction;
+                state.dirty = true;
+            }
+        }
+    }
+}
+
+void GameState::AddCompanion(int id) {
+    for (int member : kRoleGroup2) {
+        if (member == id) {
+            SetCompanionCountProp();
+            break;
+        }
+    }
+    mState.SetCompanion(id, true);
+    mNewCompanions.push_back(id);
+}
+
+bool GameState::IsNightMode() const {
+    const int mode = mState.GetParam(kDayModeParam);
+    for (int night : kNightModes) {
+        if (mode == night) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Mails --------------------------------------------------------------------------------------------
+
+void GameState::PostMail(std::string_view text) {
+    MailRecord mail;
+    mClock.GetTime(mail.hour, mail.minute);
+    mail.text = std::string(text);
+    mMails.push_back(std::move(mail));
+}
+
+bool GameState::TakeNewMails(std::deque<MailRecord>& out) {
+    for (std::size_t i = static_cast<std::size_t>(mMailsTaken); i < mMails.size(); ++i) {
+        out.push_back(mMails[i]);
+    }
+    mMailsTaken = static_cast<int>(mMails.size());
+    return out.empty();
+}
+
+// --- Story rules --------------------------------------------------------------------------------------
+
+void GameState::ApplyAdvResult(int adv, SceneParameterStore& store) {
+    mRules->ApplyAdvResult(*this, adv, store);
+}
+
+void GameState::StartNextDay(SceneParameterStore& store) {
+    mRules->StartNextDay(*this, store);
+}
+
+int GameState::SelectDayStartEvent() {
+    return mRules->SelectDayStartEvent(*this);
+}
+
+int GameState::SelectDayEndEvent() {
+    return mRules->SelectDayEndEvent(*this);
+}
+
+int GameState::SelectPositionEvent() {
+    return mRules->SelectPositionEvent(*this);
+}
+
+void GameState::PlaceCharactersForDay() {
+    mRules->PlaceCharactersForDay(*this);
+}
+
+void GameState::SetCompanionCountProp() {
+    mRules->SetCompanionCountProp(*this);
+}
+
+void GameState::CheckMilestones() {
+    mRules->CheckMilestones(*this);
+}
+
+int GameState::GetInteractionEvent(int id) {
+    return mRules->GetInteractionEvent(*this, id);
+}
+
+bool GameState::IsLateProgress() {
+    return mRules->IsLateProgress(*this);
+}
+
+int GameState::SelectChainTalkEvent() {
+    return mRules->SelectChainTalkEvent(*this);
+}
+
+void GameState::ChargeAdvTime(int cost, SceneParameterStore& store) {
+    if (cost <= kMaxDirectAdvCost) {
+        AdvanceTime(cost, store);
+        store.Set(RoutineKey::kProgressTime, -1);
+        return;
+    }
+    store.Set(RoutineKey::kProgressTimeScene, store.Get(RoutineKey::kNextScene, SceneId::kRealTime));
+    store.Set(RoutineKey::kNextScene, SceneId::kTimeWait);
+    store.Set(RoutineKey::kProgressTime, cost);
+}
+
+// --- The hero and the frame ---------------------------------------------------------------------------
+
+RTChara000* GameState::GetHeroBehaviour() const {
+    return dynamic_cast<RTChara000*>(GetHero());
+}
+
+void GameState::HeroTalkTo(RTChara* object) {
+    ClaimWorld("HeroTalkTo");
+    RTChara000* hero = GetHeroBehaviour();
+    if (hero == nullptr || object == nullptr || object == GetHero()) {
+        return;
+    }
+    hero->TalkTo(object);
+}
+
+bool GameState::HeroWalkTo(int tileX, int tileY) {
+    ClaimWorld("HeroWalkTo");
+    RTChara000* hero = GetHeroBehaviour();
+    if (hero == nullptr) {
+        return true;
+    }
+    return hero->WalkToTile(tileX, tileY);
+}
+
+void GameState::SuppressHeroExit() {
+    if (RTChara000* hero = GetHeroBehaviour()) {
+        hero->SetExitSuppressed(true);
+    }
+}
+
+void GameState::Tick() {
+    ClaimWorld("Tick");
+    mPlaceChanges.clear();
+    StepWorld();
+
+    RTChara000* hero = GetHeroBehaviour();
+    if (hero != nullptr && hero->StandsOnExit()) {
+        // The hero is leaving the place; a few story states turn that into a scene of their own.
+        if (!mState.TestFlag(797) && !mState.TestFlag(799) && mState.GetParam(43) >= 5) {
+            RequestAdv(797);
+        } else if (mState.TestFlag(809) && !mState.TestFlag(810)) {
+            RequestAdv(810);
+        } else if (mState.GetParam(kDayModeParam) == 6) {
+            RequestAdv(822);
+        } else {
+            RequestPlaceSelect();
+        }
+        return;
+    }
+    // With the day over and no day-end event the clock stays at its limit and this asks again every frame.
+    const int event = mClock.IsTimeUp() ? SelectDayEndEvent() : SelectPositionEvent();
+    if (event != -1) {
+        RequestAdv(event);
+    }
+}

@@ -1,0 +1,5 @@
+#include "game/world/characters/RTCharaPlain.h"
+
+void RTCharaPlain::BeginDay(int /*dayIndex*/) {}
+
+void RTCharaPlain::Think() {}

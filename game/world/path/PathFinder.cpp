@@ -1,0 +1,102 @@
+#include "game/world/path/PathFinder.h"
+
+#include "engine/log/TovLog.h"
+#include "game/world/path/PathOpenList.h"
+
+void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height) {
+    if (width < 0 || height < 0 || (width > 0 && height > (1 << 30) / width)) {
+        TovLog::Printf("PathFinder: grid %d x %d refused", width, height);
+        width = 0;
+        height = 0;
+    }
+    mNodes.Reset(new PathNodeTable());
+    mNodes->Resize(width * height);
+    mCost = cost;
+    mWidth = width;
+    mHeight = height;
+}
+
+void PathFinder::Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour) {
+    if (node.predecessor != nullptr && node.predecessor->index == neighbour) {
+        return;
+    }
+    if (cost.IsBlocked(neighbour)) {
+        return;
+    }
+    // Costs stay whole numbers: the sum is truncated toward zero.
+    const float newCost = static_cast<float>(static_cast<std::int64_t>(node.cost + cost.StepCost(node, neighbour)));
+    PathNode* next = nodes.Node(neighbour);
+    if (next == nullptr) {
+        return;
+    }
+    if (next->open && newCost > next->cost) {
+        return;
+    }
+    if (next->closed && newCost > next->cost) {
+        return;
+    }
+    // An equal cost does not skip: the newer predecessor wins.
+    next->closed = 0;
+    next->predecessor = &node;
+    next->cost = newCost;
+    open.PushOrDecrease(next);
+}
+
+bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<TilePath>& path) {
+    if (!mNodes || (fromX == toX && fromY == toY)) {
+        return false;
+    }
+    mNodes->Clear();
+    path.Reset(new TilePath());
+    if (!mCost) {
+        return false;
+    }
+    const auto inside = [this](int x, int y) { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; };
+    if (!inside(fromX, fromY) || !inside(toX, toY)) {
+        return false; // a tile outside the grid has no path
+    }
+
+    // Raw pointers for the loop: both objects are held by this finder for the whole search.
+    PathCost& cost = *mCost;
+    PathNodeTable& nodes = *mNodes;
+    const int goal = NodeIndex(toX, toY);
+    PathOpenList open(nodes.Size());
+    PathNode* start = nodes.Node(NodeIndex(fromX, fromY));
+    start->predecessor = nullptr;
+    start->cost = 0.0f;
+    open.PushOrDecrease(start);
+
+    while (!open.IsEmpty()) {
+        PathNode* node = open.PopMin();
+        if (node->index == goal) {
+            // Walk back to the start. A cost object returning steps below 1 could make the chain loop;
+            // the count bound ends such a walk instead of hanging.
+            int remaining = nodes.Size();
+            for (PathNode* at = node; at->predecessor != nullptr; at = at->predecessor) {
+                if (--remaining < 0) {
+                    TovLog::Write("PathFinder: predecessor chain does not end; no path");
+                    path->clear();
+                    return false;
+                }
+                path->push_back(TilePoint{at->index % mWidth, at->index / mWidth});
+            }
+            return true;
+        }
+        const int x = node->index % mWidth;
+        const int y = node->index / mWidth;
+        if (x > 0) {
+            Relax(cost, nodes, open, *node, node->index - 1);
+        }
+        if (x < mWidth - 1) {
+            Relax(cost, nodes, open, *node, node->index + 1);
+        }
+        if (y > 0) {
+            Relax(cost, nodes, open, *node, node->index - mWidth);
+        }
+        if (y < mHeight - 1) {
+            Relax(cost, nodes, open, *node, node->index + mWidth);
+        }
+        node->closed = 1;
+    }
+    return false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Best-first (Dijkstra order) search over a four-neighbour tile grid. Which cells may be entered and what
+// a step costs come from the shared PathCost; the neighbour order (left, right, up, down) and the heap
+// tie rules fix which of several equal-cost paths is found. Used on the thread that advances the world.
+
+#include "engine/core/smart_ptr.h"
+#include "game/world/path/PathCost.h"
+#include "game/world/path/PathNodeTable.h"
+
+#include <cstdint>
+#include <vector>
+
+// A tile of a path: two 32-bit ints, x then y.
+struct TilePoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const TilePoint&) const = default;
+};
+
+using TilePath = std::vector<TilePoint>;
+
+class PathOpenList;
+
+class PathFinder {
+public:
+    PathFinder() = default;
+
+    // A new node table of width * height nodes; shares the cost object. Called after a map load.
+    void SetGrid(const smart_ptr<PathCost>& cost, int width, int height);
+
+    // Searches a path between two tiles. False without touching `path` when there is no grid or from
+    // equals to. Otherwise `path` becomes a new vector: the goal first, the first step from the start
+    // last, the start itself left out; empty when no path exists or a tile lies outside the grid.
+    bool FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<TilePath>& path);
+
+    int NodeIndex(int x, int y) const { return x + y * mWidth; }
+    int GetWidth() const { return mWidth; }
+    int GetHeight() const { return mHeight; }
+
+private:
+    void Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour);
+
+    smart_ptr<PathCost> mCost;
+    smart_ptr<PathNodeTable> mNodes;
+    int mWidth = 0;
+    int mHeight = 0;
+};
