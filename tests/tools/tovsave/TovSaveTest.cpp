@@ -1,8 +1,8 @@
 #include "tests/support/ToolRun.h"
 
-#include "game/shell/StateBlock.h"
-#include "game/shell/SystemData.h"
-#include "game/shell/state/StateTestSupport.h"
+#include "game/world/StateBlock.h"
+#include "game/world/SystemData.h"
+#include "support/StateTestSupport.h"
 
 #include <cstdio>
 #include <filesystem>
