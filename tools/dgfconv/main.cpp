@@ -6,13 +6,13 @@
 #include "engine/graphics/TovDGFReader.h"
 #include "tools/lib/DgfWriter.h"
 #include "tools/lib/HostFile.h"
-
-#include <png.h>
+#include "tools/lib/PngFile.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,32 +28,23 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 
 int PngToDgf(const std::string& in, const std::string& out) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, in.c_str())) {
-        std::fprintf(stderr, "dgfconv: %s: not a readable PNG (%s)\n", in.c_str(), image.message);
+    PngPicture png;
+    std::string error;
+    if (!ReadPng(in, png, error)) {
+        std::fprintf(stderr, "dgfconv: %s: %s\n", in.c_str(), error.c_str());
         return 1;
     }
-    if (image.width == 0 || image.height == 0 || image.width > TovDGFReader::kMaxSide ||
-        image.height > TovDGFReader::kMaxSide) {
-        std::fprintf(stderr, "dgfconv: %s: %ux%u is too large for a DGF picture\n", in.c_str(), image.width,
-                     image.height);
-        png_image_free(&image);
+    if (png.width == 0 || png.height == 0 || png.width > TovDGFReader::kMaxSide ||
+        png.height > TovDGFReader::kMaxSide) {
+        std::fprintf(stderr, "dgfconv: %s: %ux%u is too large for a DGF picture\n", in.c_str(), png.width,
+                     png.height);
         return 1;
     }
-    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
     DgfImage dgf;
-    dgf.width = image.width;
-    dgf.height = image.height;
-    dgf.bitsPerPixel = alpha ? 32 : 24;
-    dgf.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, dgf.pixels.data(), 0, nullptr)) {
-        std::fprintf(stderr, "dgfconv: %s: damaged PNG (%s)\n", in.c_str(), image.message);
-        png_image_free(&image);
-        return 1;
-    }
+    dgf.width = png.width;
+    dgf.height = png.height;
+    dgf.bitsPerPixel = png.alpha ? 32 : 24;
+    dgf.pixels = std::move(png.pixels);
     if (!SaveDgf(out, dgf)) {
         std::fprintf(stderr, "dgfconv: %s: cannot write\n", out.c_str());
         return 1;
@@ -93,14 +84,9 @@ int DgfToPng(const std::string& in, const std::string& out) {
             break;
         }
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = reader.Width();
-    image.height = reader.Height();
-    image.format = PNG_FORMAT_BGRA;
-    if (!png_image_write_to_file(&image, out.c_str(), 0, bgra.data(), 0, nullptr)) {
-        std::fprintf(stderr, "dgfconv: %s: cannot write (%s)\n", out.c_str(), image.message);
+    std::string error;
+    if (!WritePngBgra(out, reader.Width(), reader.Height(), bgra.data(), error)) {
+        std::fprintf(stderr, "dgfconv: %s: %s\n", out.c_str(), error.c_str());
         return 1;
     }
     return 0;
