@@ -4,6 +4,7 @@
 #include "UpdaterFixture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,4 +115,36 @@ TEST_F(UpdaterFolders, AFailedStepLeavesTheInstallFolderAsItWas) {
         EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{FailureBox(c.name)}));
         EXPECT_EQ(Image(mGame), before); // every name, byte and permission; no temporary or backup file
     }
+}
+
+TEST_F(UpdaterFolders, TemporaryNamesNeverReplaceAFileThatIsThere) {
+    const std::string taken = ".dw-update-" + std::to_string(getpid()) + "-0.new";
+    WriteFile(mGame / taken, "not ours");
+    WriteFile(mGame / "a.txt", "old a");
+    WriteFile(mProgram / "patch" / "a.txt", "new a");
+    WriteInstallEntry(mGame.string());
+
+    EXPECT_EQ(Run(true), kUpdateApplied);
+
+    EXPECT_EQ(ReadFile(mGame / taken), "not ours");
+    EXPECT_EQ(ReadFile(mGame / "a.txt"), "new a");
+    EXPECT_EQ(Image(mGame).size(), 3u);
+}
+
+TEST_F(UpdaterFolders, ABackupThatCannotBeRemovedDoesNotUndoTheUpdate) {
+    WriteFile(mGame / "a.txt", "old a");
+    WriteFile(mProgram / "patch" / "a.txt", "new a");
+    WriteInstallEntry(mGame.string());
+    mFiles.step = FailingFiles::Step::RemoveBackup;
+
+    EXPECT_EQ(Run(true), kUpdateApplied);
+
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{{"アップデートが完了しました", "確認"}}));
+    EXPECT_EQ(ReadFile(mGame / "a.txt"), "new a");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(mGame)) {
+        if (entry.path().extension() == ".old")
+            left.push_back(ReadFile(entry.path()));
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"old a"});
 }

@@ -36,10 +36,11 @@ public:
     std::vector<MessageBoxRequest> shown;
 };
 
-// The host file layer with one step made to fail: staging, backing up or placing the file `name`.
+// The host file layer with one step made to fail: staging, backing up or placing the file `name`, or
+// removing a backup.
 class FailingFiles : public HostUpdateFiles {
 public:
-    enum class Step { None, Stage, Backup, Place };
+    enum class Step { None, Stage, Backup, Place, RemoveBackup };
     Step step = Step::None;
     std::string name;
 
@@ -52,6 +53,11 @@ public:
         if (Fires(Step::Backup, from.filename() == name) || Fires(Step::Place, to.filename() == name))
             return false;
         return HostUpdateFiles::Rename(from, to);
+    }
+    bool Remove(const fs::path& path) override {
+        if (Fires(Step::RemoveBackup, path.extension() == ".old"))
+            return false;
+        return HostUpdateFiles::Remove(path);
     }
 
 private:
