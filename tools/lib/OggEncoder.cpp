@@ -24,7 +24,8 @@ bool EncodeOggVorbis(const std::vector<std::int16_t>& samples, int channels, int
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
         vorbis_info_clear(&info);
-        error = "the Vorbis encoder refuses " + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
+        error =
+            "the Vorbis encoder refuses " + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
         return false;
     }
     vorbis_comment comment;
@@ -58,8 +59,9 @@ bool EncodeOggVorbis(const std::vector<std::int16_t>& samples, int channels, int
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
             for (std::size_t i = 0; i < n; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = samples[(done + i) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] /
-                                   32768.0f;
+                    buffer[c][i] =
+                        samples[(done + i) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] /
+                        32768.0f;
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }

@@ -56,7 +56,9 @@ private:
     bool mWarned = false;
 };
 
-bool IsLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsLead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 template <class Visit> void ForEachCode(const std::string& text, Visit visit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -119,8 +121,8 @@ void PictureCanvas::VerticalGradient(int x, int y, int w, int h, PaintColour top
     };
     const int span = std::max(h - 1, 1);
     for (int i = 0; i < h; ++i) {
-        const PaintColour c{mix(top.r, bottom.r, i, span), mix(top.g, bottom.g, i, span),
-                            mix(top.b, bottom.b, i, span), mix(top.a, bottom.a, i, span)};
+        const PaintColour c{mix(top.r, bottom.r, i, span), mix(top.g, bottom.g, i, span), mix(top.b, bottom.b, i, span),
+                            mix(top.a, bottom.a, i, span)};
         FillRect(x, y + i, w, 1, c);
     }
 }
@@ -135,13 +137,13 @@ void PictureCanvas::Frame(int x, int y, int w, int h, int thickness, PaintColour
 void PictureCanvas::Blend(int x, int y, PaintColour colour, int level) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight || level <= 0)
         return;
-    PaintColour& p = mPixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)];
+    PaintColour& p =
+        mPixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)];
     const int a = colour.a * std::min(level, 64) / 64;
     const auto mix = [a](std::uint8_t under, std::uint8_t over) {
         return static_cast<std::uint8_t>((under * (255 - a) + over * a + 127) / 255);
     };
-    p = {mix(p.r, colour.r), mix(p.g, colour.g), mix(p.b, colour.b),
-         static_cast<std::uint8_t>(std::max<int>(p.a, a))};
+    p = {mix(p.r, colour.r), mix(p.g, colour.g), mix(p.b, colour.b), static_cast<std::uint8_t>(std::max<int>(p.a, a))};
 }
 
 int PictureCanvas::TextWidth(const std::string& sjis, int size) {
@@ -175,8 +177,8 @@ bool PictureCanvas::DrawText(int x, int y, const std::string& sjis, int size, Pa
     return drawn;
 }
 
-bool PictureCanvas::DrawTextCentred(int x, int y, int w, int h, const std::string& sjis, int size,
-                                    PaintColour colour, bool solid) {
+bool PictureCanvas::DrawTextCentred(int x, int y, int w, int h, const std::string& sjis, int size, PaintColour colour,
+                                    bool solid) {
     return DrawText(x + (w - TextWidth(sjis, size)) / 2, y + (h - size) / 2, sjis, size, colour, solid);
 }
 

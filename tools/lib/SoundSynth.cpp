@@ -29,9 +29,13 @@ double Shape(Wave wave, double phase) {
     return std::sin(2 * kPi * p);
 }
 
-std::int16_t Clip(double v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767)); }
+std::int16_t Clip(double v) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+}
 
-std::size_t Count(int rate, double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds * rate)); }
+std::size_t Count(int rate, double seconds) {
+    return static_cast<std::size_t>(std::max(0.0, seconds * rate));
+}
 
 } // namespace
 
@@ -42,8 +46,7 @@ void AppendTone(std::vector<std::int16_t>& out, int rate, double frequency, doub
         out.push_back(Clip(amplitude * Envelope(i, n, rate) * Shape(wave, frequency * static_cast<double>(i) / rate)));
 }
 
-void AppendChirp(std::vector<std::int16_t>& out, int rate, double from, double to, double seconds,
-                 double amplitude) {
+void AppendChirp(std::vector<std::int16_t>& out, int rate, double from, double to, double seconds, double amplitude) {
     const std::size_t n = Count(rate, seconds);
     double phase = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -14,8 +14,7 @@ enum class Wave { Sine, Square, Triangle };
 void AppendTone(std::vector<std::int16_t>& out, int rate, double frequency, double seconds, double amplitude,
                 Wave wave = Wave::Sine);
 // A sine gliding linearly from `from` to `to` Hz.
-void AppendChirp(std::vector<std::int16_t>& out, int rate, double from, double to, double seconds,
-                 double amplitude);
+void AppendChirp(std::vector<std::int16_t>& out, int rate, double from, double to, double seconds, double amplitude);
 // White noise from a fixed seed, fading out over its length.
 void AppendNoise(std::vector<std::int16_t>& out, int rate, double seconds, double amplitude, std::uint32_t seed);
 void AppendSilence(std::vector<std::int16_t>& out, int rate, double seconds);

@@ -72,12 +72,18 @@ PaintColour Hue(int n, std::uint8_t value = 200) {
     const int sector = h / 2;
     const std::uint8_t mid = (h % 2) ? static_cast<std::uint8_t>(value * 2 / 3) : static_cast<std::uint8_t>(value / 2);
     switch (sector) {
-    case 0: return {value, mid, lo, 255};
-    case 1: return {mid, value, lo, 255};
-    case 2: return {lo, value, mid, 255};
-    case 3: return {lo, mid, value, 255};
-    case 4: return {mid, lo, value, 255};
-    default: return {value, lo, mid, 255};
+    case 0:
+        return {value, mid, lo, 255};
+    case 1:
+        return {mid, value, lo, 255};
+    case 2:
+        return {lo, value, mid, 255};
+    case 3:
+        return {lo, mid, value, 255};
+    case 4:
+        return {mid, lo, value, 255};
+    default:
+        return {value, lo, mid, 255};
     }
 }
 
@@ -197,8 +203,8 @@ bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>
             if (ok)
                 canvas.FillRect(x, y, cw, ch, a);
         } else if (w[0] == "label") {
-            ok = w.size() >= 6 && (w[1] == "c" || ToInt(w[1], x)) && ToInt(w[2], y) && ToInt(w[3], size) &&
-                 size > 0 && size <= 256 && colourAt(4, a);
+            ok = w.size() >= 6 && (w[1] == "c" || ToInt(w[1], x)) && ToInt(w[2], y) && ToInt(w[3], size) && size > 0 &&
+                 size <= 256 && colourAt(4, a);
             if (ok) {
                 const std::string sjis = platform::text::Utf8ToSjis(l.Rest(5));
                 if (w[1] == "c")
@@ -222,8 +228,7 @@ bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>
     return true;
 }
 
-bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out,
-                                 SampleError& error) const {
+bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
     int index = 0;
     if (!ToInt(entry.args[0], index) || index < 0) {
         error = {mManifest.FileName(), entry.line, "eventcg needs the picture's index"};
@@ -422,8 +427,8 @@ bool SampleRecipes::Chara(const SampleEntry& entry, bool picture, std::vector<un
         canvas.FillRect(x + 12, y + 4, 16, 17, back ? hair : skin);
         canvas.Frame(x + 12, y + 4, 16, 17, 1, dark);
         (void)canvas.DrawTextCentred(x, y + 22, kCellW, 12, id, 10, kBlack, true);
-        (void)canvas.DrawTextCentred(x, y + 36, kCellW, 12, std::to_string(row / 2) + (back ? "B" : "F"), 10,
-                                     kWhite, true);
+        (void)canvas.DrawTextCentred(x, y + 36, kCellW, 12, std::to_string(row / 2) + (back ? "B" : "F"), 10, kWhite,
+                                     true);
     }
     std::string reason;
     if (!FinishDgf(canvas, 8, out, reason)) {
@@ -455,7 +460,9 @@ bool SampleRecipes::Map(const SampleEntry& entry, std::vector<unsigned char>& ou
             return true;
         };
         const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < map.width && y < map.height; };
-        const auto rect = [&](int x0, int y0, int x1, int y1) { return x0 <= x1 && y0 <= y1 && inside(x0, y0) && inside(x1, y1); };
+        const auto rect = [&](int x0, int y0, int x1, int y1) {
+            return x0 <= x1 && y0 <= y1 && inside(x0, y0) && inside(x1, y1);
+        };
         bool ok = true;
         if (w[0] == "size") {
             ok = !sized && ints(2) && v[0] > 0 && v[1] > 0 && v[0] <= 1024 && v[1] <= 1024;

@@ -23,11 +23,15 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 struct Options {
     std::string sourceDir;
@@ -35,6 +39,14 @@ struct Options {
     std::string manifest = SampleManifest::kFileName;
     unsigned jobs = 0;
 };
+
+// The cores this process may run on (a build limited with taskset gets that many threads).
+unsigned UsableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 bool ParseArguments(int argc, char** argv, Options& options) {
     std::vector<std::string> positional;
@@ -107,8 +119,9 @@ int main(int argc, char** argv) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
     const SampleRecipes recipes(options.sourceDir, manifest);
-    const unsigned jobs = std::max(1u, std::min<unsigned>(options.jobs ? options.jobs : std::thread::hardware_concurrency(),
-                                                       static_cast<unsigned>(std::max<std::size_t>(entries.size(), 1))));
+    const unsigned jobs =
+        std::max(1u, std::min<unsigned>(options.jobs ? options.jobs : UsableCores(),
+                                        static_cast<unsigned>(std::max<std::size_t>(entries.size(), 1))));
     const auto work = [&] {
         for (std::size_t i = next++; i < entries.size() && !stop; i = next++) {
             const auto begun = Clock::now();
@@ -139,7 +152,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].pack == "loose") {
             if (!WriteWhole(options.outDir + "/" + entries[i].name, made[i])) {
-                std::fprintf(stderr, "sampledata: cannot write %s/%s\n", options.outDir.c_str(), entries[i].name.c_str());
+                std::fprintf(stderr, "sampledata: cannot write %s/%s\n", options.outDir.c_str(),
+                             entries[i].name.c_str());
                 return 1;
             }
         } else {

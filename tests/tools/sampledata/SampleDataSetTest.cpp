@@ -3,6 +3,8 @@
 
 #include "engine/data/TovDataFileParser.h"
 #include "engine/file/TovFileRead.h"
+#include "engine/graphics/TovDirect3D.h"
+#include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/graphics/TovTextuerImage.h"
 #include "engine/map/TovMapFile.h"
 #include "engine/sound/TovOggVorbisDecoder.h"
@@ -14,8 +16,6 @@
 #include "game/world/GameConfig.h"
 #include "game/world/GameState.h"
 #include "support/FileTestFolder.h"
-#include "engine/graphics/TovDirect3D.h"
-#include "engine/graphics/TovGraphicsDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,9 @@ std::vector<ManifestLine> ReadManifest() {
     return lines;
 }
 
-std::string Extension(const std::string& name) { return name.substr(name.rfind('.') + 1); }
+std::string Extension(const std::string& name) {
+    return name.substr(name.rfind('.') + 1);
+}
 
 // The packs mounted (and the loose files copied) into a fresh current folder, as the game finds them.
 class SampleDataSet : public FileTestFolder {
@@ -211,22 +213,61 @@ TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
 
 TEST_F(SampleDataSet, TheTuningFileHoldsEveryKeyAndTheDecidedValues) {
     static const char* const kKeys[] = {
-        "#PLACE_Place2PlaceTime", "#RT_ADVProgressTime", "#RT_ADVProgressTimeEX",
-        "#PITCH_HARD_STRIKELINE", "#PITCH_HARD_FOULLINE", "#PITCH_HARD_BALLSPEED",
-        "#PITCH_NORMAL_STRIKELINE", "#PITCH_NORMAL_FOULLINE", "#PITCH_NORMAL_BALLSPEED",
-        "#PITCH_EASY_STRIKELINE", "#PITCH_EASY_FOULLINE", "#PITCH_EASY_BALLSPEED",
-        "#USAGI_CATCHNUM", "#USAGI_MISSNUM", "#USAGI_HARD_SPEED", "#USAGI_NORMAL_SPEED", "#USAGI_EASY_SPEED",
-        "#MUSI_HARD_TIMELIMIT", "#MUSI_HARD_CATCHNUM", "#MUSI_NORMAL_TIMELIMIT", "#MUSI_NORMAL_CATCHNUM",
-        "#MUSI_EASY_TIMELIMIT", "#MUSI_EASY_CATCHNUM",
-        "#CLIMB_HARD_SCROLL", "#CLIMB_HARD_MINSPEED", "#CLIMB_HARD_MAXSPEED", "#CLIMB_HARD_NEEDFRAME",
-        "#CLIMB_NORMAL_SCROLL", "#CLIMB_NORMAL_MINSPEED", "#CLIMB_NORMAL_MAXSPEED", "#CLIMB_NORMAL_NEEDFRAME",
-        "#CLIMB_EASY_SCROLL", "#CLIMB_EASY_MINSPEED", "#CLIMB_EASY_MAXSPEED", "#CLIMB_EASY_NEEDFRAME",
-        "#LIBRARY_HARD_READCOUNT", "#LIBRARY_HARD_BEGINBOOK", "#LIBRARY_NORMAL_READCOUNT",
-        "#LIBRARY_NORMAL_BEGINBOOK", "#LIBRARY_EASY_READCOUNT", "#LIBRARY_EASY_BEGINBOOK",
-        "#FLY_HARD_DATAFILE", "#FLY_NORMAL_DATAFILE", "#FLY_EASY_DATAFILE",
-        "#MAZE_GAMETIME", "#MAZE_LOADMAP3", "#MAZE_LOADMAP2", "#MAZE_LOADMAP1",
-        "#DARUMA_LOADMAP", "#DARUMA_WALKCOUNT", "#DARUMA_SELLINGCOUNT", "#RT_SkipFrame",
-        "#DEBUG_DEBUGMODE", "#DEBUG_MAPMOVE_ALL", "#DEBUG_DEFAULTPOS",
+        "#PLACE_Place2PlaceTime",
+        "#RT_ADVProgressTime",
+        "#RT_ADVProgressTimeEX",
+        "#PITCH_HARD_STRIKELINE",
+        "#PITCH_HARD_FOULLINE",
+        "#PITCH_HARD_BALLSPEED",
+        "#PITCH_NORMAL_STRIKELINE",
+        "#PITCH_NORMAL_FOULLINE",
+        "#PITCH_NORMAL_BALLSPEED",
+        "#PITCH_EASY_STRIKELINE",
+        "#PITCH_EASY_FOULLINE",
+        "#PITCH_EASY_BALLSPEED",
+        "#USAGI_CATCHNUM",
+        "#USAGI_MISSNUM",
+        "#USAGI_HARD_SPEED",
+        "#USAGI_NORMAL_SPEED",
+        "#USAGI_EASY_SPEED",
+        "#MUSI_HARD_TIMELIMIT",
+        "#MUSI_HARD_CATCHNUM",
+        "#MUSI_NORMAL_TIMELIMIT",
+        "#MUSI_NORMAL_CATCHNUM",
+        "#MUSI_EASY_TIMELIMIT",
+        "#MUSI_EASY_CATCHNUM",
+        "#CLIMB_HARD_SCROLL",
+        "#CLIMB_HARD_MINSPEED",
+        "#CLIMB_HARD_MAXSPEED",
+        "#CLIMB_HARD_NEEDFRAME",
+        "#CLIMB_NORMAL_SCROLL",
+        "#CLIMB_NORMAL_MINSPEED",
+        "#CLIMB_NORMAL_MAXSPEED",
+        "#CLIMB_NORMAL_NEEDFRAME",
+        "#CLIMB_EASY_SCROLL",
+        "#CLIMB_EASY_MINSPEED",
+        "#CLIMB_EASY_MAXSPEED",
+        "#CLIMB_EASY_NEEDFRAME",
+        "#LIBRARY_HARD_READCOUNT",
+        "#LIBRARY_HARD_BEGINBOOK",
+        "#LIBRARY_NORMAL_READCOUNT",
+        "#LIBRARY_NORMAL_BEGINBOOK",
+        "#LIBRARY_EASY_READCOUNT",
+        "#LIBRARY_EASY_BEGINBOOK",
+        "#FLY_HARD_DATAFILE",
+        "#FLY_NORMAL_DATAFILE",
+        "#FLY_EASY_DATAFILE",
+        "#MAZE_GAMETIME",
+        "#MAZE_LOADMAP3",
+        "#MAZE_LOADMAP2",
+        "#MAZE_LOADMAP1",
+        "#DARUMA_LOADMAP",
+        "#DARUMA_WALKCOUNT",
+        "#DARUMA_SELLINGCOUNT",
+        "#RT_SkipFrame",
+        "#DEBUG_DEBUGMODE",
+        "#DEBUG_MAPMOVE_ALL",
+        "#DEBUG_DEFAULTPOS",
     };
     TovDataFileParser parser;
     ASSERT_EQ(parser.Load("game_config.txt"), 0);
@@ -260,20 +301,20 @@ struct NamedTile {
     int place, x, y;
 };
 constexpr NamedTile kNamedTiles[] = {
-    {1, 13, 21}, {1, 18, 59}, {1, 20, 15}, {1, 24, 67}, {1, 32, 14}, {1, 47, 11}, {1, 57, 14}, {1, 62, 13},
-    {1, 70, 67}, {1, 13, 24}, {1, 13, 28}, {2, 11, 15}, {2, 13, 26}, {2, 13, 55}, {2, 15, 4}, {2, 15, 8}, {2, 15, 57}, {2, 25, 28},
-    {2, 26, 47}, {3, 1, 27}, {3, 14, 15}, {3, 17, 10}, {3, 17, 18}, {3, 17, 25}, {3, 9, 13}, {3, 11, 15},
-    {4, 7, 5}, {4, 8, 12}, {4, 10, 11}, {5, 4, 36}, {5, 23, 17}, {6, 8, 6}, {6, 9, 6}, {6, 16, 5}, {6, 16, 6},
-    {6, 17, 5}, {6, 24, 10}, {7, 10, 10}, {7, 32, 24}, {8, 2, 11}, {8, 6, 34}, {9, 5, 12}, {9, 10, 10},
-    {9, 13, 6}, {10, 17, 12}, {11, 3, 33}, {11, 3, 43}, {11, 3, 47}, {11, 5, 33}, {11, 5, 43}, {11, 5, 46},
-    {11, 6, 39}, {11, 7, 33}, {11, 7, 35}, {11, 7, 37}, {11, 7, 40}, {11, 7, 43}, {11, 7, 46}, {11, 8, 34},
-    {11, 9, 33}, {11, 9, 34}, {11, 9, 35}, {11, 9, 43}, {11, 9, 46}, {11, 11, 33}, {11, 11, 43}, {11, 13, 40},
-    {11, 18, 31}, {12, 2, 24}, {12, 6, 52}, {12, 12, 52}, {12, 15, 10}, {13, 5, 11}, {13, 10, 10},
-    {13, 10, 12}, {14, 6, 25}, {15, 3, 58}, {15, 8, 6}, {15, 10, 4}, {15, 11, 4}, {15, 12, 4}, {8, 15, 32}, {19, 1, 6},
-    {16, 8, 11}, {16, 8, 12}, {16, 10, 10}, {17, 2, 16}, {17, 3, 16}, {18, 10, 10}, {18, 21, 5}, {19, 1, 13},
-    {19, 2, 7}, {19, 2, 10}, {19, 2, 13}, {19, 3, 15}, {19, 6, 7}, {19, 6, 10}, {19, 6, 13}, {19, 9, 21},
-    {19, 9, 22}, {19, 9, 23}, {19, 10, 7}, {19, 10, 10}, {19, 10, 13}, {19, 10, 18}, {19, 10, 21},
-    {19, 11, 22}, {19, 11, 23}, {19, 15, 6},
+    {1, 13, 21},  {1, 18, 59},  {1, 20, 15},  {1, 24, 67},  {1, 32, 14},  {1, 47, 11},  {1, 57, 14},  {1, 62, 13},
+    {1, 70, 67},  {1, 13, 24},  {1, 13, 28},  {2, 11, 15},  {2, 13, 26},  {2, 13, 55},  {2, 15, 4},   {2, 15, 8},
+    {2, 15, 57},  {2, 25, 28},  {2, 26, 47},  {3, 1, 27},   {3, 14, 15},  {3, 17, 10},  {3, 17, 18},  {3, 17, 25},
+    {3, 9, 13},   {3, 11, 15},  {4, 7, 5},    {4, 8, 12},   {4, 10, 11},  {5, 4, 36},   {5, 23, 17},  {6, 8, 6},
+    {6, 9, 6},    {6, 16, 5},   {6, 16, 6},   {6, 17, 5},   {6, 24, 10},  {7, 10, 10},  {7, 32, 24},  {8, 2, 11},
+    {8, 6, 34},   {9, 5, 12},   {9, 10, 10},  {9, 13, 6},   {10, 17, 12}, {11, 3, 33},  {11, 3, 43},  {11, 3, 47},
+    {11, 5, 33},  {11, 5, 43},  {11, 5, 46},  {11, 6, 39},  {11, 7, 33},  {11, 7, 35},  {11, 7, 37},  {11, 7, 40},
+    {11, 7, 43},  {11, 7, 46},  {11, 8, 34},  {11, 9, 33},  {11, 9, 34},  {11, 9, 35},  {11, 9, 43},  {11, 9, 46},
+    {11, 11, 33}, {11, 11, 43}, {11, 13, 40}, {11, 18, 31}, {12, 2, 24},  {12, 6, 52},  {12, 12, 52}, {12, 15, 10},
+    {13, 5, 11},  {13, 10, 10}, {13, 10, 12}, {14, 6, 25},  {15, 3, 58},  {15, 8, 6},   {15, 10, 4},  {15, 11, 4},
+    {15, 12, 4},  {8, 15, 32},  {19, 1, 6},   {16, 8, 11},  {16, 8, 12},  {16, 10, 10}, {17, 2, 16},  {17, 3, 16},
+    {18, 10, 10}, {18, 21, 5},  {19, 1, 13},  {19, 2, 7},   {19, 2, 10},  {19, 2, 13},  {19, 3, 15},  {19, 6, 7},
+    {19, 6, 10},  {19, 6, 13},  {19, 9, 21},  {19, 9, 22},  {19, 9, 23},  {19, 10, 7},  {19, 10, 10}, {19, 10, 13},
+    {19, 10, 18}, {19, 10, 21}, {19, 11, 22}, {19, 11, 23}, {19, 15, 6},
 };
 
 TEST_F(SampleDataSet, EveryNamedTileIsFreeOnItsPlacesMaps) {
