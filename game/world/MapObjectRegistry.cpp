@@ -226,9 +226,8 @@ RTChara* MapObjectRegistry::Find(int id) const {
 }
 
 bool MapObjectRegistry::ReplaceObject(smart_ptr<RTChara> object, int id) {
-    const auto it =
-        std::lower_bound(mObjects.begin(), mObjects.end(), id,
-                         [](const smart_ptr<RTChara>& held, int value) { return held->GetId() < value; });
+    const auto it = std::lower_bound(mObjects.begin(), mObjects.end(), id,
+                                     [](const smart_ptr<RTChara>& held, int value) { return held->GetId() < value; });
     if (!object || it == mObjects.end() || (*it)->GetId() != id) {
         return false;
     }

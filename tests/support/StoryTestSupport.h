@@ -9,11 +9,13 @@
 #include "game/world/GameState.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/SceneParameterStore.h"
+#include "game/world/SceneRequest.h"
 #include "game/world/StoryRoutines.h"
 #include "game/world/SystemData.h"
 #include "game/world/characters/RTChara000.h"
 #include "tests/support/WorldTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -190,6 +192,22 @@ public:
             }
             EXPECT_TRUE(game.GetRegistry()->ReplaceObject(std::move(replacement), id));
         }
+    }
+
+    // A registry that lacks these objects, as a damaged map-object file would leave it; the day starts again.
+    void DropObjects(std::initializer_list<int> dropped) {
+        std::vector<unsigned char> bytes;
+        std::vector<unsigned char> record;
+        for (const smart_ptr<RTChara>& object : game.GetRegistry()->GetObjects()) {
+            if (std::find(dropped.begin(), dropped.end(), object->GetId()) == dropped.end()) {
+                object->GetState().Serialize(record);
+                bytes.insert(bytes.end(), record.begin(), record.end());
+            }
+        }
+        ASSERT_EQ(game.GetRegistry()->LoadFromBytes(bytes.data(), bytes.size(), "damaged"), MapObjectRegistry::kLoadOk);
+        ReplaceObjects();
+        game.StartDay(0);
+        journal.lines.clear();
     }
 
     RTChara& Object(int id) {
