@@ -3,7 +3,6 @@
 #include "engine/core/smart_ptr.h"
 #include "engine/log/TovLog.h"
 #include "game/story/RuleBooks.h"
-#include "game/world/GameClock.h"
 #include "game/world/GameState.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/RTChara.h"
