@@ -25,6 +25,7 @@ class RTChara;
 class RTChara000;
 class SceneParameterStore;
 class SceneRequest;
+class StoryRoutines;
 class StoryRules;
 class SystemData;
 class TimeProgress;
@@ -146,6 +147,9 @@ public:
     int GetInteractionEvent(int id);
     bool IsLateProgress();
     int SelectChainTalkEvent();
+    // Null restores the routines that only log.
+    void SetStoryRoutines(smart_ptr<StoryRoutines> routines);
+    StoryRoutines& GetStoryRoutines() const { return *mRoutines; }
     // The time charge that ends every script: at once up to 9000 frames ("GameRoutine::ProgressTime" = -1),
     // otherwise through the time-progress scene, which then leads to the next scene chosen so far.
     void ChargeAdvTime(int cost, SceneParameterStore& store);
@@ -159,6 +163,10 @@ public:
     const GameClock& GetClock() const { return mClock; }
     MapObjectRegistry* GetRegistry() const { return mRegistry.Get(); }
     const std::vector<RTChara*>& GetDayObjects() const { return mDayObjects; }
+    // Replaces the list of the day's objects (the places are not touched: see RebuildPlaces).
+    void SetDayObjects(std::vector<RTChara*> objects);
+    // Empties every place, then adds each object of the day to the place of its place number, in list order.
+    void RebuildPlaces();
     SystemData* GetSystemData() const { return mSystemData.Get(); }
     void SetSystemData(smart_ptr<SystemData> systemData);
 
@@ -209,6 +217,7 @@ private:
     // The progress the running worker writes; set before the thread starts.
     TimeProgress* mWorkerProgress = nullptr;
     smart_ptr<StoryRules> mRules;
+    smart_ptr<StoryRoutines> mRoutines;
 };
 
 // The time-progress worker's body (user data: the GameState).

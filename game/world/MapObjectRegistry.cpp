@@ -225,6 +225,21 @@ RTChara* MapObjectRegistry::Find(int id) const {
     return nullptr;
 }
 
+bool MapObjectRegistry::ReplaceObject(smart_ptr<RTChara> object, int id) {
+    const auto it = std::lower_bound(mObjects.begin(), mObjects.end(), id,
+                                     [](const smart_ptr<RTChara>& held, int value) { return held->GetId() < value; });
+    if (!object || it == mObjects.end() || (*it)->GetId() != id) {
+        return false;
+    }
+    object->GetState() = (*it)->GetState();
+    object->SetOwner(mOwner);
+    if (mHero == it->Get()) {
+        mHero = object.Get();
+    }
+    *it = std::move(object);
+    return true;
+}
+
 std::vector<unsigned char> MapObjectRegistry::Serialize() const {
     std::vector<unsigned char> out;
     std::vector<unsigned char> record;
