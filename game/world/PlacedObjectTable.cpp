@@ -805,6 +805,12 @@ void CheckRecord(RecordCheck& check, PlacedRoutine routine, std::span<const int>
 
 } // namespace
 
+int CheckPlacedRecord(GameState& world, int id, PlacedRoutine routine, std::span<const int> words) {
+    RecordCheck check(world, id);
+    CheckRecord(check, routine, words);
+    return check.Faults();
+}
+
 int CheckPlacedRecords(GameState& world) {
     int faults = 0;
     const std::span<const int> records = PlacedRecords();
@@ -812,9 +818,7 @@ int CheckPlacedRecords(GameState& world) {
     for (const PlacedSegment& segment : PlacedSegments()) {
         const auto length = static_cast<std::size_t>(PlacedRecordLength(segment.routine));
         for (int id = segment.firstId; id <= segment.lastId && at + length <= records.size(); ++id) {
-            RecordCheck check(world, id);
-            CheckRecord(check, segment.routine, records.subspan(at + 1, length - 1));
-            faults += check.Faults();
+            faults += CheckPlacedRecord(world, id, segment.routine, records.subspan(at + 1, length - 1));
             at += length;
         }
     }

@@ -67,6 +67,8 @@ bool FindPlacedRecord(int id, PlacedRoutine& routine, std::span<const int>& word
 // tile (start, target, route, corner or line) outside its map or on a wall cell, a straight walk that
 // starts on its own target, a pose wait below 0. Returns the number of faults logged.
 int CheckPlacedRecords(GameState& world);
+// The same for one record (the words after the id).
+int CheckPlacedRecord(GameState& world, int id, PlacedRoutine routine, std::span<const int> words);
 
 // The groups' adjustments of one object's state (icon, flags, picking rectangle, icon offset) after
 // its set-up; objects without adjustments keep the construction defaults.

@@ -232,8 +232,7 @@ private:
         }
         // The hero is found through the registry; a fresh load keeps it first.
         const std::vector<unsigned char> bytes = registry->Serialize();
-        ASSERT_EQ(registry->LoadFromBytes(bytes.data(), bytes.size(), "partial registry"),
-                  MapObjectRegistry::kLoadOk);
+        ASSERT_EQ(registry->LoadFromBytes(bytes.data(), bytes.size(), "partial registry"), MapObjectRegistry::kLoadOk);
         // Loading rebuilt the objects from their records; the set-up's queued actions are gone, as at
         // any day start.
         GameStateTestAccess::ReplaceRegistry(mGame, std::move(registry));
@@ -322,8 +321,8 @@ inline std::vector<std::string> BehaviourWorld::CheckInvariants() const {
         if (const auto* walk = dynamic_cast<const WalkStraightAction*>(object->GetActions().front().Get())) {
             const int own = walk->GetAxis() == WalkStraightAction::kAxisX ? state.x / 16 : state.y / 16;
             if (std::abs(walk->GetCoordinate() - own) > kMaxStraightWalk) {
-                report(id, "straight walk from " + std::to_string(own) + " to " +
-                               std::to_string(walk->GetCoordinate()));
+                report(id,
+                       "straight walk from " + std::to_string(own) + " to " + std::to_string(walk->GetCoordinate()));
             }
         }
         const auto areas = mAreas.find(id);

@@ -48,8 +48,8 @@ TEST(FacingTest, TowardATile) {
     struct Case {
         int x0, y0, x1, y1, facing;
     };
-    for (const Case& c : {Case{1, 1, 5, 0, 2}, Case{5, 1, 1, 9, 0}, Case{3, 1, 3, 9, 3}, Case{3, 9, 3, 1, 1},
-                          Case{3, 3, 3, 3, 4}}) {
+    for (const Case& c :
+         {Case{1, 1, 5, 0, 2}, Case{5, 1, 1, 9, 0}, Case{3, 1, 3, 9, 3}, Case{3, 9, 3, 1, 1}, Case{3, 3, 3, 3, 4}}) {
         EXPECT_EQ(FacingToward(c.x0, c.y0, c.x1, c.y1), c.facing) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
     }
 }
@@ -130,8 +130,9 @@ TEST(StoryAccessorsTest, ReadTheStateBlockAndClock) {
 }
 
 TEST(CharacterNamesTest, FortyFourNamedIdsWithFamilyAndGivenNames) {
-    const int ids[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  11,  12,  20,  21,  22,  23,  24,  25,  26,  27,  28,
-                       29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 182, 280, 320, 326, 340, 341, 343, 344, 345, 346, 423, 424};
+    const int ids[] = {0,  1,  2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  20, 21,
+                       22, 23, 24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35, 36,
+                       37, 38, 182, 280, 320, 326, 340, 341, 343, 344, 345, 346, 423, 424};
     ASSERT_EQ(CharacterNames::Table().size(), 44u);
     std::set<std::string> fullNames;
     for (int id : ids) {
