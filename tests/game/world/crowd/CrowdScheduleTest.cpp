@@ -323,3 +323,27 @@ TEST(MilestoneMailTest, TheTextsAreShiftJisWithTheirLines) {
     }
     EXPECT_EQ(RTChara422::MailText(7), "");
 }
+
+TEST(PairTest, TheFollowerWalksUpToItsLeaderAndStaysStillWithoutOne) {
+    {
+        BehaviourWorld world({424}); // 423 is never created by a new game
+        world.RunFrames(300);
+        EXPECT_EQ(world.State(424).place, 15);
+        EXPECT_EQ(world.TileX(424), 12);
+        EXPECT_EQ(world.TileY(424), 4);
+        EXPECT_FALSE(world.Object(424)->HasActions());
+    }
+    BehaviourWorld world({423, 424});
+    EXPECT_EQ(world.State(423).icon, 2);
+    EXPECT_EQ(world.Talk(423), 1406);
+    world.RunFrames(1);
+    ASSERT_TRUE(world.Object(424)->HasActions());
+    const auto* walk = dynamic_cast<const WalkPathAction*>(world.Object(424)->GetActions().front().Get());
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->GetTarget(), (TilePoint{11, 4}));
+    world.SetAdvPlayed(1406);
+    world.SetParam(61, 1);
+    EXPECT_EQ(world.Talk(423), 1419);
+    world.SetAdvPlayed(1407);
+    EXPECT_EQ(world.Talk(423), 1409);
+}
