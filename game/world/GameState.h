@@ -76,6 +76,8 @@ public:
     // --- The day -------------------------------------------------------------------------------------
     void StartDay(int dayIndex);
     int GetDayNumber() const { return mState.GetDayIndex() + 1; }
+    // True while StartDay runs the objects' BeginDay: their direct place writes are filed afterwards.
+    bool IsStartingDay() const { return mStartingDay; }
 
     // --- Per frame and time --------------------------------------------------------------------------
     void Tick();
@@ -210,6 +212,7 @@ private:
     smart_ptr<SystemData> mSystemData;
     smart_ptr<Place> mPlaces;
     smart_ptr<SceneRequest> mPendingRequest;
+    bool mStartingDay = false;
     int mProgressFrames = 0;
     smart_ptr<TimeProgress> mProgress;
     WorkerThread mWorker;
