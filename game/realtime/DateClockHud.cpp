@@ -30,10 +30,6 @@ constexpr int kAreaSheetNumbers[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
 
 } // namespace
 
-DateClockHud::~DateClockHud() {
-    UnregisterTasks();
-}
-
 std::string DateClockHud::AreaSheetName(int place) {
     // A place without a sheet gives no name rather than a read past the table.
     if (place < 1 || place > static_cast<int>(std::size(kAreaSheetNumbers))) {

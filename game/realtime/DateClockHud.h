@@ -25,7 +25,6 @@ public:
     static constexpr int kDigitBase = 11;
 
     DateClockHud() = default;
-    ~DateClockHud() override;
 
     // Before Init: the day number (1 the first day), the hero, the clock and the display mode.
     void Setup(int day, RTChara* hero, const GameClock* clock, int mode);

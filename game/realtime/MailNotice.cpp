@@ -20,10 +20,6 @@ constexpr int kPromptFrames = 20;
 
 } // namespace
 
-MailNotice::~MailNotice() {
-    UnregisterTasks();
-}
-
 void MailNotice::Setup(GameState* game, const TovMouse* mouse) {
     mGame = game;
     mMouse = mouse;

@@ -36,7 +36,6 @@ public:
     static constexpr int kOpenMailRect[4] = {300, 300, 500, 480};
 
     MailNotice() = default;
-    ~MailNotice() override;
 
     // Before the object starts: where new mails come from and the mouse of this frame; state hidden.
     void Setup(GameState* game, const TovMouse* mouse);

@@ -28,10 +28,6 @@ struct SortKey {
 
 } // namespace
 
-MapView::~MapView() {
-    UnregisterTasks();
-}
-
 int MapView::Init() {
     mCellSprites.clear();
     mScrollX = 0;

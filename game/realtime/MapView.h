@@ -29,7 +29,6 @@ public:
     static constexpr std::size_t kGatherReserve = 1000;
 
     MapView() = default;
-    ~MapView() override;
 
     void SetPlace(Place* place) { mPlace = place; }
     void SetLowColour(bool lowColour) { mLowColour = lowColour; }

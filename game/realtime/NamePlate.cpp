@@ -73,10 +73,6 @@ void SetLine(TovFontDrawer& drawer, std::string_view text) {
 
 } // namespace
 
-NamePlate::~NamePlate() {
-    UnregisterTasks();
-}
-
 std::string_view NamePlate::RoleText(int role) {
     return TableText(kRoles, static_cast<int>(std::size(kRoles)), role);
 }

@@ -17,7 +17,6 @@ public:
     static constexpr int kLineHeight = 16;
 
     NamePlate() = default;
-    ~NamePlate() override;
 
     int Init() override;
     void Move() override {}

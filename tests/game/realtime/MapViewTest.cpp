@@ -325,3 +325,29 @@ TEST_F(MapViewTest, DefaultFilesAndDepthKeysFollowTheirTables) {
         EXPECT_EQ(MapCharacter::DepthKeyOf(c.id), c.depth) << c.id;
     }
 }
+
+TEST_F(MapViewTest, LowColourTexturesOnlyForObjectsBelow400) {
+    MapImage map = OpenMap(10, 10);
+    for (auto& cell : map.cells)
+        cell.tile = 99;
+    StartView(map);
+    auto formatOf = [&](MapCharacter* s) {
+        Null().ClearRecords();
+        s->Draw(100, 100);
+        EXPECT_FALSE(Null().Draws().empty());
+        return Null().Draws().empty() ? platform::gfx::Format{} : Null().Draws()[0].texture->Desc().format;
+    };
+    FigureChara& low = AddObject(399, 2, 2, "rt_fig.txt");
+    FigureChara& full = AddObject(400, 2, 2, "rt_fig2.txt");
+    mView->SetLowColour(true);
+    mView->AddCharacter(&low);
+    mView->AddCharacter(&full);
+    const platform::gfx::Format lowFormat = formatOf(mView->FindSprite(399));
+    const platform::gfx::Format fullFormat = formatOf(mView->FindSprite(400));
+    EXPECT_NE(lowFormat, fullFormat);
+    mView->RemoveCharacter(&low);
+    mView->RemoveCharacter(&full);
+    mView->SetLowColour(false);
+    mView->AddCharacter(&low);
+    EXPECT_EQ(formatOf(mView->FindSprite(399)), fullFormat) << "the setting off: full colour for every id";
+}
