@@ -43,6 +43,11 @@ std::uint32_t TickCount() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
+std::uint64_t MonotonicMs() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
 void Sleep(std::uint32_t ms) {
     if (ms == 0)
         std::this_thread::yield();

@@ -1,6 +1,6 @@
 // Whole-file sounds on the pumped mixer: exact samples, looping, pause and resume, the volume law of the
 // game's percentages and pan.
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 
 #include "engine/sound/TovSoundBuffer.h"
 #include "tools/lib/SoundWriter.h"

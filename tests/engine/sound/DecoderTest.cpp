@@ -1,6 +1,6 @@
 // Choosing and running the decoders: the outcome table for good, unknown, missing and damaged files, the
 // WAVE chunk walk, and the Ogg decoder against a whole decode through vorbisfile.
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 
 #include "engine/sound/TovNULLDecoder.h"
 #include "engine/sound/TovOggVorbisDecoder.h"

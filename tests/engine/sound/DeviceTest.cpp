@@ -1,6 +1,6 @@
 // The sound device with its fallback and report, the buffer registry, the program-local mixer lines, and
 // a run on SDL's dummy driver that plays a stream to its end.
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 
 #include "engine/sound/TovMixer.h"
 #include "engine/sound/TovSoundBuffer.h"

@@ -1,7 +1,7 @@
 // Streams through the one-second ring on the pumped mixer at the source's rate: exactly the samples of a
 // whole decode, no gap at the start or between halves; looping; stop and resume; the stop one silent half
 // after the data; the level meter; Release joining the refill thread.
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 
 #include "tools/lib/SoundWriter.h"
 

@@ -1,4 +1,4 @@
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 
 #include "engine/log/TovLog.h"
 #include "engine/sound/TovOggVorbisDecoder.h"
@@ -9,6 +9,7 @@
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 void SoundTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    mFolder = std::string("a1sound_") + std::to_string(getpid()) + "_" + info->name();
+    mFolder = std::string("soundtest_") + std::to_string(getpid()) + "_" + info->name();
     fs::remove_all(mFolder);
     fs::create_directory(mFolder);
     mLogName = mFolder + "/log.txt";
@@ -170,20 +171,33 @@ std::vector<std::int16_t> DecodeOggWhole(const std::string& path, int* channels,
     return samples;
 }
 
-StreamPump::StreamPump(platform::audio::Device& device, TovSoundBufferStream& stream)
-    : mDevice(device), mStream(stream) {
+StreamPump::StreamPump(platform::audio::Device& device, TovSoundBufferStream& stream) : mDevice(device) {
+    Watch(stream);
+}
+
+void StreamPump::Watch(TovSoundBufferStream& stream) {
+    Forget(stream);
     const unsigned block = stream.GetFormat().blockAlign != 0 ? stream.GetFormat().blockAlign : 1;
-    mHalfFrames = stream.GetHalfSize() / block;
+    mStreams.push_back({&stream, 0, std::max(1u, stream.GetHalfSize() / block)});
+}
+
+void StreamPump::Forget(TovSoundBufferStream& stream) {
+    std::erase_if(mStreams, [&stream](const Watched& w) { return w.stream == &stream; });
 }
 
 void StreamPump::Run(std::uint32_t frames, std::vector<std::int16_t>& out, bool leftOnly) {
     const std::uint32_t channels = mDevice.GetOutputChannels();
-    // A tenth of the half: never more than one notification pending for the refill thread.
-    const std::uint32_t step = std::max<std::uint32_t>(1, mHalfFrames / 10);
+    // A tenth of the smallest half: never more than one notification pending for any refill thread.
+    std::uint32_t step = 0;
+    for (const Watched& w : mStreams)
+        step = step == 0 ? w.halfFrames / 10 : std::min(step, w.halfFrames / 10);
+    step = std::max<std::uint32_t>(1, step == 0 ? frames : step);
     std::vector<std::int16_t> chunk;
+    std::vector<bool> playing(mStreams.size());
     while (frames > 0) {
         const std::uint32_t n = std::min(frames, step);
-        const bool playing = mStream.IsPlaying();
+        for (std::size_t i = 0; i < mStreams.size(); ++i)
+            playing[i] = mStreams[i].stream->IsPlaying();
         chunk.assign(static_cast<std::size_t>(n) * channels, 0);
         ASSERT_EQ(mDevice.Render(chunk.data(), n), platform::audio::Result::Ok);
         for (std::uint32_t i = 0; i < n; ++i) {
@@ -193,15 +207,19 @@ void StreamPump::Run(std::uint32_t frames, std::vector<std::int16_t>& out, bool 
                 out.insert(out.end(), chunk.begin() + i * channels, chunk.begin() + (i + 1) * channels);
         }
         frames -= n;
-        if (!playing)
-            continue;
-        mPlayed += n;
-        // Notifications fired so far: one at each multiple of the half, counting the start.
-        const std::uint64_t fired = (mPlayed - 1) / mHalfFrames + 1;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (mStream.GetRefillCount() < fired && mStream.IsPlaying()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the refill thread does not answer";
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        for (std::size_t i = 0; i < mStreams.size(); ++i)
+            if (playing[i])
+                KeepPace(mStreams[i], n);
+    }
+}
+
+void StreamPump::KeepPace(Watched& watched, std::uint32_t frames) {
+    watched.played += frames;
+    // Notifications fired so far: one at each multiple of the half, counting the start.
+    const std::uint64_t fired = (watched.played - 1) / watched.halfFrames + 1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (watched.stream->GetRefillCount() < fired && watched.stream->IsPlaying()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the refill thread does not answer";
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the sound tests: a fresh pumped sound device and decoder factory per test, a scratch folder
-// below the working folder (game file names are relative), an Ogg encoder, and a pump that lets a
-// stream's refill thread keep pace with the mixer.
+// Shared by the sound tests (engine and game): a fresh pumped sound device and decoder factory per test, a scratch
+// folder below the working folder (game file names are relative), an Ogg encoder, and a pump that lets a stream's
+// refill threads keep pace with the mixer.
 
 #include "engine/sound/TovSoundBufferStream.h"
 #include "engine/sound/TovSoundDevice.h"
@@ -41,19 +41,29 @@ std::vector<std::uint8_t> EncodeOgg(const std::vector<std::int16_t>& samples, in
 // Decodes a whole Ogg file straight through vorbisfile: the reference for the engine's decoder.
 std::vector<std::int16_t> DecodeOggWhole(const std::string& path, int* channels = nullptr, int* rate = nullptr);
 
-// Plays a loaded stream on the pumped device in steps smaller than half its ring, waiting after each
-// step until the refill thread has handled every notification the step fired (or the stream stopped).
+// Plays loaded streams on the pumped device in steps smaller than a tenth of the smallest half of their
+// rings, waiting after each step until every playing stream's refill thread has handled each notification
+// the step fired (or the stream stopped). Streams are watched from the moment they are loaded (Watch again
+// after a reload) until they are forgotten or the pump goes; a forgotten stream must not be destroyed first.
 class StreamPump {
 public:
+    explicit StreamPump(platform::audio::Device& device) : mDevice(device) {}
     StreamPump(platform::audio::Device& device, TovSoundBufferStream& stream);
+    void Watch(TovSoundBufferStream& stream);
+    void Forget(TovSoundBufferStream& stream);
     // Renders `frames` output frames and appends them to `out` (left channel only when `leftOnly`).
     void Run(std::uint32_t frames, std::vector<std::int16_t>& out, bool leftOnly = false);
-    // The frames the stream has played since it started.
-    std::uint64_t Played() const { return mPlayed; }
+    // The frames the first watched stream has played since it was watched.
+    std::uint64_t Played() const { return mStreams.empty() ? 0 : mStreams.front().played; }
 
 private:
+    struct Watched {
+        TovSoundBufferStream* stream;
+        std::uint64_t played;
+        std::uint32_t halfFrames;
+    };
+    void KeepPace(Watched& watched, std::uint32_t frames);
+
     platform::audio::Device& mDevice;
-    TovSoundBufferStream& mStream;
-    std::uint64_t mPlayed = 0;
-    std::uint32_t mHalfFrames;
+    std::vector<Watched> mStreams;
 };
