@@ -1,16 +1,14 @@
 #pragma once
 // A straight ramp {from, to, frames, counter} stepped once a frame: the value is `from` until the
 // counter passes 0, `to` once the counter reaches the frames, and the straight line between. The int
-// variant multiplies before it divides, so small ranges over long spans still move. Plain data.
+// variant takes the shared integer ramp's arithmetic (product before the division). Plain data.
 
-#include <cstdint>
+#include "game/shell/LinearRamp.h"
 
 namespace tween_detail {
 
-// The one place that computes an int ramp point: the product is taken in 64 bits before the division
-// (truncating toward zero), so neither a long span nor a wide range overflows.
 constexpr int RampPoint(int from, int to, int counter, int frames) {
-    return from + static_cast<int>((static_cast<std::int64_t>(to) - from) * counter / frames);
+    return LinearRamp{from, to, frames, counter}.GetValue();
 }
 constexpr float RampPoint(float from, float to, int counter, int frames) {
     return from + (to - from) * static_cast<float>(counter) / static_cast<float>(frames);

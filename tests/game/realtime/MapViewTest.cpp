@@ -337,8 +337,22 @@ TEST_F(MapViewTest, LowColourTexturesOnlyForObjectsBelow400) {
         EXPECT_FALSE(Null().Draws().empty());
         return Null().Draws().empty() ? platform::gfx::Format{} : Null().Draws()[0].texture->Desc().format;
     };
-    FigureChara& low = AddObject(399, 2, 2, "rt_fig.txt");
-    FigureChara& full = AddObject(400, 2, 2, "rt_fig2.txt");
+    // Each figure on a picture of its own: pictures are shared by name, and the first load decides.
+    for (const char* name : {"rt_lowa", "rt_lowb"}) {
+        DgfImage img;
+        img.width = 8;
+        img.height = 8;
+        img.pixels.assign(8 * 8 * 4, 0xFF);
+        WriteAtomically(std::string(name) + ".dgf", BuildDgf(img));
+        SprSheet sheet;
+        sheet.pictures = {std::string(name) + ".dgf"};
+        sheet.cells = {{0, 4, 4, 0, 0, 8, 8, 0, 0, 0, 0, 0}};
+        sheet.animations = {{{0, 0}}};
+        WriteAtomically(std::string(name) + ".spr", SprWriter::BuildSpr(sheet));
+        WriteText(std::string(name) + ".txt", "#type 1\n#format " + std::string(name) + ".spr 1\n#data 0\n");
+    }
+    FigureChara& low = AddObject(399, 2, 2, "rt_lowa.txt");
+    FigureChara& full = AddObject(400, 2, 2, "rt_lowb.txt");
     mView->SetLowColour(true);
     mView->AddCharacter(&low);
     mView->AddCharacter(&full);
