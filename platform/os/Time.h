@@ -9,7 +9,7 @@ namespace platform::os {
 
 // Milliseconds since an arbitrary start, wrapping at 2^32 like the system tick count.
 std::uint32_t TickCount();
-// Milliseconds since an arbitrary start, 64 bits wide so that differences never wrap.
+// Milliseconds since an arbitrary start on a 64-bit monotonic clock: never wraps, never goes back.
 std::uint64_t MonotonicMs();
 // Sleeps at least ms milliseconds; 0 yields the rest of the time slice.
 void Sleep(std::uint32_t ms);

@@ -67,6 +67,8 @@ private:
     LinearRamp mFadeOut;
     LinearRamp mFadeIn;
     std::int32_t mVolume = 100;
+    // Written by one thread and read by the other (the mute switch by the main thread, mode and active by
+    // the main thread's queries), so each is one atomic value rather than a plain flag.
     std::atomic<bool> mMuted{false};
     std::atomic<std::int32_t> mMode{kModeNone};
     std::atomic<bool> mActive{false};

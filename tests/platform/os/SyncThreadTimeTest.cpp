@@ -88,10 +88,12 @@ TEST(Thread, RunsItsBodyAndKeepsTheExitCode) {
     EXPECT_NE(seenId.load(), CurrentThreadId());
 }
 
-TEST(Time, TickCountMovesForwardAcrossASleep) {
+TEST(Time, TickCountAndMonotonicMsMoveForwardAcrossASleep) {
     const std::uint32_t start = TickCount();
+    const std::uint64_t start64 = MonotonicMs();
     Sleep(5);
     EXPECT_GE(static_cast<std::uint32_t>(TickCount() - start), 5u);
+    EXPECT_GE(MonotonicMs() - start64, 5u);
 }
 
 TEST(Time, LocalTimeSourceCanBeReplaced) {

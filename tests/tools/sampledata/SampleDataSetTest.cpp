@@ -1,0 +1,341 @@
+// The built sample data set, read through the game's own readers: every manifest file loads by its kind,
+// the game's tables find their files, and the tuning file and the maps hold what the game relies on.
+
+#include "engine/data/TovDataFileParser.h"
+#include "engine/file/TovFileRead.h"
+#include "engine/graphics/TovDirect3D.h"
+#include "engine/graphics/TovGraphicsDevice.h"
+#include "engine/graphics/TovTextuerImage.h"
+#include "engine/map/TovMapFile.h"
+#include "engine/sound/TovOggVorbisDecoder.h"
+#include "engine/sound/TovSoundDecoderFactory.h"
+#include "engine/sound/TovWaveDecoder.h"
+#include "engine/sprite/TovSpriteFile.h"
+#include "engine/sprite/TovSpriteTable.h"
+#include "game/shell/EventCgTable.h"
+#include "game/world/GameConfig.h"
+#include "game/world/GameState.h"
+#include "support/FileTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string kDataDir = DW_SAMPLE_DATA;
+const std::string kSourceDir = std::string(DW_SOURCE_DIR) + "/data-src";
+
+struct ManifestLine {
+    std::string pack, name, kind, arg;
+};
+
+std::vector<ManifestLine> ReadManifest() {
+    std::vector<ManifestLine> lines;
+    std::ifstream in(kSourceDir + "/manifest.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        ManifestLine m;
+        if (words >> m.pack && m.pack[0] != '#' && words >> m.name >> m.kind) {
+            words >> m.arg;
+            lines.push_back(m);
+        }
+    }
+    return lines;
+}
+
+std::string Extension(const std::string& name) {
+    return name.substr(name.rfind('.') + 1);
+}
+
+// The packs mounted (and the loose files copied) into a fresh current folder, as the game finds them.
+class SampleDataSet : public FileTestFolder {
+protected:
+    void SetUp() override {
+        FileTestFolder::SetUp();
+        for (const char* pack : {"event.dat", "std.dat", "etc.dat"})
+            ASSERT_EQ(mLoader.AddPackFile((kDataDir + "/" + pack).c_str()), TovPackFileLoader::kAddOk) << pack;
+        for (const ManifestLine& m : ReadManifest())
+            if (m.pack == "loose")
+                std::filesystem::copy_file(kDataDir + "/" + m.name, mFolder / m.name);
+        auto factory = make_smart<TovSoundDecoderFactory>();
+        factory->Register(smart_ptr<TovSoundDecoder>(new TovWaveDecoder()), "WAVE");
+        factory->Register(smart_ptr<TovSoundDecoder>(new TovOggVorbisDecoder()), "OGG");
+        mOldFactory = TovSoundDecoderFactory::Global();
+        TovSoundDecoderFactory::Global() = factory;
+    }
+    void TearDown() override {
+        TovSoundDecoderFactory::Global() = mOldFactory;
+        FileTestFolder::TearDown();
+    }
+
+    // Where the game's reader finds the file: "loose", or the pack holding it.
+    std::string WhereIs(const std::string& name) const {
+        if (std::filesystem::exists(mFolder / name))
+            return "loose";
+        for (const char* pack : {"event.dat", "std.dat", "etc.dat"}) {
+            int count = 0;
+            const PACKFILEINFO* entries = mLoader.GetDirectory((kDataDir + "/" + pack).c_str(), count);
+            for (int i = 0; i < count; ++i)
+                if (EventCgTable::LowerName(entries[i].name) == EventCgTable::LowerName(name))
+                    return pack;
+        }
+        return "";
+    }
+
+    static bool Exists(const std::string& name) {
+        TovFileRead file;
+        return file.Open(name.c_str()) == TovFileRead::kOk;
+    }
+
+    // Decodes the whole sound; its format must be the recipe's and it must not be silent.
+    static void ExpectSound(const std::string& name, unsigned rate, unsigned channels) {
+        SCOPED_TRACE(name);
+        smart_ptr<TovSoundDecoder> decoder;
+        ASSERT_EQ(TovSoundDecoderFactory::Global()->CreateDecoder(name.c_str(), decoder), TovSoundDecoderFactory::kOk);
+        ASSERT_EQ(decoder->Open(name.c_str()), 0);
+        EXPECT_EQ(decoder->GetSampleRate(), rate);
+        EXPECT_EQ(decoder->GetChannels(), channels);
+        EXPECT_EQ(decoder->GetBitsPerSample(), 16u);
+        std::vector<std::uint8_t> pcm(1u << 22);
+        const unsigned got = decoder->ReadFully(pcm.data(), static_cast<unsigned>(pcm.size()));
+        ASSERT_GT(got, rate / 20); // at least a few hundredths of a second
+        ASSERT_LT(got, pcm.size());
+        int peak = 0;
+        for (unsigned i = 0; i + 1 < got; i += 2)
+            peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(pcm[i] | (pcm[i + 1] << 8)))));
+        EXPECT_GT(peak, 1000);
+        decoder->Close();
+    }
+
+    smart_ptr<TovSoundDecoderFactory> mOldFactory;
+};
+
+// A null graphics device for the texture loader, inside the data-set folder.
+class SampleDataPictures : public SampleDataSet {
+protected:
+    void SetUp() override {
+        SampleDataSet::SetUp();
+        mPreviousD3D = TovDirect3D::Install(&mD3D);
+        mPreviousDevice = TovGraphicsDevice::Install(&mDevice);
+        mD3D.SetAdapterFactory([] { return platform::gfx::CreateAdapter(platform::gfx::Backend::Null, {}); });
+        ASSERT_EQ(mDevice.Create(nullptr, 640, 480, 60, false, false, false, 2, true), 0);
+    }
+    void TearDown() override {
+        mDevice.Release();
+        TovGraphicsDevice::Install(mPreviousDevice);
+        TovDirect3D::Install(mPreviousD3D);
+        SampleDataSet::TearDown();
+    }
+
+    TovDirect3D mD3D;
+    TovGraphicsDevice mDevice;
+    TovDirect3D* mPreviousD3D = nullptr;
+    TovGraphicsDevice* mPreviousDevice = nullptr;
+};
+
+TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByItsKind) {
+    const auto manifest = ReadManifest();
+    ASSERT_GT(manifest.size(), 900u);
+    for (const ManifestLine& m : manifest) {
+        SCOPED_TRACE(m.name);
+        ASSERT_EQ(WhereIs(m.name), m.pack);
+        const std::string ext = Extension(m.name);
+        if (ext == "dgf") {
+            TovTextuerImage picture;
+            EXPECT_EQ(picture.Load(m.name.c_str()), TovTextuerImage::kOk);
+        } else if (ext == "spr") {
+            TovSpriteFile sheet;
+            ASSERT_EQ(sheet.Load(m.name.c_str()), TovSpriteFile::kOk);
+            EXPECT_FALSE(sheet.GetCells().empty());
+            for (const std::string& picture : sheet.GetPictures())
+                EXPECT_TRUE(Exists(picture)) << picture;
+        } else if (ext == "map") {
+            TovMapFile map;
+            ASSERT_EQ(map.Load(m.name.c_str()), TovMapFile::kLoadOk);
+            EXPECT_EQ(map.GetWidth(), 80);
+            EXPECT_EQ(map.GetHeight(), 80);
+            EXPECT_TRUE(Exists(map.GetTileSpriteName()));
+            EXPECT_TRUE(Exists(map.GetObjectSpriteName()));
+            EXPECT_FALSE(map.GetExits().empty());
+        } else if (m.name.starts_with("cs") && ext == "txt") {
+            TovSpriteTable set;
+            ASSERT_EQ(set.Load(m.name.c_str()), TovSpriteTable::kOk);
+            ASSERT_EQ(set.GetSpriteCount(), 1);
+            EXPECT_EQ(set.GetRowCount(), 128);
+            TovSpriteFile sheet;
+            ASSERT_EQ(sheet.Load((m.name.substr(0, 6) + ".spr").c_str()), TovSpriteFile::kOk);
+            EXPECT_EQ(sheet.GetAnimations().size(), 128u);
+        } else if (ext == "wav") {
+            ExpectSound(m.name, 22050, 1);
+        } else if (ext == "ogg") {
+            ExpectSound(m.name, 22050, 2);
+        } else if (m.name == "game_config.txt") {
+            GameConfig config;
+            EXPECT_EQ(config.LoadGameConfig(m.name.c_str()), GameConfig::kOk);
+        } else {
+            ADD_FAILURE() << "no reader checks this kind of file";
+        }
+    }
+}
+
+TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
+    for (const auto name : EventCgTable::Names())
+        EXPECT_EQ(WhereIs(std::string(name)), "event.dat") << name;
+    for (int place = 1; place < 20; ++place)
+        EXPECT_TRUE(Exists(GameState::PlaceMusic(place))) << place;
+    for (const char* music : {"music25.ogg", "music38.ogg", "music39.ogg", "music44.ogg"})
+        EXPECT_TRUE(Exists(music)) << music;
+    char name[32];
+    for (int map = 0; map < 20; ++map) {
+        std::snprintf(name, sizeof name, "m%02d.map", map);
+        EXPECT_TRUE(Exists(name)) << name;
+    }
+    for (int night : {1, 6, 10, 11, 12, 13, 14, 15, 16, 18}) {
+        std::snprintf(name, sizeof name, "m%02d.map", night + 20);
+        EXPECT_TRUE(Exists(name)) << name;
+    }
+    for (const char* effect : {"se001.wav", "se002.wav", "se003.wav", "se004.wav"})
+        EXPECT_EQ(WhereIs(effect), "etc.dat") << effect;
+    TovSpriteFile mouse;
+    ASSERT_EQ(mouse.Load("mouse.spr"), TovSpriteFile::kOk);
+    ASSERT_GE(mouse.GetAnimations().size(), 8u);
+    for (const auto& cell : mouse.GetCells()) {
+        EXPECT_EQ(cell.originX, 0); // the hot spot is the cell's corner
+        EXPECT_EQ(cell.originY, 0);
+    }
+    // Names differ only in case for the game: a mixed-case file name of a sprite set is found.
+    EXPECT_TRUE(Exists("CS032At.txt"));
+}
+
+TEST_F(SampleDataSet, TheTuningFileHoldsEveryKeyAndTheDecidedValues) {
+    static const char* const kKeys[] = {
+        "#PLACE_Place2PlaceTime",
+        "#RT_ADVProgressTime",
+        "#RT_ADVProgressTimeEX",
+        "#PITCH_HARD_STRIKELINE",
+        "#PITCH_HARD_FOULLINE",
+        "#PITCH_HARD_BALLSPEED",
+        "#PITCH_NORMAL_STRIKELINE",
+        "#PITCH_NORMAL_FOULLINE",
+        "#PITCH_NORMAL_BALLSPEED",
+        "#PITCH_EASY_STRIKELINE",
+        "#PITCH_EASY_FOULLINE",
+        "#PITCH_EASY_BALLSPEED",
+        "#USAGI_CATCHNUM",
+        "#USAGI_MISSNUM",
+        "#USAGI_HARD_SPEED",
+        "#USAGI_NORMAL_SPEED",
+        "#USAGI_EASY_SPEED",
+        "#MUSI_HARD_TIMELIMIT",
+        "#MUSI_HARD_CATCHNUM",
+        "#MUSI_NORMAL_TIMELIMIT",
+        "#MUSI_NORMAL_CATCHNUM",
+        "#MUSI_EASY_TIMELIMIT",
+        "#MUSI_EASY_CATCHNUM",
+        "#CLIMB_HARD_SCROLL",
+        "#CLIMB_HARD_MINSPEED",
+        "#CLIMB_HARD_MAXSPEED",
+        "#CLIMB_HARD_NEEDFRAME",
+        "#CLIMB_NORMAL_SCROLL",
+        "#CLIMB_NORMAL_MINSPEED",
+        "#CLIMB_NORMAL_MAXSPEED",
+        "#CLIMB_NORMAL_NEEDFRAME",
+        "#CLIMB_EASY_SCROLL",
+        "#CLIMB_EASY_MINSPEED",
+        "#CLIMB_EASY_MAXSPEED",
+        "#CLIMB_EASY_NEEDFRAME",
+        "#LIBRARY_HARD_READCOUNT",
+        "#LIBRARY_HARD_BEGINBOOK",
+        "#LIBRARY_NORMAL_READCOUNT",
+        "#LIBRARY_NORMAL_BEGINBOOK",
+        "#LIBRARY_EASY_READCOUNT",
+        "#LIBRARY_EASY_BEGINBOOK",
+        "#FLY_HARD_DATAFILE",
+        "#FLY_NORMAL_DATAFILE",
+        "#FLY_EASY_DATAFILE",
+        "#MAZE_GAMETIME",
+        "#MAZE_LOADMAP3",
+        "#MAZE_LOADMAP2",
+        "#MAZE_LOADMAP1",
+        "#DARUMA_LOADMAP",
+        "#DARUMA_WALKCOUNT",
+        "#DARUMA_SELLINGCOUNT",
+        "#RT_SkipFrame",
+        "#DEBUG_DEBUGMODE",
+        "#DEBUG_MAPMOVE_ALL",
+        "#DEBUG_DEFAULTPOS",
+    };
+    TovDataFileParser parser;
+    ASSERT_EQ(parser.Load("game_config.txt"), 0);
+    for (const char* key : kKeys)
+        EXPECT_NE(parser.FindRecord(key), nullptr) << key;
+    EXPECT_EQ(parser.FindRecord("#PLACE_Place2PlaceTime")->GetValueCount(), 190);
+    EXPECT_EQ(parser.FindRecord("#RT_ADVProgressTime")->GetValueCount(), 1500);
+
+    GameConfig config;
+    ASSERT_EQ(config.LoadGameConfig("game_config.txt"), GameConfig::kOk);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(config.GetTravelTime(i, i), 0) << i;
+        for (int j = 0; j < 20; ++j)
+            EXPECT_EQ(config.GetTravelTime(i, j), config.GetTravelTime(j, i)) << i << ", " << j;
+    }
+    EXPECT_EQ(config.GetTravelTime(1, 2), 750);
+    EXPECT_EQ(config.GetTravelTime(19, 1), 600 + 150 * 18);
+    EXPECT_EQ(config.GetSkipFrame(), 10);
+    EXPECT_EQ(config.GetAdvProgressTime(0), 0);
+    EXPECT_EQ(config.GetAdvProgressTime(1), 10);
+    EXPECT_EQ(config.GetAdvProgressTime(1499), 10);
+    EXPECT_EQ(config.GetAdvProgressTimeEx(499), 10);
+    EXPECT_EQ(config.GetDaruma().mapFile, "m60.map");
+    EXPECT_EQ(config.GetFlyDataFile(GameConfig::kHard), "fly01.txt");
+    EXPECT_EQ(config.GetMazeMap(0).mapFile, "maze03.map"); // record 0 reads the third map's key
+}
+
+// Tiles that the characters' schedules, walks and the placed objects name, by place (with the ends of the
+// slide of the placed record 402 and the walk area of record 180).
+struct NamedTile {
+    int place, x, y;
+};
+constexpr NamedTile kNamedTiles[] = {
+    {1, 13, 21},  {1, 18, 59},  {1, 20, 15},  {1, 24, 67},  {1, 32, 14},  {1, 47, 11},  {1, 57, 14},  {1, 62, 13},
+    {1, 70, 67},  {1, 13, 24},  {1, 13, 28},  {2, 11, 15},  {2, 13, 26},  {2, 13, 55},  {2, 15, 4},   {2, 15, 8},
+    {2, 15, 57},  {2, 25, 28},  {2, 26, 47},  {3, 1, 27},   {3, 14, 15},  {3, 17, 10},  {3, 17, 18},  {3, 17, 25},
+    {3, 9, 13},   {3, 11, 15},  {4, 7, 5},    {4, 8, 12},   {4, 10, 11},  {5, 4, 36},   {5, 23, 17},  {6, 8, 6},
+    {6, 9, 6},    {6, 16, 5},   {6, 16, 6},   {6, 17, 5},   {6, 24, 10},  {7, 10, 10},  {7, 32, 24},  {8, 2, 11},
+    {8, 6, 34},   {9, 5, 12},   {9, 10, 10},  {9, 13, 6},   {10, 17, 12}, {11, 3, 33},  {11, 3, 43},  {11, 3, 47},
+    {11, 5, 33},  {11, 5, 43},  {11, 5, 46},  {11, 6, 39},  {11, 7, 33},  {11, 7, 35},  {11, 7, 37},  {11, 7, 40},
+    {11, 7, 43},  {11, 7, 46},  {11, 8, 34},  {11, 9, 33},  {11, 9, 34},  {11, 9, 35},  {11, 9, 43},  {11, 9, 46},
+    {11, 11, 33}, {11, 11, 43}, {11, 13, 40}, {11, 18, 31}, {12, 2, 24},  {12, 6, 52},  {12, 12, 52}, {12, 15, 10},
+    {13, 5, 11},  {13, 10, 10}, {13, 10, 12}, {14, 6, 25},  {15, 3, 58},  {15, 8, 6},   {15, 10, 4},  {15, 11, 4},
+    {15, 12, 4},  {8, 15, 32},  {19, 1, 6},   {16, 8, 11},  {16, 8, 12},  {16, 10, 10}, {17, 2, 16},  {17, 3, 16},
+    {18, 10, 10}, {18, 21, 5},  {19, 1, 13},  {19, 2, 7},   {19, 2, 10},  {19, 2, 13},  {19, 3, 15},  {19, 6, 7},
+    {19, 6, 10},  {19, 6, 13},  {19, 9, 21},  {19, 9, 22},  {19, 9, 23},  {19, 10, 7},  {19, 10, 10}, {19, 10, 13},
+    {19, 10, 18}, {19, 10, 21}, {19, 11, 22}, {19, 11, 23}, {19, 15, 6},
+};
+
+TEST_F(SampleDataSet, EveryNamedTileIsFreeOnItsPlacesMaps) {
+    char name[32];
+    for (const NamedTile& t : kNamedTiles) {
+        for (int map : {t.place, t.place + 20}) {
+            std::snprintf(name, sizeof name, "m%02d.map", map);
+            if (!Exists(name))
+                continue;
+            TovMapFile file;
+            ASSERT_EQ(file.Load(name), TovMapFile::kLoadOk) << name;
+            const TovMapFile::Cell* cell = file.GetCell(t.x, t.y);
+            ASSERT_NE(cell, nullptr) << name << " (" << t.x << ", " << t.y << ")";
+            EXPECT_FALSE(cell->IsBlocked()) << name << " (" << t.x << ", " << t.y << ")";
+        }
+    }
+    TovMapFile place11;
+    ASSERT_EQ(place11.Load("m11.map"), TovMapFile::kLoadOk);
+    EXPECT_EQ(place11.GetStartX(), 6);
+    EXPECT_EQ(place11.GetStartY(), 39);
+    EXPECT_FALSE(place11.GetCell(6, 39)->IsBlocked());
+}
+
+} // namespace

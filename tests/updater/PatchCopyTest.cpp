@@ -1,0 +1,150 @@
+// What the patch copies: the regular files at the top of the patch folder, byte for byte with their
+// permission bits (set-id bits dropped), over the files already installed; anything else is left alone,
+// and a failure anywhere leaves the install folder exactly as it was.
+#include "UpdaterFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::pair<std::string, std::string> FailureBox(const std::string& name) {
+    return {"アップデートに失敗しました\n" + name, "エラー"};
+}
+
+} // namespace
+
+TEST_F(UpdaterFolders, CopiesExactlyTheRegularTopLevelFiles) {
+    const fs::path patch = mProgram / "patch";
+    WriteFile(patch / "empty.bin", "");
+    WriteFile(patch / "run.sh", "#!/bin/sh\necho patched\n", fs::perms(0755));
+    WriteFile(patch / "setid.bin", "tool", fs::perms(06750));
+    WriteFile(patch / "readme.txt", "new readme", fs::perms(0640));
+    WriteFile(patch / "data" / "inner.txt", "must stay in the patch");
+    WriteFile(mRoot / "outside.txt", "outside");
+    fs::create_symlink(mRoot / "outside.txt", patch / "link.txt");
+    ASSERT_EQ(mkfifo((patch / "pipe").c_str(), 0644), 0);
+    WriteFile(mGame / "readme.txt", "old readme, longer than the new one", fs::perms(0600));
+    WriteFile(mGame / "save.dat", "kept");
+    WriteInstallEntry(mGame.string());
+
+    EXPECT_EQ(Run(true), kUpdateApplied);
+
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{{"アップデートが完了しました", "確認"}}));
+    const FolderImage expected = {
+        {"duskwillows", {'f', "game program", fs::perms(0755)}},
+        {"empty.bin", {'f', "", fs::perms(0644)}},
+        {"readme.txt", {'f', "new readme", fs::perms(0640)}},
+        {"run.sh", {'f', "#!/bin/sh\necho patched\n", fs::perms(0755)}},
+        {"save.dat", {'f', "kept", fs::perms(0644)}},
+        {"setid.bin", {'f', "tool", fs::perms(0750)}},
+    };
+    EXPECT_EQ(Image(mGame), expected);
+    EXPECT_EQ(ReadFile(mRoot / "outside.txt"), "outside");
+}
+
+TEST_F(UpdaterFolders, LinkAtAPatchNameInTheInstallFolderFailsTheUpdate) {
+    WriteFile(mProgram / "patch" / "a.txt", "new a");
+    WriteFile(mProgram / "patch" / "readme.txt", "new readme");
+    WriteFile(mRoot / "target.txt", "link target");
+    fs::create_symlink(mRoot / "target.txt", mGame / "readme.txt");
+    WriteInstallEntry(mGame.string());
+    const FolderImage before = Image(mRoot);
+
+    EXPECT_EQ(Run(true), kUpdateFailed);
+
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{FailureBox("readme.txt")}));
+    EXPECT_EQ(Image(mRoot), before);
+}
+
+TEST_F(UpdaterFolders, FolderAtAPatchNameInTheInstallFolderFailsTheUpdate) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        WriteFile(mProgram / "patch" / name, std::string("new ") + name);
+    WriteFile(mGame / "a.txt", "old a");
+    WriteFile(mGame / "b.txt" / "inside.txt", "in the way");
+    WriteInstallEntry(mGame.string());
+    const FolderImage before = Image(mRoot);
+
+    EXPECT_EQ(Run(true), kUpdateFailed);
+
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{FailureBox("b.txt")}));
+    EXPECT_EQ(Image(mRoot), before);
+}
+
+TEST_F(UpdaterFolders, AFailedStepLeavesTheInstallFolderAsItWas) {
+    using Step = FailingFiles::Step;
+    struct FailureCase {
+        const char* what;
+        Step step;
+        const char* name;
+        bool installed; // the three files are already installed (so each is backed up)
+    };
+    const std::vector<FailureCase> cases = {
+        {"staging the first", Step::Stage, "a.txt", true},
+        {"staging the middle", Step::Stage, "b.txt", true},
+        {"staging the last", Step::Stage, "c.txt", true},
+        {"backing up the first", Step::Backup, "a.txt", true},
+        {"backing up the middle", Step::Backup, "b.txt", true},
+        {"backing up the last", Step::Backup, "c.txt", true},
+        {"placing the first", Step::Place, "a.txt", true},
+        {"placing the middle", Step::Place, "b.txt", true},
+        {"placing the last", Step::Place, "c.txt", true},
+        {"placing the first new file", Step::Place, "a.txt", false},
+        {"placing the middle new file", Step::Place, "b.txt", false},
+        {"placing the last new file", Step::Place, "c.txt", false},
+    };
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        WriteFile(mProgram / "patch" / name, std::string("new ") + name, fs::perms(0755));
+    WriteInstallEntry(mGame.string());
+
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+            fs::remove(mGame / name);
+            if (c.installed)
+                WriteFile(mGame / name, std::string("old ") + name, fs::perms(0600));
+        }
+        const FolderImage before = Image(mGame);
+        mFiles = FailingFiles{};
+        mFiles.step = c.step;
+        mFiles.name = c.name;
+        mDialogs.shown.clear();
+
+        EXPECT_EQ(Run(true), kUpdateFailed);
+
+        EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{FailureBox(c.name)}));
+        EXPECT_EQ(Image(mGame), before); // every name, byte and permission; no temporary or backup file
+    }
+}
+
+TEST_F(UpdaterFolders, TemporaryNamesNeverReplaceAFileThatIsThere) {
+    const std::string taken = ".dw-update-" + std::to_string(getpid()) + "-0.new";
+    WriteFile(mGame / taken, "not ours");
+    WriteFile(mGame / "a.txt", "old a");
+    WriteFile(mProgram / "patch" / "a.txt", "new a");
+    WriteInstallEntry(mGame.string());
+
+    EXPECT_EQ(Run(true), kUpdateApplied);
+
+    EXPECT_EQ(ReadFile(mGame / taken), "not ours");
+    EXPECT_EQ(ReadFile(mGame / "a.txt"), "new a");
+    EXPECT_EQ(Image(mGame).size(), 3u);
+}
+
+TEST_F(UpdaterFolders, ABackupThatCannotBeRemovedDoesNotUndoTheUpdate) {
+    WriteFile(mGame / "a.txt", "old a");
+    WriteFile(mProgram / "patch" / "a.txt", "new a");
+    WriteInstallEntry(mGame.string());
+    mFiles.step = FailingFiles::Step::RemoveBackup;
+
+    EXPECT_EQ(Run(true), kUpdateApplied);
+
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{{"アップデートが完了しました", "確認"}}));
+    EXPECT_EQ(ReadFile(mGame / "a.txt"), "new a");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(mGame)) {
+        if (entry.path().extension() == ".old")
+            left.push_back(ReadFile(entry.path()));
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"old a"});
+}

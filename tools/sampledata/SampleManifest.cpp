@@ -1,0 +1,114 @@
+#include "tools/sampledata/SampleManifest.h"
+
+#include "engine/file/TovFileName.h"
+#include "tools/lib/HostFile.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+struct KindRule {
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    bool firstIsFile; // the first argument names a source file under the source folder
+};
+
+const std::map<std::string, KindRule>& Kinds() {
+    static const std::map<std::string, KindRule> kinds = {
+        {"picture", {1, 1, true}},       {"eventcg", {1, 1, false}},    {"sheet", {1, 1, true}},
+        {"grid", {1, 1, true}},          {"gridpicture", {1, 1, true}}, {"chara", {1, 1, false}},
+        {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},         {"text", {1, 1, true}},
+        {"wave", {1, 64, false}},        {"music", {1, 1, false}},
+    };
+    return kinds;
+}
+
+const std::set<std::string>& Packs() {
+    static const std::set<std::string> packs = {"event.dat", "std.dat", "etc.dat", "loose"};
+    return packs;
+}
+
+} // namespace
+
+std::string SampleManifest::Lowered(const std::string& name) {
+    return TovFileName::ToLower(name);
+}
+
+const SampleEntry* SampleManifest::Find(const std::string& name) const {
+    const std::string wanted = Lowered(name);
+    for (const SampleEntry& entry : mEntries)
+        if (Lowered(entry.name) == wanted)
+            return &entry;
+    return nullptr;
+}
+
+bool SampleManifest::Read(const std::string& sourceDir, const std::string& manifestFile, SampleError& error) {
+    mEntries.clear();
+    mFileName = manifestFile;
+    error = {manifestFile, 0, ""};
+    std::string text;
+    if (!ReadHostFile(sourceDir + "/" + manifestFile, text)) {
+        error.reason = "cannot be read";
+        return false;
+    }
+    std::map<std::string, int> seen;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        error.line = number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream words(line);
+        SampleEntry entry;
+        if (!(words >> entry.pack) || entry.pack[0] == '#')
+            continue;
+        entry.line = number;
+        if (!(words >> entry.name >> entry.kind)) {
+            error.reason = "expected: pack name kind [arguments]";
+            return false;
+        }
+        for (std::string arg; words >> arg;)
+            entry.args.push_back(arg);
+        if (Packs().count(entry.pack) == 0) {
+            error.reason = "unknown pack '" + entry.pack + "' (event.dat, std.dat, etc.dat or loose)";
+            return false;
+        }
+        if (entry.name.size() > kMaxName) {
+            error.reason = "name '" + entry.name + "' is longer than 15 bytes";
+            return false;
+        }
+        if (entry.name.find('/') != std::string::npos || entry.name.find('\\') != std::string::npos) {
+            error.reason = "name '" + entry.name + "' holds a folder separator";
+            return false;
+        }
+        const auto previous = seen.emplace(Lowered(entry.name), number);
+        if (!previous.second) {
+            error.reason = "'" + entry.name + "' is already made on line " + std::to_string(previous.first->second);
+            return false;
+        }
+        const auto kind = Kinds().find(entry.kind);
+        if (kind == Kinds().end()) {
+            error.reason = "unknown recipe kind '" + entry.kind + "'";
+            return false;
+        }
+        if (entry.args.size() < kind->second.minArgs || entry.args.size() > kind->second.maxArgs) {
+            error.reason = "wrong number of arguments for '" + entry.kind + "'";
+            return false;
+        }
+        if (kind->second.firstIsFile) {
+            const std::string& recipe = entry.args[0];
+            if (recipe.find("..") != std::string::npos || recipe.starts_with("/") ||
+                !std::filesystem::is_regular_file(sourceDir + "/" + recipe)) {
+                error.reason = "recipe '" + recipe + "' is missing";
+                return false;
+            }
+        }
+        mEntries.push_back(std::move(entry));
+    }
+    return true;
+}

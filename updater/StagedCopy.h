@@ -1,0 +1,47 @@
+#pragma once
+// Copies the patch files into the install folder all or nothing. Every file is first staged beside its
+// destination under a temporary name, then each existing destination is renamed to a backup name and the
+// staged file renamed into place; renames inside one folder are atomic, so a failure at any step can put
+// every original back. Temporary names are created exclusively and never replace a file that was there.
+// Main thread only.
+
+#include "updater/UpdateFiles.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class StagedCopy {
+public:
+    StagedCopy(UpdateFiles& files, std::filesystem::path patchFolder, std::filesystem::path installFolder);
+
+    // Copies the named files of the patch folder over their namesakes in the install folder. False when
+    // anything failed: the install folder is then as before and FailedName() names the file.
+    [[nodiscard]] bool Run(const std::vector<std::string>& names);
+    const std::string& FailedName() const { return mFailedName; }
+
+private:
+    struct Pending {
+        std::string name;
+        std::filesystem::path staged; // empty until staged
+        std::filesystem::path backup; // empty until the original was moved aside
+        bool placed = false;
+    };
+
+    [[nodiscard]] bool Stage(Pending& file);
+    [[nodiscard]] bool Place(Pending& file);
+    // Creates a fresh temporary name in the install folder with create(); empty when none could be made.
+    template <class Create> std::filesystem::path NewTemporary(const char* suffix, Create create);
+    // Records the failed file and undoes everything done so far; returns false.
+    bool Fail(const Pending& file);
+    void RollBack();
+    void RemoveBackups();
+    std::filesystem::path Destination(const Pending& file) const { return mInstallFolder / file.name; }
+
+    UpdateFiles& mFiles;
+    std::filesystem::path mPatchFolder;
+    std::filesystem::path mInstallFolder;
+    std::vector<Pending> mPending;
+    std::string mFailedName;
+    unsigned mNextTemporary = 0;
+};

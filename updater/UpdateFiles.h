@@ -1,0 +1,34 @@
+#pragma once
+// The file operations of an update, one call per step, so that a test layer can fail any single step.
+// HostUpdateFiles does them on the host file system and reports each cause. Main thread only.
+
+#include <filesystem>
+
+class UpdateFiles {
+public:
+    enum class Result { Ok, Exists, Failed };
+
+    virtual ~UpdateFiles() = default;
+
+    // Copies the regular file source to the new file target: Exists when target is already there (it is
+    // never replaced). The copy gets source's permission bits without the set-id and sticky bits and is
+    // flushed to the disk; a partly written target is removed.
+    [[nodiscard]] virtual Result CopyToNew(const std::filesystem::path& source,
+                                           const std::filesystem::path& target) = 0;
+    // Creates the empty file target, reserving its name; Exists when something is already there.
+    [[nodiscard]] virtual Result CreateEmpty(const std::filesystem::path& target) = 0;
+    // Renames within one folder (atomic; an existing target is replaced).
+    [[nodiscard]] virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    [[nodiscard]] virtual bool Remove(const std::filesystem::path& path) = 0;
+    // Flushes a folder's entries, so that finished renames survive a crash.
+    [[nodiscard]] virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
+};
+
+class HostUpdateFiles : public UpdateFiles {
+public:
+    [[nodiscard]] Result CopyToNew(const std::filesystem::path& source, const std::filesystem::path& target) override;
+    [[nodiscard]] Result CreateEmpty(const std::filesystem::path& target) override;
+    [[nodiscard]] bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    [[nodiscard]] bool Remove(const std::filesystem::path& path) override;
+    [[nodiscard]] bool SyncFolder(const std::filesystem::path& folder) override;
+};
