@@ -3,6 +3,7 @@
 #include "engine/sprite/TovSpriteSurfaceBase.h"
 #include "engine/util/TovCollision.h"
 #include "engine/util/TovMouse.h"
+#include "game/shell/MouseCursor.h"
 #include "game/world/GameState.h"
 
 namespace {
@@ -20,9 +21,9 @@ constexpr int kPromptFrames = 20;
 
 } // namespace
 
-void MailNotice::Setup(GameState* game, const TovMouse* mouse) {
+void MailNotice::Setup(GameState* game, MouseCursor* cursor) {
     mGame = game;
-    mMouse = mouse;
+    mCursor = cursor;
     mState = kHidden;
 }
 
@@ -44,8 +45,13 @@ bool MailNotice::IsInNotice(int x, int y) const {
     return IsPointInIntRect(x, y, rect);
 }
 
+const TovMouse* MailNotice::Mouse() const {
+    return mCursor != nullptr ? &mCursor->GetMouse() : nullptr;
+}
+
 bool MailNotice::IsNoticeClicked() const {
-    return mMouse != nullptr && mMouse->IsPressed(0) && IsInNotice(mMouse->GetX(), mMouse->GetY());
+    const TovMouse* mouse = Mouse();
+    return mouse != nullptr && mouse->IsPressed(0) && IsInNotice(mouse->GetX(), mouse->GetY());
 }
 
 void MailNotice::StartSlide(int fromX, int toX) {
@@ -171,11 +177,12 @@ void MailNotice::Draw() {
 }
 
 bool MailNotice::IsUnderCursor() const {
-    if (mMouse == nullptr) {
+    const TovMouse* mouse = Mouse();
+    if (mouse == nullptr) {
         return false;
     }
-    const int x = mMouse->GetX();
-    const int y = mMouse->GetY();
+    const int x = mouse->GetX();
+    const int y = mouse->GetY();
     switch (mState) {
     case kSlidingIn:
     case kWaiting:

@@ -13,6 +13,7 @@
 #include <deque>
 
 class GameState;
+class MouseCursor;
 class TovMouse;
 
 class MailNotice : public TovGameObject {
@@ -37,8 +38,9 @@ public:
 
     MailNotice() = default;
 
-    // Before the object starts: where new mails come from and the mouse of this frame; state hidden.
-    void Setup(GameState* game, const TovMouse* mouse);
+    // Before the object starts: where new mails come from and the cursor whose mouse gives this frame's
+    // pointer and presses; state hidden.
+    void Setup(GameState* game, MouseCursor* cursor);
     int Init() override;
     void Move() override { Update(); }
     void Draw() override;
@@ -58,6 +60,8 @@ public:
 
 private:
     bool IsInNotice(int x, int y) const;
+    // The cursor's mouse; null without a cursor.
+    const TovMouse* Mouse() const;
     bool IsNoticeClicked() const;
     void StartSlide(int fromX, int toX);
     void StepSlides();
@@ -76,7 +80,7 @@ private:
     bool mMailOpen = false;
     int mTimeout = 0;
     GameState* mGame = nullptr;
-    const TovMouse* mMouse = nullptr;
+    MouseCursor* mCursor = nullptr;
     LinearTweenInt mPrompt;
     std::deque<MailRecord> mArrived; // this frame's new mails; kept to reuse its storage
 };

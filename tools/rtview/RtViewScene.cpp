@@ -24,7 +24,7 @@ int RtViewScene::Init(const Options& options, RTChara* hero) {
     mHeroFace.Load();
     mHeroFace.SetTarget(mView.FindSprite(hero->GetId()));
     mFastFace.Load();
-    mNotice.Setup(&mGame, &mMouse);
+    mNotice.Setup(&mGame, &mCursor);
     (void)mNotice.Init();
     for (const std::string& text : options.mails) {
         mGame.PostMail(text);
@@ -72,8 +72,9 @@ void RtViewScene::FollowPlaceChanges() {
 void RtViewScene::ScriptMouse() {
     // One press on the notice once it waits; the button is up in every other frame.
     const bool press = mOptions.openFirstMail && !mClicked && mNotice.GetState() == MailNotice::kWaiting;
-    mMouse.SetButton(0, press);
-    mMouse.SetPosition(press ? MailNotice::kShownX : 0, press ? MailNotice::kNoticeY : 0);
+    TovMouse& mouse = mCursor.GetMouse();
+    mouse.SetButton(0, press);
+    mouse.SetPosition(press ? MailNotice::kShownX : 0, press ? MailNotice::kNoticeY : 0);
     mClicked = mClicked || press;
 }
 

@@ -4,13 +4,13 @@
 // stepped frame by frame and drawn into the installed graphics device. Serves the rtview tool and the
 // screenshot tests. Main thread only.
 
-#include "engine/util/TovMouse.h"
 #include "game/realtime/DateClockHud.h"
 #include "game/realtime/FastForwardButtonFace.h"
 #include "game/realtime/HeroButtonFace.h"
 #include "game/realtime/MailNotice.h"
 #include "game/realtime/MapView.h"
 #include "game/realtime/NamePlate.h"
+#include "game/shell/MouseCursor.h"
 
 #include <cstdint>
 #include <string>
@@ -69,7 +69,7 @@ private:
     HeroButtonFace mHeroFace;
     FastForwardButtonFace mFastFace;
     MailNotice mNotice;
-    TovMouse mMouse;
+    MouseCursor mCursor; // never started: the scene scripts its mouse
     int mFrame = 0;
     bool mClicked = false;
 };

@@ -6,6 +6,7 @@
 // clicked once it waits), and the frame is written as a PNG. --null draws on the headless device
 // (nothing to see; for timing and checks of the data).
 
+#include "engine/file/TovPackFileLoader.h"
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/util/TovRandom.h"
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
     if (ec) {
         std::fprintf(stderr, "rtview: cannot enter %s: %s\n", c.data.c_str(), ec.message().c_str());
         return 1;
+    }
+    // The three packs the game registers; loose files beside them still win.
+    for (const char* pack : {"event.dat", "std.dat", "etc.dat"}) {
+        if (TovPackFileLoader::GetInstance().AddPackFile(pack) != TovPackFileLoader::kAddOk) {
+            std::fprintf(stderr, "rtview: %s not registered; only loose files are read\n", pack);
+        }
     }
     TovDirect3D d3d;
     TovGraphicsDevice device;

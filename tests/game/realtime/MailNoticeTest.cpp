@@ -5,6 +5,7 @@
 
 #include "engine/util/TovMouse.h"
 #include "game/realtime/MailNotice.h"
+#include "game/shell/MouseCursor.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         RealtimeFixture::SetUp();
         mNotice = std::make_unique<MailNotice>();
-        mNotice->Setup(mGame.get(), &mMouse);
+        mNotice->Setup(mGame.get(), &mCursor);
         ASSERT_EQ(mNotice->Init(), 0);
     }
     void TearDown() override {
@@ -62,7 +63,8 @@ protected:
     std::string NoticeText() const { return mNotice->GetNoticeText().GetTextuer().GetText(); }
     std::string MailText() const { return mNotice->GetMailText().GetTextuer().GetText(); }
 
-    TovMouse mMouse;
+    MouseCursor mCursor; // never started: the test fills its mouse
+    TovMouse& mMouse = mCursor.GetMouse();
     std::unique_ptr<MailNotice> mNotice;
 };
 
