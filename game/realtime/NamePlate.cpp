@@ -1,7 +1,7 @@
 #include "game/realtime/NamePlate.h"
 
 #include "engine/sprite/TovSpriteSurfaceBase.h"
-#include "game/world/characters/CharacterNames.h"
+#include "game/world/CharacterNames.h"
 
 #include <iterator>
 #include <string>
@@ -91,7 +91,7 @@ int NamePlate::Init() {
 
 void NamePlate::Set(int id, int role, int club) {
     mLines.clear();
-    const std::string_view name = CharacterNames::FullName(id);
+    const std::string name = CharacterNames::Full(id);
     if (!name.empty()) {
         SetLine(mName, name);
         mLines.push_back(&mName);

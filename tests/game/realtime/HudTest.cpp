@@ -8,7 +8,7 @@
 #include "game/realtime/MapView.h"
 #include "game/realtime/NamePlate.h"
 #include "game/world/GameClock.h"
-#include "game/world/characters/CharacterNames.h"
+#include "game/world/CharacterNames.h"
 
 #include <cmath>
 
@@ -51,10 +51,10 @@ TEST(NamePlateLayoutTest, TablesGiveTextsOnlyInsideThem) {
         EXPECT_TRUE(NamePlate::ClubText(outside).empty()) << outside;
     int named = 0;
     for (int id = -1; id <= 602; ++id)
-        named += CharacterNames::FullName(id).empty() ? 0 : 1;
+        named += CharacterNames::Full(id).empty() ? 0 : 1;
     EXPECT_EQ(named, 44);
     for (int id : {0, 12, 20, 38, 182, 280, 320, 326, 340, 341, 343, 346, 423, 424})
-        EXPECT_FALSE(CharacterNames::FullName(id).empty()) << id;
+        EXPECT_FALSE(CharacterNames::Full(id).empty()) << id;
 }
 
 TEST_F(HudTest, PlateDrawsItsLinesCentred) {
