@@ -31,7 +31,7 @@ std::string EntryName(int i) {
 class PackBenchFolder {
 public:
     PackBenchFolder() {
-        TovLog::SetFileName("", false);
+        TovLog::SetFileName("/dev/null", false); // lookups of missing names log; keep the figures clean
         std::random_device random;
         mPrevious = std::filesystem::current_path();
         mFolder = std::filesystem::temp_directory_path() / ("dw-bench-pack-" + std::to_string(random()));
