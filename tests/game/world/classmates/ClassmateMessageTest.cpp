@@ -411,3 +411,14 @@ TEST(MessageSequenceTest, Type5AppendsTheWalkToPlace12OnceWhilePacing) {
     world.RunFrames(100);
     EXPECT_FALSE(world.Object(5)->HasActions()) << "step 2 does not pace";
 }
+
+TEST(MessageSequenceTest, Type11WithoutObject464LogsAndOnlyWaits) {
+    BehaviourWorld world({11});
+    const int x = world.TileX(11);
+    world.Message(11, 287, 20);
+    EXPECT_EQ(world.State(11).step, 1);
+    ASSERT_GT(world.RunUntilIdle(11, 100), 0);
+    EXPECT_EQ(world.State(11).place, 3);
+    EXPECT_EQ(world.TileX(11), x);
+    EXPECT_NE(world.LogText().find("no object 464"), std::string::npos);
+}
