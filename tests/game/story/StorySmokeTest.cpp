@@ -2,8 +2,10 @@
 // story is far along in odd ways: no rule may crash, and the scene keys it leaves must be ones the router can
 // follow.
 
+#include "engine/map/TovMapFile.h"
 #include "game/story/GameStoryRules.h"
 #include "game/world/GameState.h"
+#include "game/world/PlacedObjectTable.h"
 #include "game/world/SceneParameterStore.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -151,5 +154,52 @@ INSTANTIATE_TEST_SUITE_P(NewGameAndRichWorld, StorySmoke, testing::Combine(testi
                              return std::string(std::get<0>(info.param) ? "Rich" : "NewGame") + "Block" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+// The props of the pick-up and hand-over scripts stand on a free tile, next to a walkable one, on the map of
+// their own place and of every place a rule moves them to, and no two share a tile.
+TEST_F(StorySmoke, PropsStandWhereTheHeroCanReachThem) {
+    const std::map<int, std::vector<int>> movedTo = {{500, {11}}, {502, {11}}, {506, {11}}, {514, {18}}, {515, {2}},
+                                                     {520, {2}},  {522, {2}},  {523, {15}}, {526, {18}}, {527, {13}}};
+    std::set<std::pair<int, int>> tiles;
+    const auto records = PlacedRecords();
+    std::size_t at = 0;
+    int props = 0;
+    for (const PlacedSegment& segment : PlacedSegments()) {
+        const auto length = static_cast<std::size_t>(PlacedRecordLength(segment.routine));
+        for (int id = segment.firstId; id <= segment.lastId; ++id, at += length) {
+            ASSERT_LE(at + length, records.size());
+            if (id < 500) {
+                continue;
+            }
+            SCOPED_TRACE("object " + std::to_string(id));
+            ASSERT_EQ(segment.routine, PlacedRoutine::R100);
+            ++props;
+            const int x = records[at + 2];
+            const int y = records[at + 3];
+            EXPECT_TRUE(tiles.insert({x, y}).second) << "tile (" << x << ", " << y << ") twice";
+            std::vector<int> places = movedTo.contains(id) ? movedTo.at(id) : std::vector<int>{};
+            if (records[at + 1] != 0) {
+                places.push_back(records[at + 1]);
+            }
+            EXPECT_FALSE(places.empty());
+            for (int place : places) {
+                char name[16];
+                std::snprintf(name, sizeof name, "m%02d.map", place);
+                TovMapFile map;
+                ASSERT_EQ(map.Load(name), 0) << name;
+                const TovMapFile::Cell* cell = map.GetCell(x, y);
+                ASSERT_NE(cell, nullptr) << name;
+                EXPECT_FALSE(cell->IsBlocked()) << name;
+                bool reachable = false;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const TovMapFile::Cell* next = map.GetCell(x + dx, y + dy);
+                    reachable = reachable || (next != nullptr && !next->IsBlocked());
+                }
+                EXPECT_TRUE(reachable) << name;
+            }
+        }
+    }
+    EXPECT_EQ(props, 35);
+}
 
 } // namespace
