@@ -32,19 +32,23 @@ const std::set<int> kRoutedScenes = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17, 
 // The place select that writes only the next scene.
 const std::set<int> kPlainPlaceSelect = {295, 311, 313};
 
-// The script numbers of one block: the three handlers' ranges, with the numbers outside every range in the first.
+// Each test plays one block of numbers, so that the sanitizer build spreads them over its cores: a fresh new
+// game for every number costs its maps and its time charge.
+constexpr int kBlockSize = 100;
+constexpr int kBlockCount = 1500 / kBlockSize;
+
+// The script numbers of one block; the numbers outside every handler's range come with the first.
 std::vector<int> ScriptNumbers(int block) {
     std::vector<int> numbers;
     if (block == 0) {
         numbers = {-1, 1500, 5000};
     }
-    for (int n = block * 500; n < (block + 1) * 500; ++n) {
+    for (int n = block * kBlockSize; n < (block + 1) * kBlockSize; ++n) {
         numbers.push_back(n);
     }
     return numbers;
 }
 
-// (rich world, block of script numbers)
 class StorySmoke : public FileTestFolder, public testing::WithParamInterface<std::tuple<bool, int>> {
 protected:
     void SetUp() override {
@@ -149,7 +153,8 @@ TEST_P(StorySmoke, EveryScriptLeavesARoutableScene) {
     PlayEveryScript(rich, block);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGameAndRichWorld, StorySmoke, testing::Combine(testing::Bool(), testing::Range(0, 3)),
+INSTANTIATE_TEST_SUITE_P(NewGameAndRichWorld, StorySmoke,
+                         testing::Combine(testing::Bool(), testing::Range(0, kBlockCount)),
                          [](const testing::TestParamInfo<std::tuple<bool, int>>& info) {
                              return std::string(std::get<0>(info.param) ? "Rich" : "NewGame") + "Block" +
                                     std::to_string(std::get<1>(info.param));
