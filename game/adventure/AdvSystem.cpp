@@ -11,6 +11,7 @@
 #include "game/adventure/AdvRecordFormat.h"
 #include "game/adventure/AdvRecordReader.h"
 #include "game/adventure/AdvStage.h"
+#include "game/shell/GameRoutine.h"
 #include "game/world/StateBlock.h"
 #include "platform/text/ShiftJis.h"
 
@@ -79,9 +80,9 @@ AdvSystem::AdvSystem(AdvHost& host, AdvStage& stage, AdvMessagePanel& message)
 
 void AdvSystem::Init() {
     SceneParameterStore& params = mHost.Parameters();
-    mMovePriority = params.Get(AdvParams::kMovePriority, 0) + 0x10000;
-    mDrawPriority = params.Get(AdvParams::kDrawPriority, 0) + 0x10000;
-    mScriptName = params.Get(AdvParams::kLoadScriptName, "");
+    mMovePriority = params.Get(RoutingKey::kAdvMovePriority, 0) + 0x10000;
+    mDrawPriority = params.Get(RoutingKey::kAdvDrawPriority, 0) + 0x10000;
+    mScriptName = params.Get(RoutingKey::kAdvLoadScriptName, "");
     // A script that does not load leaves the container empty and the scene ends at its first frame.
     if (mHost.LoadScript(mScript, mScriptName) != 0)
         TovLog::Printf("ADV: script \"%s\" could not be loaded\n", mScriptName.c_str());

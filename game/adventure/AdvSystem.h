@@ -20,10 +20,8 @@ class AdvMessagePanel;
 class AdvStage;
 struct AdvRecordLayout;
 
+// The input keys (priorities, script name) are the router's, in RoutingKey; these are the results.
 namespace AdvParams {
-inline constexpr ParamKey<std::int64_t> kMovePriority{"ADVScene::MovePriority"};
-inline constexpr ParamKey<std::int64_t> kDrawPriority{"ADVScene::DrawPriority"};
-inline constexpr ParamKey<std::string> kLoadScriptName{"ADVScene::LoadScriptName"};
 inline constexpr ParamKey<std::int64_t> kSelectIconNum{"ADVScene::SelectIconNum"};
 inline constexpr const char* kSelectIconNoFormat = "ADVScene::SelectIconNo%d";
 } // namespace AdvParams
