@@ -5,7 +5,9 @@
 
 ADVScene::ADVScene() = default;
 
-ADVScene::~ADVScene() { mParts = smart_ptr<AdvSceneParts>(); }
+ADVScene::~ADVScene() {
+    mParts = smart_ptr<AdvSceneParts>();
+}
 
 int ADVScene::Init() {
     mParts = smart_ptr<AdvSceneParts>(new AdvSceneParts(*root));
@@ -13,7 +15,8 @@ int ADVScene::Init() {
     parts.system.Init();
     const auto move = static_cast<std::uint32_t>(parts.system.GetMovePriority());
     const auto draw = static_cast<std::uint32_t>(parts.system.GetDrawPriority());
-    static_cast<void>(parts.message.Start(move + AdvSceneParts::kMessageMove, draw + AdvSceneParts::kMessageDraw, true));
+    static_cast<void>(
+        parts.message.Start(move + AdvSceneParts::kMessageMove, draw + AdvSceneParts::kMessageDraw, true));
     return 0;
 }
 
@@ -24,4 +27,6 @@ void ADVScene::Execute() {
         finished = true;
 }
 
-AdvSystem* ADVScene::GetSystem() { return mParts ? &mParts->system : nullptr; }
+AdvSystem* ADVScene::GetSystem() {
+    return mParts ? &mParts->system : nullptr;
+}

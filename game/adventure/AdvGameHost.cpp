@@ -16,31 +16,65 @@ namespace {
 constexpr int kLeftButton = 0;
 }
 
-int AdvGameHost::LoadScript(TovScriptFile& script, const std::string& file) { return script.Load(file.c_str()); }
+int AdvGameHost::LoadScript(TovScriptFile& script, const std::string& file) {
+    return script.Load(file.c_str());
+}
 
-void AdvGameHost::BgmPlay(const std::string& file, bool loop) { mRoot.GetBgm().Play(file, loop); }
-void AdvGameHost::BgmStop() { mRoot.GetBgm().Stop(); }
-void AdvGameHost::BgmResume() { mRoot.GetBgm().Resume(); }
-void AdvGameHost::BgmCrossFade(int length, const std::string& file) { mRoot.GetBgm().CrossFade(length, file); }
+void AdvGameHost::BgmPlay(const std::string& file, bool loop) {
+    mRoot.GetBgm().Play(file, loop);
+}
+void AdvGameHost::BgmStop() {
+    mRoot.GetBgm().Stop();
+}
+void AdvGameHost::BgmResume() {
+    mRoot.GetBgm().Resume();
+}
+void AdvGameHost::BgmCrossFade(int length, const std::string& file) {
+    mRoot.GetBgm().CrossFade(length, file);
+}
 
 void AdvGameHost::SeLoad(int id, const std::string& file, bool streamed) {
     // A sound that does not load leaves its slot empty; the script runs on.
     static_cast<void>(mRoot.GetSoundEffects().Load(static_cast<unsigned>(id), file, streamed));
 }
-void AdvGameHost::SePlay(int id, bool loop) { mRoot.GetSoundEffects().Play(static_cast<unsigned>(id), loop); }
-void AdvGameHost::SeStop(int id) { mRoot.GetSoundEffects().Stop(static_cast<unsigned>(id)); }
+void AdvGameHost::SePlay(int id, bool loop) {
+    mRoot.GetSoundEffects().Play(static_cast<unsigned>(id), loop);
+}
+void AdvGameHost::SeStop(int id) {
+    mRoot.GetSoundEffects().Stop(static_cast<unsigned>(id));
+}
 
-int AdvGameHost::VoiceLoad(int channel, const std::string& file) { return mRoot.GetVoices().Load(channel, file); }
-void AdvGameHost::VoicePlay(int channel) { mRoot.GetVoices().Play(channel); }
-void AdvGameHost::VoiceStopAll() { mRoot.GetVoices().StopAll(); }
-bool AdvGameHost::VoiceIsIdle() { return mRoot.GetVoices().IsIdle(); }
+int AdvGameHost::VoiceLoad(int channel, const std::string& file) {
+    return mRoot.GetVoices().Load(channel, file);
+}
+void AdvGameHost::VoicePlay(int channel) {
+    mRoot.GetVoices().Play(channel);
+}
+void AdvGameHost::VoiceStopAll() {
+    mRoot.GetVoices().StopAll();
+}
+bool AdvGameHost::VoiceIsIdle() {
+    return mRoot.GetVoices().IsIdle();
+}
 
-void AdvGameHost::ResetFrameTimer() { mRoot.GetFrameTimer().Reset(); }
-void AdvGameHost::SetCursorShape(int shape) { mRoot.GetCursor().SetShape(shape); }
-bool AdvGameHost::LeftPressed() { return mRoot.GetCursor().GetMouse().IsPressed(kLeftButton); }
-bool AdvGameHost::LeftDown() { return mRoot.GetCursor().GetMouse().IsDown(kLeftButton); }
-bool AdvGameHost::KeyPressed(int virtualKey) { return mRoot.GetKeyboard().IsPressed(virtualKey); }
-bool AdvGameHost::KeyDown(int virtualKey) { return mRoot.GetKeyboard().IsDown(virtualKey); }
+void AdvGameHost::ResetFrameTimer() {
+    mRoot.GetFrameTimer().Reset();
+}
+void AdvGameHost::SetCursorShape(int shape) {
+    mRoot.GetCursor().SetShape(shape);
+}
+bool AdvGameHost::LeftPressed() {
+    return mRoot.GetCursor().GetMouse().IsPressed(kLeftButton);
+}
+bool AdvGameHost::LeftDown() {
+    return mRoot.GetCursor().GetMouse().IsDown(kLeftButton);
+}
+bool AdvGameHost::KeyPressed(int virtualKey) {
+    return mRoot.GetKeyboard().IsPressed(virtualKey);
+}
+bool AdvGameHost::KeyDown(int virtualKey) {
+    return mRoot.GetKeyboard().IsDown(virtualKey);
+}
 
 AdvSettings AdvGameHost::Settings() {
     const SystemData& data = mRoot.GetSystemData();
@@ -61,5 +95,9 @@ void AdvGameHost::MarkCgSeen(const std::string& file) {
         mRoot.GetSystemData().SetCgSeen(index);
 }
 
-StateBlock& AdvGameHost::State() { return mRoot.GetGameState().GetStateBlock(); }
-SceneParameterStore& AdvGameHost::Parameters() { return mRoot.GetParameters(); }
+StateBlock& AdvGameHost::State() {
+    return mRoot.GetGameState().GetStateBlock();
+}
+SceneParameterStore& AdvGameHost::Parameters() {
+    return mRoot.GetParameters();
+}

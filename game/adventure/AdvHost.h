@@ -13,14 +13,14 @@ class TovScriptFile;
 
 // The settings the adventure reads, as the settings record holds them.
 struct AdvSettings {
-    int skipKeyMode = 1;          // 0 Ctrl toggles skipping, 1 skipping while Ctrl is held
+    int skipKeyMode = 1; // 0 Ctrl toggles skipping, 1 skipping while Ctrl is held
     bool transitionEffects = true;
-    int textSpeed = 5;            // frames per character
+    int textSpeed = 5; // frames per character
     bool autoAdvance = false;
-    bool textWithVoice = true;    // text shown with voiced lines
+    bool textWithVoice = true; // text shown with voiced lines
     bool soundOn = true;
-    bool voiceCategory1 = true;   // voices whose eleventh character is 'm'
-    bool voiceCategory2 = true;   // voices whose eleventh character is 'w'
+    bool voiceCategory1 = true; // voices whose eleventh character is 'm'
+    bool voiceCategory2 = true; // voices whose eleventh character is 'w'
 };
 
 namespace AdvKeys {

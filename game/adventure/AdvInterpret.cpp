@@ -18,7 +18,9 @@ using O = AdvOpcode;
 
 constexpr int kFirstSound = AdvLimits::kSoundBase;
 
-bool IsVariable(std::int32_t n) { return n >= 0 && n < AdvLimits::kIntVars; }
+bool IsVariable(std::int32_t n) {
+    return n >= 0 && n < AdvLimits::kIntVars;
+}
 
 } // namespace
 
@@ -53,7 +55,7 @@ bool AdvSystem::Message(const unsigned char* record, const AdvRecordLayout& layo
     return false;
 }
 
-bool AdvSystem::Execute(const unsigned char* record, const AdvRecordLayout& layout) {
+bool AdvSystem::ExecuteRecord(const unsigned char* record, const AdvRecordLayout& layout) {
     const AdvRecordReader in(record, layout);
     const O opcode = layout.opcode;
     const auto code = static_cast<std::int32_t>(opcode);

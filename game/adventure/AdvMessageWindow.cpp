@@ -15,8 +15,12 @@ void SetDrawer(TovFontDrawer& drawer, const std::string& text, int w, int h) {
         TovLog::Printf("ADV: message text could not be drawn\n");
 }
 
-int WidthOf(const TovFontDrawer& drawer) { return drawer.HasText() ? drawer.GetTextuer().GetMaxWidth() : 0; }
-int HeightOf(const TovFontDrawer& drawer) { return drawer.HasText() ? drawer.GetTextuer().GetTextHeight() : 0; }
+int WidthOf(const TovFontDrawer& drawer) {
+    return drawer.HasText() ? drawer.GetTextuer().GetMaxWidth() : 0;
+}
+int HeightOf(const TovFontDrawer& drawer) {
+    return drawer.HasText() ? drawer.GetTextuer().GetTextHeight() : 0;
+}
 
 } // namespace
 
@@ -44,7 +48,9 @@ void AdvMessageWindow::Show(int x, int y, int w, int h, int framesPerCharacter, 
     mLine = std::move(line);
 }
 
-void AdvMessageWindow::ShowAll() { mReveal = {mReveal.GetValue(), mReveal.to, 1, 0}; }
+void AdvMessageWindow::ShowAll() {
+    mReveal = {mReveal.GetValue(), mReveal.to, 1, 0};
+}
 
 void AdvMessageWindow::Clear() {
     if (mLine) {

@@ -7,11 +7,15 @@ namespace {
 constexpr AdvField I(std::uint16_t offset, AdvArea area = AdvArea::None) {
     return {AdvFieldKind::Int, offset, 4, area};
 }
-constexpr AdvField B(std::uint16_t offset) { return {AdvFieldKind::Byte, offset, 1, AdvArea::None}; }
+constexpr AdvField B(std::uint16_t offset) {
+    return {AdvFieldKind::Byte, offset, 1, AdvArea::None};
+}
 constexpr AdvField T(std::uint16_t offset, std::uint16_t size) {
     return {AdvFieldKind::Text, offset, size, AdvArea::None};
 }
-constexpr AdvField Tail(std::uint16_t offset) { return {AdvFieldKind::Tail, offset, 0, AdvArea::None}; }
+constexpr AdvField Tail(std::uint16_t offset) {
+    return {AdvFieldKind::Tail, offset, 0, AdvArea::None};
+}
 
 constexpr AdvArea kObj = AdvArea::Object;
 constexpr AdvArea kSnd = AdvArea::Sound;
@@ -97,5 +101,9 @@ const AdvRecordLayout* FindAdvRecordLayout(std::string_view name) {
     return nullptr;
 }
 
-const AdvRecordLayout* AdvRecordLayoutsBegin() { return std::begin(kLayouts); }
-const AdvRecordLayout* AdvRecordLayoutsEnd() { return std::end(kLayouts); }
+const AdvRecordLayout* AdvRecordLayoutsBegin() {
+    return std::begin(kLayouts);
+}
+const AdvRecordLayout* AdvRecordLayoutsEnd() {
+    return std::end(kLayouts);
+}

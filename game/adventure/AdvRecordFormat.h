@@ -65,10 +65,10 @@ enum class AdvOpcode : std::int32_t {
 
 // Bounds of the areas scripts index into.
 namespace AdvLimits {
-inline constexpr int kObjects = 10;     // layers, animations, sprite objects, effect slots
+inline constexpr int kObjects = 10; // layers, animations, sprite objects, effect slots
 inline constexpr int kIntVars = 10000;
 inline constexpr int kStringVars = 1000;
-inline constexpr int kSoundBase = 15;   // script sound n is sound-effect id n + 15
+inline constexpr int kSoundBase = 15; // script sound n is sound-effect id n + 15
 // Highest script sound number: its id must stay below what the sound-effect table accepts.
 inline constexpr int kSoundNumbers = static_cast<int>(SoundEffectTable::kIdLimit) - kSoundBase;
 } // namespace AdvLimits

@@ -25,7 +25,8 @@ constexpr int kMaxRecordsPerFrame = 1000000;
 
 std::string NameField(const std::uint8_t* field) {
     const void* nul = std::memchr(field, 0, 16);
-    const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - field) : 16;
+    const std::size_t length =
+        nul != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - field) : 16;
     return std::string(reinterpret_cast<const char*>(field), length);
 }
 
@@ -75,8 +76,7 @@ std::int32_t AdvSystem::ArithmeticResult(int operation, std::int32_t a, std::int
 }
 
 AdvSystem::AdvSystem(AdvHost& host, AdvStage& stage, AdvMessagePanel& message)
-    : mHost(host), mStage(stage), mMessage(message), mVars(AdvLimits::kIntVars, 0),
-      mStrings(AdvLimits::kStringVars) {}
+    : mHost(host), mStage(stage), mMessage(message), mVars(AdvLimits::kIntVars, 0), mStrings(AdvLimits::kStringVars) {}
 
 void AdvSystem::Init() {
     SceneParameterStore& params = mHost.Parameters();
@@ -165,9 +165,13 @@ void AdvSystem::WriteBack() {
     }
 }
 
-bool AdvSystem::IsInstant() const { return mSkipping || !mHost.Settings().transitionEffects; }
+bool AdvSystem::IsInstant() const {
+    return mSkipping || !mHost.Settings().transitionEffects;
+}
 
-int AdvSystem::GetTextSpeed() const { return mSkipping ? 0 : mHost.Settings().textSpeed; }
+int AdvSystem::GetTextSpeed() const {
+    return mSkipping ? 0 : mHost.Settings().textSpeed;
+}
 
 bool AdvSystem::IsVoiceOff(std::string_view voiceFile) const {
     const AdvSettings settings = mHost.Settings();
@@ -188,7 +192,9 @@ int AdvSystem::Duration(int frames) const {
     return IsInstant() ? 1 : frames;
 }
 
-int AdvSystem::SkipDuration(int frames) const { return mSkipping ? 1 : frames; }
+int AdvSystem::SkipDuration(int frames) const {
+    return mSkipping ? 1 : frames;
+}
 
 void AdvSystem::Abort(const char* why, std::int32_t opcode) {
     TovLog::Printf("ADV: %s: %s at record %d (opcode %d); the script ends\n", mScriptName.c_str(), why,
@@ -283,7 +289,7 @@ void AdvSystem::Interpret() {
         const AdvRecordLayout* layout = FindAdvRecordLayout(TovScriptFile::ReadWord(bytes, 0));
         if (layout == nullptr)
             continue;
-        if (!Execute(bytes, *layout))
+        if (!ExecuteRecord(bytes, *layout))
             return;
     }
 }

@@ -70,7 +70,7 @@ public:
 
 private:
     // Executes one record; false when it ended this frame's interpretation.
-    bool Execute(const unsigned char* record, const AdvRecordLayout& layout);
+    bool ExecuteRecord(const unsigned char* record, const AdvRecordLayout& layout);
     bool Message(const unsigned char* record, const AdvRecordLayout& layout);
     bool Jump(std::string_view label);
     void UpdateSkip();

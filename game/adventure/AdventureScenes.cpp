@@ -3,4 +3,6 @@
 #include "game/adventure/ADVScene.h"
 #include "game/shell/SceneFactoryTable.h"
 
-void RegisterAdventureScenes(SceneFactoryTable& table) { table.Register<ADVScene>(ADVScene::kSceneId); }
+void RegisterAdventureScenes(SceneFactoryTable& table) {
+    table.Register<ADVScene>(ADVScene::kSceneId);
+}

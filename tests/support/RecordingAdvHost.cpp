@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string B(bool value) { return value ? "1" : "0"; }
+std::string B(bool value) {
+    return value ? "1" : "0";
+}
 
 } // namespace
 
@@ -57,22 +59,34 @@ int RecordingAdvHost::LoadScript(TovScriptFile& script, const std::string& file)
     return script.LoadFromMemory(found->second.data(), found->second.size(), file.c_str());
 }
 
-void RecordingAdvHost::BgmPlay(const std::string& file, bool loop) { Log("bgmplay file=" + file + " loop=" + B(loop)); }
+void RecordingAdvHost::BgmPlay(const std::string& file, bool loop) {
+    Log("bgmplay file=" + file + " loop=" + B(loop));
+}
 void RecordingAdvHost::BgmCrossFade(int length, const std::string& file) {
     Log("bgmcrossfade length=" + std::to_string(length) + " file=" + file);
 }
 void RecordingAdvHost::SeLoad(int id, const std::string& file, bool streamed) {
     Log("seload id=" + std::to_string(id) + " file=" + file + " streamed=" + B(streamed));
 }
-void RecordingAdvHost::SePlay(int id, bool loop) { Log("seplay id=" + std::to_string(id) + " loop=" + B(loop)); }
-void RecordingAdvHost::SeStop(int id) { Log("sestop id=" + std::to_string(id)); }
+void RecordingAdvHost::SePlay(int id, bool loop) {
+    Log("seplay id=" + std::to_string(id) + " loop=" + B(loop));
+}
+void RecordingAdvHost::SeStop(int id) {
+    Log("sestop id=" + std::to_string(id));
+}
 int RecordingAdvHost::VoiceLoad(int channel, const std::string& file) {
     Log("voiceload channel=" + std::to_string(channel) + " file=" + file);
     return voiceLoadResult;
 }
-void RecordingAdvHost::VoicePlay(int channel) { Log("voiceplay channel=" + std::to_string(channel)); }
-void RecordingAdvHost::SetCursorShape(int shape) { Log("cursor shape=" + std::to_string(shape)); }
-void RecordingAdvHost::MarkCgSeen(const std::string& file) { Log("cgseen file=" + file); }
+void RecordingAdvHost::VoicePlay(int channel) {
+    Log("voiceplay channel=" + std::to_string(channel));
+}
+void RecordingAdvHost::SetCursorShape(int shape) {
+    Log("cursor shape=" + std::to_string(shape));
+}
+void RecordingAdvHost::MarkCgSeen(const std::string& file) {
+    Log("cgseen file=" + file);
+}
 
 void RecordingAdvHost::LoadPortrait(int layer, const std::string& file) {
     Log("portrait layer=" + std::to_string(layer) + " file=" + file);
@@ -90,7 +104,9 @@ void RecordingAdvHost::SetColor(int layer, int width, int height, std::uint32_t 
     Log("color layer=" + std::to_string(layer) + " size=" + std::to_string(width) + "x" + std::to_string(height) +
         " rgb=" + colour);
 }
-void RecordingAdvHost::Snapshot(int layer) { Log("snapshot layer=" + std::to_string(layer)); }
+void RecordingAdvHost::Snapshot(int layer) {
+    Log("snapshot layer=" + std::to_string(layer));
+}
 void RecordingAdvHost::SetEyeAnimation(int layer, int eyeSprite, int animation) {
     Log("eyes layer=" + std::to_string(layer) + " sprite=" + std::to_string(eyeSprite) +
         " animation=" + std::to_string(animation));
@@ -99,7 +115,9 @@ void RecordingAdvHost::StartAfterimage(int layer, int interval, int length) {
     Log("afterimage layer=" + std::to_string(layer) + " interval=" + std::to_string(interval) +
         " length=" + std::to_string(length));
 }
-void RecordingAdvHost::StopAfterimage(int layer) { Log("afterimage stop layer=" + std::to_string(layer)); }
+void RecordingAdvHost::StopAfterimage(int layer) {
+    Log("afterimage stop layer=" + std::to_string(layer));
+}
 void RecordingAdvHost::SetPivot(int layer, int x, int y) {
     Log("pivot layer=" + std::to_string(layer) + " x=" + std::to_string(x) + " y=" + std::to_string(y));
 }
@@ -110,7 +128,9 @@ std::string RecordingAdvHost::ResolvePictureName(int pictureCase) {
 void RecordingAdvHost::LinkLips(int layer, int lipMask) {
     Log("lips layer=" + std::to_string(layer) + " mask=" + std::to_string(lipMask));
 }
-void RecordingAdvHost::UnlinkLips(int layer) { Log("lips off layer=" + std::to_string(layer)); }
+void RecordingAdvHost::UnlinkLips(int layer) {
+    Log("lips off layer=" + std::to_string(layer));
+}
 void RecordingAdvHost::TweenPosition(int kind, int index, int x, int y, int frames) {
     Log("move kind=" + std::to_string(kind) + " index=" + std::to_string(index) + " x=" + std::to_string(x) +
         " y=" + std::to_string(y) + " frames=" + std::to_string(frames));
@@ -133,9 +153,15 @@ void RecordingAdvHost::AnimStart(int animation, int x, int y, const std::string&
     Log("anim start index=" + std::to_string(animation) + " x=" + std::to_string(x) + " y=" + std::to_string(y) +
         " file=" + file + " hide=" + B(hideAtEnd));
 }
-void RecordingAdvHost::AnimPause(int animation) { Log("anim pause index=" + std::to_string(animation)); }
-void RecordingAdvHost::AnimStop(int animation) { Log("anim stop index=" + std::to_string(animation)); }
-void RecordingAdvHost::AnimResume(int animation) { Log("anim resume index=" + std::to_string(animation)); }
+void RecordingAdvHost::AnimPause(int animation) {
+    Log("anim pause index=" + std::to_string(animation));
+}
+void RecordingAdvHost::AnimStop(int animation) {
+    Log("anim stop index=" + std::to_string(animation));
+}
+void RecordingAdvHost::AnimResume(int animation) {
+    Log("anim resume index=" + std::to_string(animation));
+}
 void RecordingAdvHost::SpriteLoad(int sprite, const std::string& file) {
     Log("sprite load index=" + std::to_string(sprite) + " file=" + file);
 }
@@ -149,7 +175,9 @@ void RecordingAdvHost::SpriteSetAnimation(int sprite, int animation, bool hideAt
     Log("sprite animation index=" + std::to_string(sprite) + " animation=" + std::to_string(animation) +
         " hide=" + B(hideAtEnd));
 }
-void RecordingAdvHost::SpriteUnload(int sprite) { Log("sprite unload index=" + std::to_string(sprite)); }
+void RecordingAdvHost::SpriteUnload(int sprite) {
+    Log("sprite unload index=" + std::to_string(sprite));
+}
 void RecordingAdvHost::Camera(int kind, int frames, const std::vector<std::int32_t>& vars) {
     Log("camera kind=" + std::to_string(kind) + " frames=" + std::to_string(frames) +
         " v8100=" + std::to_string(vars.at(8100)));
@@ -166,7 +194,9 @@ void RecordingAdvHost::ChoiceAdd(const std::string& text, const std::string& hin
     mChoices.push_back(text);
     Log("choiceadd text=" + text + " hint=" + hint);
 }
-void RecordingAdvHost::ChoiceOpen(int count) { Log("choiceopen count=" + std::to_string(count)); }
+void RecordingAdvHost::ChoiceOpen(int count) {
+    Log("choiceopen count=" + std::to_string(count));
+}
 int RecordingAdvHost::ChoicePoll(std::string& text) {
     if (choicePick < 0 || choicePick >= static_cast<int>(mChoices.size()))
         return -1;
@@ -183,11 +213,14 @@ void RecordingAdvHost::ItemOpen(const std::vector<int>& heldItems) {
 void RecordingAdvHost::Show(int x, int y, int w, int h, int framesPerCharacter, const std::string& name,
                             const std::string& text) {
     Log("message x=" + std::to_string(x) + " y=" + std::to_string(y) + " w=" + std::to_string(w) +
-        " h=" + std::to_string(h) + " speed=" + std::to_string(framesPerCharacter) + " name=" + name +
-        " text=" + text);
+        " h=" + std::to_string(h) + " speed=" + std::to_string(framesPerCharacter) + " name=" + name + " text=" + text);
 }
-void RecordingAdvHost::SetFramePicture(const std::string& file) { Log("message framepicture file=" + file); }
-void RecordingAdvHost::SetFrameShown(bool shown) { Log("message frame shown=" + B(shown)); }
+void RecordingAdvHost::SetFramePicture(const std::string& file) {
+    Log("message framepicture file=" + file);
+}
+void RecordingAdvHost::SetFrameShown(bool shown) {
+    Log("message frame shown=" + B(shown));
+}
 void RecordingAdvHost::SetTextVisible(bool visible) {
     mTextVisible = visible;
     Log("message visible=" + B(visible));

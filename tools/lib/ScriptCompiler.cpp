@@ -520,10 +520,9 @@ bool IsBareLabel(std::string_view name) {
 }
 
 std::int32_t Word(const unsigned char* record, std::size_t offset) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(record[offset]) |
-                                     static_cast<std::uint32_t>(record[offset + 1]) << 8 |
-                                     static_cast<std::uint32_t>(record[offset + 2]) << 16 |
-                                     static_cast<std::uint32_t>(record[offset + 3]) << 24);
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(record[offset]) | static_cast<std::uint32_t>(record[offset + 1]) << 8 |
+        static_cast<std::uint32_t>(record[offset + 2]) << 16 | static_cast<std::uint32_t>(record[offset + 3]) << 24);
 }
 
 std::string Operand(const unsigned char* record, std::size_t offset, bool literal) {
@@ -735,7 +734,8 @@ bool ScriptCompiler::Compile(std::string_view source, const std::string& fileNam
             report(lineNumber, error);
             continue;
         }
-        if (opcode == static_cast<std::int32_t>(AdvOpcode::If) || opcode == static_cast<std::int32_t>(AdvOpcode::IfString))
+        if (opcode == static_cast<std::int32_t>(AdvOpcode::If) ||
+            opcode == static_cast<std::int32_t>(AdvOpcode::IfString))
             openIfs.push_back(lineNumber);
         if (opcode == static_cast<std::int32_t>(AdvOpcode::EndIf)) {
             if (openIfs.empty()) {

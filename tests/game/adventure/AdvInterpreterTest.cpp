@@ -99,9 +99,8 @@ TEST_F(AdvInterpreter, CalcOperations) {
         SCOPED_TRACE(std::to_string(c.operation) + " " + std::to_string(c.a) + " " + std::to_string(c.b));
         RecordingAdvHost local;
         AdvSystem calc(local, local, local);
-        local.AddScript("t.scr", "Set $100 99\nRaw 600 int:100 int:" + std::to_string(c.a) +
-                                     " int:" + std::to_string(c.b) + " int:257 int:" +
-                                     std::to_string(c.operation) + "\nEnd\n");
+        local.AddScript("t.scr", "Set $100 99\nRaw 600 int:100 int:" + std::to_string(c.a) + " int:" +
+                                     std::to_string(c.b) + " int:257 int:" + std::to_string(c.operation) + "\nEnd\n");
         local.params.SetString("ADVScene::LoadScriptName", "t.scr");
         calc.Init();
         calc.Execute();
@@ -230,8 +229,7 @@ TEST_F(AdvInterpreter, DurationsWithEffectsOffAndWhileSkipping) {
     Frame();
     EXPECT_EQ(WithPrefix(host.Take(), ""),
               (std::vector<std::string>{"transition layer=0 kind=2 frames=1", "transition layer=1 kind=2 frames=0",
-                                        "move kind=0 index=3 x=10 y=20 frames=1",
-                                        "camera kind=0 frames=60 v8100=0"}));
+                                        "move kind=0 index=3 x=10 y=20 frames=1", "camera kind=0 frames=60 v8100=0"}));
 
     RecordingAdvHost local;
     local.settings.skipKeyMode = 1;
@@ -242,10 +240,9 @@ TEST_F(AdvInterpreter, DurationsWithEffectsOffAndWhileSkipping) {
     skipping.Init();
     local.Take();
     skipping.Execute();
-    EXPECT_EQ(local.Take(), (std::vector<std::string>{"transition layer=0 kind=2 frames=1",
-                                                      "transition layer=1 kind=2 frames=0",
-                                                      "move kind=0 index=3 x=10 y=20 frames=1",
-                                                      "camera kind=0 frames=1 v8100=0"}));
+    EXPECT_EQ(local.Take(),
+              (std::vector<std::string>{"transition layer=0 kind=2 frames=1", "transition layer=1 kind=2 frames=0",
+                                        "move kind=0 index=3 x=10 y=20 frames=1", "camera kind=0 frames=1 v8100=0"}));
 }
 
 TEST_F(AdvInterpreter, EndWritesBackStoryValuesAndChosenItems) {
@@ -378,14 +375,14 @@ EffectStart 2 5
 End
 )");
     Frame();
-    EXPECT_EQ(host.Take(), (std::vector<std::string>{
-                               "seload id=15 file=se001.wav streamed=1", "frametimer reset", "seplay id=15 loop=0",
-                               "seplay id=17 loop=1", "sestop id=17", "bgmplay file=ending.ogg loop=0", "bgmstop",
-                               "bgmresume", "bgmcrossfade length=30 file=", "picture layer=9 file=e015a.dgf",
-                               "cgseen file=e015a.dgf", "frametimer reset", "resolve case=4",
-                               "picture layer=8 file=day04.dgf", "frametimer reset", "afterimage stop layer=1",
-                               "afterimage layer=1 interval=2 length=5", "fade kind=0 index=1 alpha=1.000 frames=0",
-                               "effect start slot=2 kind=0 v8200=0 s810=p.spr"}));
+    EXPECT_EQ(host.Take(),
+              (std::vector<std::string>{
+                  "seload id=15 file=se001.wav streamed=1", "frametimer reset", "seplay id=15 loop=0",
+                  "seplay id=17 loop=1", "sestop id=17", "bgmplay file=ending.ogg loop=0", "bgmstop", "bgmresume",
+                  "bgmcrossfade length=30 file=", "picture layer=9 file=e015a.dgf", "cgseen file=e015a.dgf",
+                  "frametimer reset", "resolve case=4", "picture layer=8 file=day04.dgf", "frametimer reset",
+                  "afterimage stop layer=1", "afterimage layer=1 interval=2 length=5",
+                  "fade kind=0 index=1 alpha=1.000 frames=0", "effect start slot=2 kind=0 v8200=0 s810=p.spr"}));
 
     // While skipping a one-shot sound is not started; a loop still is.
     host.held.insert(AdvKeys::kCtrl);

@@ -95,8 +95,8 @@ TEST_F(AdvMessageWaitTest, AVoicedLineMovesLipsAndCanHideItsText) {
     Frame();
     host.left = true;
     Frame();
-    EXPECT_EQ(host.Take(), (std::vector<std::string>{"message showall", "lips off layer=1", "message clear",
-                                                      "voicestopall"}));
+    EXPECT_EQ(host.Take(),
+              (std::vector<std::string>{"message showall", "lips off layer=1", "message clear", "voicestopall"}));
 }
 
 TEST_F(AdvMessageWaitTest, VoiceSwitches) {

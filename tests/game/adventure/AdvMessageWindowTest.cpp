@@ -28,7 +28,8 @@ struct Box {
 
 Box NameBox(const AdvMessageLine& line) {
     const auto& t = line.name.GetTextuer();
-    return {line.nameX, line.nameY, line.name.HasText() ? t.GetMaxWidth() : 0, line.name.HasText() ? t.GetTextHeight() : 0};
+    return {line.nameX, line.nameY, line.name.HasText() ? t.GetMaxWidth() : 0,
+            line.name.HasText() ? t.GetTextHeight() : 0};
 }
 Box TextBox(const AdvMessageLine& line) {
     const auto& t = line.text.GetTextuer();
@@ -65,8 +66,8 @@ TEST_F(AdvMessageWindowTest, VisibleCharactersPerFrame) {
     // Speed 5, four characters: the first at once, the last after 20 frames.
     window.Show(320, 430, 12, 24, 5, "", "ABCD");
     int moved = 0;
-    for (const Step& s : {Step{0, 1}, Step{6, 1}, Step{7, 2}, Step{13, 2}, Step{14, 3}, Step{19, 3}, Step{20, 4},
-                          Step{30, 4}}) {
+    for (const Step& s :
+         {Step{0, 1}, Step{6, 1}, Step{7, 2}, Step{13, 2}, Step{14, 3}, Step{19, 3}, Step{20, 4}, Step{30, 4}}) {
         while (moved < s.frames) {
             window.Move();
             ++moved;

@@ -138,8 +138,8 @@ TEST(ScriptCompiler, TextsAreShiftJisWithTheirEscapes) {
 TEST(ScriptCompiler, NamesAnyCaseCommentsAndBlankLines) {
     std::vector<unsigned char> stream;
     std::vector<ScriptDiagnostic> diagnostics;
-    ASSERT_TRUE(ScriptCompiler::Compile("# head\n\n  wAIT 3 # three\nbgmplay \"a#b\"\nEND\n", "t.txt", stream,
-                                        diagnostics));
+    ASSERT_TRUE(
+        ScriptCompiler::Compile("# head\n\n  wAIT 3 # three\nbgmplay \"a#b\"\nEND\n", "t.txt", stream, diagnostics));
     std::vector<unsigned char> expected = Rec(800, 12).Int(8, 3).Bytes();
     const auto bgm = Rec(400, 12).Text(8, "a#b").Bytes();
     expected.insert(expected.end(), bgm.begin(), bgm.end());
