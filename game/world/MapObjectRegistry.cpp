@@ -5,6 +5,7 @@
 #include "engine/log/TovLog.h"
 #include "game/world/RTChara.h"
 #include "game/world/characters/CrowdFactory.h"
+#include "game/world/characters/MinorFactory.h"
 #include "game/world/characters/RTChara000.h"
 #include "game/world/characters/RTCharaPlain.h"
 #include "game/world/CharacterState.h"
@@ -162,6 +163,9 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     }
     if (RTChara* crowd = CreateCrowdBehaviour(classNumber)) {
         return crowd;
+    }
+    if (RTChara* minor = CreateMinorBehaviour(classNumber)) {
+        return minor;
     }
     // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
     return new RTCharaPlain();
