@@ -7,7 +7,7 @@ namespace {
 constexpr int kHomePlace = 12;
 constexpr int kHomeX = 15;
 constexpr int kHomeY = 10;
-constexpr int kSeatFrom = 18000; // exclusive
+constexpr int kSeatFrom = 18000;  // exclusive
 constexpr int kSeatUntil = 27000; // exclusive
 
 // clang-format off
@@ -32,8 +32,8 @@ void RTChara320::IconByRound() {
 }
 
 void RTChara320::BeginDay(int dayIndex) {
-    homeCalled = 0;
-    homeDone = 0;
+    mHomeCalled = 0;
+    mHomeDone = 0;
     const int step = mState.step;
     if (dayIndex == 0) {
         ApplyPlacement(*this, kHome);
@@ -63,16 +63,16 @@ void RTChara320::QueueReturnHome() {
 }
 
 void RTChara320::Think() {
-    if (homeDone == 0 && mState.step == 3 && homeCalled == 1) {
+    if (mHomeDone == 0 && mState.step == 3 && mHomeCalled == 1) {
         QueueReturnHome();
-        homeDone = 1;
+        mHomeDone = 1;
     }
     if (!IsIdle() || mState.step != 0) {
         return;
     }
     const int frame = Frame();
     const bool inWindow = AdvPlayed(171) && frame > kSeatFrom && frame < kSeatUntil;
-    const bool free = AdvPlayed(866) ? AdvPlayed(912) : homeCalled == 0;
+    const bool free = AdvPlayed(866) ? AdvPlayed(912) : mHomeCalled == 0;
     if (inWindow && free) {
         SetStep(3);
         SetIcon(0);
@@ -115,7 +115,7 @@ void RTChara320::OnMessage(int message, int /*argument*/) {
     case 863:
         if (mState.place == kHomePlace) {
             QueueReturnHome();
-            homeCalled = 1;
+            mHomeCalled = 1;
         }
         break;
     case 970:

@@ -19,7 +19,7 @@ constexpr Placement kByStep[] = {
 } // namespace
 
 void RTChara337::BeginDay(int dayIndex) {
-    heroChara = FindObject(0);
+    mHeroChara = FindObject(0);
     if (dayIndex == 0) {
         PlaceNow(0);
         return;
@@ -55,7 +55,7 @@ void RTChara337::Think() {
         }
         break;
     case 7:
-        Approach(heroChara, 1);
+        Approach(mHeroChara, 1);
         break;
     default:
         break;

@@ -12,8 +12,8 @@ public:
     int TalkEvent() override;
     void OnMessage(int message, int argument) override;
 
-    RTChara* HeroChara() const { return heroChara; }
+    RTChara* HeroChara() const { return mHeroChara; }
 
 private:
-    RTChara* heroChara = nullptr; // not owned
+    RTChara* mHeroChara = nullptr; // not owned
 };

@@ -1,7 +1,7 @@
 #include "game/world/characters/RTChara338.h"
 
 void RTChara338::BeginDay(int dayIndex) {
-    heroChara = FindObject(0);
+    mHeroChara = FindObject(0);
     if (dayIndex == 0) {
         PlaceNow(0);
         StepNow(0);
@@ -10,7 +10,7 @@ void RTChara338::BeginDay(int dayIndex) {
 
 void RTChara338::Think() {
     if (IsIdle() && mState.step == 2) {
-        Approach(heroChara, 1);
+        Approach(mHeroChara, 1);
     }
 }
 

@@ -12,7 +12,7 @@ constexpr int kPauseFramesPerTile = 10;
 } // namespace
 
 void RTChara339::BeginDay(int dayIndex) {
-    heroChara = FindObject(0);
+    mHeroChara = FindObject(0);
     if (dayIndex == 0) {
         PlaceNow(0);
         StepNow(0);
@@ -31,7 +31,7 @@ void RTChara339::Think() {
         SetDirection(0);
         Wait(60 + RandBelow(60));
     } else if (mState.step == 6) {
-        Approach(heroChara, 1);
+        Approach(mHeroChara, 1);
     }
 }
 

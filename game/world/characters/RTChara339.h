@@ -12,10 +12,10 @@ public:
     int TalkEvent() override;
     void OnMessage(int message, int argument) override;
 
-    RTChara* HeroChara() const { return heroChara; }
+    RTChara* HeroChara() const { return mHeroChara; }
 
 private:
     void QueueWalkOff(int waitFrames);
 
-    RTChara* heroChara = nullptr; // not owned
+    RTChara* mHeroChara = nullptr; // not owned
 };

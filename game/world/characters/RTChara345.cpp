@@ -25,7 +25,7 @@ void RTChara345::BeginDay(int dayIndex) {
     } else {
         PlaceByStep(kByStep);
     }
-    sawEvent845 = AdvPlayed(845) ? 1 : 0;
+    mSawEvent845 = AdvPlayed(845) ? 1 : 0;
 }
 
 void RTChara345::QueueReturn() {
@@ -42,7 +42,7 @@ void RTChara345::Think() {
         return;
     }
     const int frame = Frame();
-    if (mState.step == 0 && !AdvPlayed(1076) && sawEvent845 != 0 && frame == kLeaveFrame) {
+    if (mState.step == 0 && !AdvPlayed(1076) && mSawEvent845 != 0 && frame == kLeaveFrame) {
         SetStep(1);
         GoToPlace(4, 1);
         WalkTo(16, 15, 1);

@@ -13,10 +13,10 @@ public:
     int TalkEvent() override;
     void OnMessage(int message, int argument) override;
 
-    std::uint8_t SawEvent845() const { return sawEvent845; }
+    std::uint8_t SawEvent845() const { return mSawEvent845; }
 
 private:
     void QueueReturn();
 
-    std::uint8_t sawEvent845 = 0;
+    std::uint8_t mSawEvent845 = 0;
 };

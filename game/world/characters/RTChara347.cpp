@@ -26,7 +26,7 @@ constexpr Scene kScenes[] = {
 } // namespace
 
 void RTChara347::BeginDay(int /*dayIndex*/) {
-    leaderChara = FindObject(kLeaderType);
+    mLeaderChara = FindObject(kLeaderType);
     PlaceNow(0);
     SpeedNow(32);
     PoseNow(0, 1);
@@ -35,7 +35,7 @@ void RTChara347::BeginDay(int /*dayIndex*/) {
 
 void RTChara347::Think() {
     if (IsIdle() && mState.step == 1) {
-        Approach(leaderChara, 1);
+        Approach(mLeaderChara, 1);
     }
 }
 

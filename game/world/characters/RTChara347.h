@@ -10,10 +10,10 @@ public:
     void Think() override;
     void OnMessage(int message, int argument) override;
 
-    RTChara* LeaderChara() const { return leaderChara; }
+    RTChara* LeaderChara() const { return mLeaderChara; }
 
 private:
     void PlaceFor(int place, int direction, int x, int y);
 
-    RTChara* leaderChara = nullptr; // the object of type 20; not owned
+    RTChara* mLeaderChara = nullptr; // the object of type 20; not owned
 };

@@ -88,8 +88,8 @@ TEST(MinorFactoryTest, EachIdMakesItsOwnClass) {
 // Every type at every step 0..25, on the first and on a later day: the place is a real one and starting
 // the day again on the result changes nothing.
 TEST(MinorDayStartTest, EveryStepGivesAPlaceAndIsStableWhenRepeated) {
-    BehaviourWorld world({131, 182, 247, 279, 280, 301, 320, 326, 337, 338, 339, 340, 341, 343, 344, 345, 346, 347,
-                          503, 5, 20});
+    BehaviourWorld world(
+        {131, 182, 247, 279, 280, 301, 320, 326, 337, 338, 339, 340, 341, 343, 344, 345, 346, 347, 503, 5, 20});
     for (int day : {0, 1}) {
         for (int step = 0; step <= 25; ++step) {
             for (int id : kMinorIds) {
@@ -135,10 +135,13 @@ TEST(MinorDayStartTest, PlacementRows) {
         {"280 step 2", 280, 1, 2, none, {6, 16, 5, 0, 2, 24, 0, 3}},
         {"301 param 83 = 1", 301, 1, 0, [](BehaviourWorld& w) { w.SetParam(83, 1); }, {1, 57, 14, 0, 1, 24, 0, 0}},
         {"320 first day", 320, 0, 1, none, {12, 15, 10, 0, 3, 24, 1, 0}},
-        {"320 group 3 complete, round done", 320, 1, 1,
+        {"320 group 3 complete, round done",
+         320,
+         1,
+         1,
          [](BehaviourWorld& w) {
-             for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
-                            33, 34, 35, 36, 37, 38}) {
+             for (int id : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 20, 21, 22, 23,
+                            24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
                  w.SetCompanion(id);
              }
              for (int p = 82; p <= 87; ++p) {
@@ -157,7 +160,11 @@ TEST(MinorDayStartTest, PlacementRows) {
         {"346 step 1", 346, 1, 1, none, {13, 10, 12, 0, 1, 24, 0, 1}},
         {"347", 347, 1, 1, none, {0, 10, 11, 0, 1, 32, 0, 1}},
         {"503 first day keeps the step", 503, 0, 3, none, {16, 8, 12, 0, 2, 24, 0, 3}},
-        {"503 step 4 after ADV 957", 503, 1, 4, [](BehaviourWorld& w) { w.SetAdvPlayed(957); },
+        {"503 step 4 after ADV 957",
+         503,
+         1,
+         4,
+         [](BehaviourWorld& w) { w.SetAdvPlayed(957); },
          {16, 8, 12, 2, 2, 24, 0, 2}},
     };
     for (const Row& row : rows) {
@@ -291,8 +298,8 @@ TEST_P(MinorWholeDayTest, ADayOfEveryObjectWithTheMinorCharactersBusyKeepsTheInv
     world.DeclareArea(247, {6, 8, 6, 28, 6});
     world.DeclareArea(279, {12, 2, 24, 12, 27});
     world.DeclareArea(341, {9, 9, 9, 11, 11});
-    for (const Area& strip : {Area{6, 1, 3, 33, 5}, Area{6, 2, 6, 33, 38}, Area{6, 1, 37, 33, 38},
-                              Area{6, 1, 3, 3, 37}}) {
+    for (const Area& strip :
+         {Area{6, 1, 3, 33, 5}, Area{6, 2, 6, 33, 38}, Area{6, 1, 37, 33, 38}, Area{6, 1, 3, 3, 37}}) {
         world.DeclareArea(340, strip);
     }
     world.DeclareArea(346, {13, 8, 11, 14, 28});

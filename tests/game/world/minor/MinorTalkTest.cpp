@@ -22,8 +22,8 @@ struct TalkRow {
 };
 
 void CompleteGroup3(BehaviourWorld& world) {
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                   35, 36, 37, 38}) {
+    for (int id : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 20, 21, 22, 23,
+                   24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}) {
         world.SetCompanion(id);
     }
 }
@@ -73,14 +73,41 @@ TEST(MinorTalkTest, Type320ByStep) {
     CheckTalk(320, {320},
               {
                   {"step 0, parameter 4 = 1", 0, {}, p4, 518},
-                  {"step 0, companion 5", 0, {}, [](BehaviourWorld& w) { w.SetParam(4, 1); w.SetCompanion(5); }, 172},
-                  {"step 0, item 9", 0, {}, [](BehaviourWorld& w) { w.SetParam(4, 1); w.Block().AddItem(9); }, 172},
+                  {"step 0, companion 5",
+                   0,
+                   {},
+                   [](BehaviourWorld& w) {
+                       w.SetParam(4, 1);
+                       w.SetCompanion(5);
+                   },
+                   172},
+                  {"step 0, item 9",
+                   0,
+                   {},
+                   [](BehaviourWorld& w) {
+                       w.SetParam(4, 1);
+                       w.Block().AddItem(9);
+                   },
+                   172},
                   {"step 0, parameter 4 = 0", 0, {}, Nothing, 172},
                   {"step 1, parameter 4 = 0", 1, {}, Nothing, 175},
-                  {"step 1, companion 5", 1, {}, [](BehaviourWorld& w) { w.SetParam(4, 1); w.SetCompanion(5); }, 175},
+                  {"step 1, companion 5",
+                   1,
+                   {},
+                   [](BehaviourWorld& w) {
+                       w.SetParam(4, 1);
+                       w.SetCompanion(5);
+                   },
+                   175},
                   {"step 1, 176 not played", 1, {}, p4, 176},
-                  {"step 1, 176 played, item 9", 1, {176},
-                   [](BehaviourWorld& w) { w.SetParam(4, 1); w.Block().AddItem(9); }, 175},
+                  {"step 1, 176 played, item 9",
+                   1,
+                   {176},
+                   [](BehaviourWorld& w) {
+                       w.SetParam(4, 1);
+                       w.Block().AddItem(9);
+                   },
+                   175},
                   {"step 1, 176 played", 1, {176}, p4, 504},
                   {"step 2, parameter 77 set", 2, {}, [](BehaviourWorld& w) { w.SetParam(77, 1); }, 1088},
                   {"step 2", 2, {}, Nothing, 1077},
@@ -96,8 +123,8 @@ TEST(MinorTalkTest, Type503Step1ByTimeAndStep2ByTheGate) {
         int expected;
     };
     const Step1Row step1[] = {
-        {{946}, 18000, -1}, {{946}, 18001, 947}, {{943, 946}, 18001, 947}, {{943}, 18000, -1},
-        {{943}, 18001, 946}, {{}, 18001, -1},
+        {{946}, 18000, -1}, {{946}, 18001, 947}, {{943, 946}, 18001, 947},
+        {{943}, 18000, -1}, {{943}, 18001, 946}, {{}, 18001, -1},
     };
     for (const Step1Row& row : step1) {
         BehaviourWorld world({503});
@@ -141,7 +168,9 @@ TEST(MinorTalkTest, Types279And280ByStep) {
                   {"step 0", 0, {}, onBench, 515},
                   {"step 1, type 5 on (4, 26) of place 12", 1, {}, onBench, 174},
                   {"step 1, type 5 a tile off", 1, {}, offBench, 515},
-                  {"step 1, type 5 in another place", 1, {},
+                  {"step 1, type 5 in another place",
+                   1,
+                   {},
                    [](BehaviourWorld& w) {
                        w.State(5).place = 11;
                        w.State(5).SetTile(4, 26);
@@ -206,12 +235,19 @@ TEST(MinorTalkTest, TheOtherTypes) {
                   {"otherwise", 0, {}, Nothing, 335},
               });
     CheckTalk(337, {337},
-              {{"step 1", 1, {}, Nothing, 626}, {"step 2", 2, {}, Nothing, 627}, {"step 3", 3, {}, Nothing, 626},
-               {"step 4", 4, {}, Nothing, 632}, {"step 5", 5, {}, Nothing, -1}, {"step 6", 6, {}, Nothing, 630}});
+              {{"step 1", 1, {}, Nothing, 626},
+               {"step 2", 2, {}, Nothing, 627},
+               {"step 3", 3, {}, Nothing, 626},
+               {"step 4", 4, {}, Nothing, 632},
+               {"step 5", 5, {}, Nothing, -1},
+               {"step 6", 6, {}, Nothing, 630}});
     CheckTalk(338, {338}, {{"step 1", 1, {}, Nothing, 630}, {"step 2", 2, {}, Nothing, -1}});
     CheckTalk(339, {339},
-              {{"step 1", 1, {}, Nothing, 862}, {"step 2", 2, {}, Nothing, 862}, {"step 3", 3, {}, Nothing, -1},
-               {"step 4", 4, {}, Nothing, 864}, {"step 5", 5, {}, Nothing, 630}});
+              {{"step 1", 1, {}, Nothing, 862},
+               {"step 2", 2, {}, Nothing, 862},
+               {"step 3", 3, {}, Nothing, -1},
+               {"step 4", 4, {}, Nothing, 864},
+               {"step 5", 5, {}, Nothing, 630}});
     CheckTalk(340, {340},
               {{"step 1", 1, {}, Nothing, 639},
                {"step 3", 3, {}, Nothing, 654},
