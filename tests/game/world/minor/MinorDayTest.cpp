@@ -178,6 +178,18 @@ TEST(MinorDayStartTest, PlacementRows) {
     }
 }
 
+TEST(MinorDayStartTest, Type337KeepsItsPlaceOverTheNightAtSteps4And6) {
+    for (int message : {629, 631}) {
+        BehaviourWorld world({337});
+        world.Message(337, message);
+        const Shown before = Snapshot(world, 337);
+        ASSERT_NE(before.place, 0);
+        world.StartDay(1);
+        EXPECT_EQ(Snapshot(world, 337), before) << message << ": " << Describe(Snapshot(world, 337));
+        EXPECT_TRUE(world.CheckInvariants().empty());
+    }
+}
+
 TEST(MinorDayStartTest, PartnerPointersAreTakenEveryMorningAndMissingOnesAreHarmless) {
     BehaviourWorld world({279, 337, 338, 339, 347, 5, 20});
     EXPECT_EQ(world.As<RTChara279>(279).PartnerChara(), world.Object(5));

@@ -342,3 +342,45 @@ TEST(MinorScheduleTest, Type320SetsOutOnlyInsideTheWholeCondition) {
         }
     }
 }
+
+// The random walkers: the draws in the written order give the walk target; a draw as large as the range
+// wraps to the lower bound (upper bounds excluded).
+TEST(MinorScheduleTest, RandomWalkTargetsFollowTheDrawOrder) {
+    struct Row {
+        const char* name;
+        int id;
+        int step;
+        std::vector<int> messages;
+        std::vector<std::uint32_t> draws;
+        TilePoint target;
+    };
+    const Row rows[] = {
+        {"247 first spot", 247, 0, {}, {0}, {8, 6}},
+        {"247 last spot", 247, 0, {}, {5}, {28, 6}},
+        {"279 y then x, highest", 279, 0, {}, {3, 10}, {12, 27}},
+        {"279 y then x, lowest", 279, 0, {}, {4, 11}, {2, 24}},
+        {"339 y then x", 339, 2, {859, 860}, {5, 1}, {18, 37}},
+        {"339 lowest", 339, 2, {859, 860}, {6, 2}, {17, 32}},
+        {"340 strip 0, highest", 340, 3, {}, {0, 2, 32}, {33, 5}},
+        {"340 strip 0, bounds excluded", 340, 3, {}, {0, 3, 33}, {1, 3}},
+        {"340 strip 1, highest", 340, 3, {}, {1, 32, 31}, {33, 38}},
+        {"340 strip 2, highest", 340, 3, {}, {2, 1, 32}, {33, 38}},
+        {"340 strip 3, highest", 340, 3, {}, {3, 34, 2}, {3, 37}},
+    };
+    for (const Row& row : rows) {
+        BehaviourWorld world({row.id});
+        world.State(row.id).step = row.step;
+        world.StartDay(1);
+        for (int message : row.messages) {
+            world.Message(row.id, message);
+        }
+        world.Object(row.id)->DropActions();
+        std::vector<std::uint32_t> draws = row.draws;
+        draws.push_back(0); // a wait, if any
+        world.Random().Script(draws);
+        world.RunFrames(1);
+        const std::optional<TilePoint> target = FirstWalk(world.Object(row.id));
+        ASSERT_TRUE(target.has_value()) << row.name;
+        EXPECT_EQ(*target, row.target) << row.name;
+    }
+}
