@@ -113,8 +113,9 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
         EXPECT_TRUE(button.IsVisible()) << "slot " << c.slot;
         EXPECT_EQ(panel.GetSlotFace(c.slot)->IsEmpty(), !c.filled) << "slot " << c.slot;
         EXPECT_EQ(panel.GetSlotFace(c.slot)->GetSlot(), c.slot);
-        if (c.filled)
+        if (c.filled) {
             EXPECT_EQ(panel.GetSlotFace(c.slot)->GetDayNumber(), c.day) << "slot " << c.slot;
+        }
     }
     EXPECT_TRUE(panel.GetEndSaveButton().IsEnabled());
     EXPECT_FALSE(panel.GetEndSaveFace()->IsEmpty());
@@ -177,8 +178,9 @@ TEST_F(LoadSlotPanelTest, IdsMapToSlotsAndBack) {
         panel.SetResult(0);
         panel.OnGuiEvent(c.id, 5);
         EXPECT_EQ(panel.GetResult(), c.result) << "id " << c.id;
-        if (c.slot >= 0)
+        if (c.slot >= 0) {
             EXPECT_EQ(panel.GetChosenSlot(), c.slot) << "id " << c.id;
+        }
         EXPECT_EQ(host.TakeEffects(), std::vector<int>{c.id == 31 ? menu_sound::kBack : menu_sound::kConfirm});
     }
     for (int event : {1, 3, 4}) {
