@@ -7,7 +7,9 @@
 #include "game/world/characters/RTChara000.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
+#include "game/world/PlacedObjectTable.h"
 #include "game/world/SceneRequest.h"
+#include "game/world/StoryRoutines.h"
 #include "game/world/StoryRules.h"
 #include "game/world/SystemData.h"
 #include "game/world/TimeProgress.h"
@@ -34,7 +36,9 @@ constexpr int kArrivalDirection[GameState::kPlaceCount] = {
 
 } // namespace
 
-GameState::GameState() : mPlaces(make_smart_array<Place>(kPlaceCount)), mRules(make_smart<DefaultStoryRules>()) {
+GameState::GameState()
+    : mPlaces(make_smart_array<Place>(kPlaceCount)), mRules(make_smart<DefaultStoryRules>()),
+      mRoutines(make_smart<DefaultStoryRoutines>()) {
     mWorker.Set(this, &TimeProgressWorker);
 }
 
@@ -56,6 +60,10 @@ void GameState::SetSystemData(smart_ptr<SystemData> systemData) {
 
 void GameState::SetStoryRules(smart_ptr<StoryRules> rules) {
     mRules = rules ? std::move(rules) : smart_ptr<StoryRules>(make_smart<DefaultStoryRules>());
+}
+
+void GameState::SetStoryRoutines(smart_ptr<StoryRoutines> routines) {
+    mRoutines = routines ? std::move(routines) : smart_ptr<StoryRoutines>(make_smart<DefaultStoryRoutines>());
 }
 
 void GameState::SetGameLoaded(bool loaded) {
@@ -85,6 +93,7 @@ void GameState::NewGame(int level, std::string_view firstName, std::string_view 
     (void)registry->CreateDefaultObjects();
     ReplaceRegistry(std::move(registry));
     LoadAllPlaceMaps();
+    (void)CheckPlacedRecords(*this);
     StartDay(0);
     mClock.Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
 }
@@ -227,20 +236,30 @@ void GameState::StartDay(int dayIndex) {
         }
     }
     PlaceCharactersForDay();
+    mStartingDay = true;
     for (RTChara* object : mDayObjects) {
         object->ClearActions();
         object->BeginDay(dayIndex);
         CharacterState& state = object->GetState();
         state.SetTile(state.x / 16, state.y / 16);
     }
+    mStartingDay = false;
+    RebuildPlaces();
+}
+
+void GameState::SetDayObjects(std::vector<RTChara*> objects) {
+    mDayObjects = std::move(objects);
+}
+
+void GameState::RebuildPlaces() {
     for (int i = 0; i < kPlaceCount; ++i) {
         mPlaces[i].ClearObjects();
     }
     for (RTChara* object : mDayObjects) {
         Place* place = GetPlace(object->GetState().place);
         if (place == nullptr) {
-            TovLog::Printf("GameState::StartDay: object %d has place %d outside 0..%d; left off the maps",
-                           object->GetId(), object->GetState().place, kPlaceCount - 1);
+            TovLog::Printf("GameState: object %d has place %d outside 0..%d; left off the maps", object->GetId(),
+                           object->GetState().place, kPlaceCount - 1);
             continue;
         }
         place->AddObject(object);

@@ -25,6 +25,7 @@ class RTChara;
 class RTChara000;
 class SceneParameterStore;
 class SceneRequest;
+class StoryRoutines;
 class StoryRules;
 class SystemData;
 class TimeProgress;
@@ -75,6 +76,8 @@ public:
     // --- The day -------------------------------------------------------------------------------------
     void StartDay(int dayIndex);
     int GetDayNumber() const { return mState.GetDayIndex() + 1; }
+    // True while StartDay runs the objects' BeginDay: their direct place writes are filed afterwards.
+    bool IsStartingDay() const { return mStartingDay; }
 
     // --- Per frame and time --------------------------------------------------------------------------
     void Tick();
@@ -146,6 +149,9 @@ public:
     int GetInteractionEvent(int id);
     bool IsLateProgress();
     int SelectChainTalkEvent();
+    // Null restores the routines that only log.
+    void SetStoryRoutines(smart_ptr<StoryRoutines> routines);
+    StoryRoutines& GetStoryRoutines() const { return *mRoutines; }
     // The time charge that ends every script: at once up to 9000 frames ("GameRoutine::ProgressTime" = -1),
     // otherwise through the time-progress scene, which then leads to the next scene chosen so far.
     void ChargeAdvTime(int cost, SceneParameterStore& store);
@@ -159,6 +165,10 @@ public:
     const GameClock& GetClock() const { return mClock; }
     MapObjectRegistry* GetRegistry() const { return mRegistry.Get(); }
     const std::vector<RTChara*>& GetDayObjects() const { return mDayObjects; }
+    // Replaces the list of the day's objects (the places are not touched: see RebuildPlaces).
+    void SetDayObjects(std::vector<RTChara*> objects);
+    // Empties every place, then adds each object of the day to the place of its place number, in list order.
+    void RebuildPlaces();
     SystemData* GetSystemData() const { return mSystemData.Get(); }
     void SetSystemData(smart_ptr<SystemData> systemData);
 
@@ -202,6 +212,7 @@ private:
     smart_ptr<SystemData> mSystemData;
     smart_ptr<Place> mPlaces;
     smart_ptr<SceneRequest> mPendingRequest;
+    bool mStartingDay = false;
     int mProgressFrames = 0;
     smart_ptr<TimeProgress> mProgress;
     WorkerThread mWorker;
@@ -209,6 +220,7 @@ private:
     // The progress the running worker writes; set before the thread starts.
     TimeProgress* mWorkerProgress = nullptr;
     smart_ptr<StoryRules> mRules;
+    smart_ptr<StoryRoutines> mRoutines;
 };
 
 // The time-progress worker's body (user data: the GameState).

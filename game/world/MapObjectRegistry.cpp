@@ -4,6 +4,7 @@
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "game/world/RTChara.h"
+#include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/RTChara000.h"
 #include "game/world/characters/RTCharaPlain.h"
 #include "game/world/CharacterState.h"
@@ -159,6 +160,9 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     if (classNumber == 0) {
         return new RTChara000();
     }
+    if (RTChara* crowd = CreateCrowdBehaviour(classNumber)) {
+        return crowd;
+    }
     // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
     return new RTCharaPlain();
 }
@@ -223,6 +227,21 @@ RTChara* MapObjectRegistry::Find(int id) const {
         return it->Get();
     }
     return nullptr;
+}
+
+bool MapObjectRegistry::ReplaceObject(smart_ptr<RTChara> object, int id) {
+    const auto it = std::lower_bound(mObjects.begin(), mObjects.end(), id,
+                                     [](const smart_ptr<RTChara>& held, int value) { return held->GetId() < value; });
+    if (!object || it == mObjects.end() || (*it)->GetId() != id) {
+        return false;
+    }
+    object->GetState() = (*it)->GetState();
+    object->SetOwner(mOwner);
+    if (mHero == it->Get()) {
+        mHero = object.Get();
+    }
+    *it = std::move(object);
+    return true;
 }
 
 std::vector<unsigned char> MapObjectRegistry::Serialize() const {

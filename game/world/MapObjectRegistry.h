@@ -45,6 +45,10 @@ public:
     // The objects of a new game: the hero, the fixed objects and the placed objects, sorted by id.
     [[nodiscard]] int CreateDefaultObjects();
     RTChara* Find(int id) const;
+    // Puts `object` in place of the held object of the same id, taking over its state; the owner is set.
+    // A seam for tests that watch a behaviour's calls. False (nothing changed) when no object has that id.
+    // Lists of the day and places still point at the old object: the caller starts a day afterwards.
+    [[nodiscard]] bool ReplaceObject(smart_ptr<RTChara> object, int id);
     RTChara* GetHero() const { return mHero; }
     GameState* GetOwner() const { return mOwner; }
     const std::vector<smart_ptr<RTChara>>& GetObjects() const { return mObjects; }

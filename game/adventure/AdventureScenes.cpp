@@ -1,0 +1,5 @@
+#include "game/adventure/AdventureScenes.h"
+
+#include "game/shell/SceneFactoryTable.h"
+
+void RegisterAdventureScenes(SceneFactoryTable& table) { static_cast<void>(table); }

@@ -1,0 +1,15 @@
+#include "game/app/SceneTable.h"
+
+#include "game/adventure/AdventureScenes.h"
+#include "game/menus/MenuScenes.h"
+#include "game/minigames/MinigameScenes.h"
+#include "game/realtime/RealtimeScenes.h"
+#include "game/shell/SceneFactoryTable.h"
+
+void FillSceneTable(SceneFactoryTable& table) {
+    // Each room registers only what it has built; every other id keeps its stand-in.
+    RegisterRealtimeScenes(table);
+    RegisterAdventureScenes(table);
+    RegisterMinigameScenes(table);
+    RegisterMenuScenes(table);
+}

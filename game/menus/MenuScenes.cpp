@@ -1,0 +1,5 @@
+#include "game/menus/MenuScenes.h"
+
+#include "game/shell/SceneFactoryTable.h"
+
+void RegisterMenuScenes(SceneFactoryTable& table) { static_cast<void>(table); }

@@ -1,0 +1,3 @@
+#include "game/shell/SceneBase.h"
+
+SceneBase::~SceneBase() = default;
