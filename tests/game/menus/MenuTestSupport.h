@@ -116,7 +116,7 @@ protected:
         std::filesystem::current_path(mFolder);
         mOldLoader = TovPackFileLoader::SetInstance(&mLoader);
         GraphicsFixture::SetUp();
-        UseAdapter(platform::gfx::Backend::Null);
+        UseAdapter(Backend());
         ASSERT_EQ(CreateWindowed(), 0);
         mDevice.ApplyScreenTransforms();
         WriteHostFile("title.spr", Bytes(GridSheet("title_s.dgf", 80, 100, 40)));
@@ -132,6 +132,8 @@ protected:
                                      std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(mFolder, ec);
     }
+    // The screenshot tests draw on the OpenGL backend.
+    virtual platform::gfx::Backend Backend() const { return platform::gfx::Backend::Null; }
     static std::vector<unsigned char> Bytes(const std::vector<std::uint8_t>& b) { return {b.begin(), b.end()}; }
 
     TovMouse& Mouse() { return host.cursor.GetMouse(); }
