@@ -8,6 +8,7 @@
 #include "game/menus/ButtonRow.h"
 #include "game/menus/DimLayer.h"
 #include "game/menus/MenuButtonPanel.h"
+#include "game/menus/MenuCaptionLayer.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/PanelSwitcher.h"
 #include "game/menus/SlideRamp.h"
@@ -268,6 +269,25 @@ TEST_F(ButtonPanelTest, DimLayerIsAnUntexturedFullScreenQuadInItsColour) {
         EXPECT_FLOAT_EQ(lo, -0.5f);
         EXPECT_FLOAT_EQ(hi, 639.5f);
     }
+}
+
+TEST_F(ButtonPanelTest, CaptionLayerDrawsItsDarkQuadThenTheCaption) {
+    MenuCaptionLayer caption;
+    ASSERT_EQ(caption.Start(1, 2, false), 0);
+    caption.SetCaption("\x83\x81\x83\x6a\x83\x85\x81\x5b"); // メニュー
+    ASSERT_TRUE(caption.GetDrawer().HasText());
+    auto& null = dynamic_cast<platform::gfx::NullDevice&>(*mDevice.GetDevice());
+    null.ClearRecords();
+    caption.Draw();
+    ASSERT_EQ(null.Draws().size(), 2u);
+    EXPECT_EQ(null.Draws()[0].vertices[0].color, MenuCaptionLayer::kColor);
+    float left = 1e9f, top = 1e9f;
+    for (const auto& v : null.Draws()[1].vertices) {
+        left = std::min(left, v.x);
+        top = std::min(top, v.y);
+    }
+    EXPECT_FLOAT_EQ(left, 30 - 0.5f);
+    EXPECT_FLOAT_EQ(top, 416 - 0.5f);
 }
 
 } // namespace
