@@ -1,7 +1,7 @@
 // A stream played at a rate other than the output's: the ring's notifications fire at every crossing,
 // wrap included, so what the mixer plays from the ring equals what it plays from the whole file decoded
 // into one buffer, sample for sample.
-#include "SoundFixture.h"
+#include "tests/support/SoundFixture.h"
 
 #include "engine/sound/TovSoundBuffer.h"
 #include "tools/lib/SoundWriter.h"
