@@ -79,6 +79,7 @@ GameRoot::GameRoot(GameRootOptions options)
     mRoutine.SetRoot(this);
     mGameState.SetSystemData(mSystemData);
     GameStoryRules::Install(mGameState);
+    mGameState.SetTimeProgressInline(mOptions.timeProgressInline);
 }
 
 GameRoot::~GameRoot() { Shutdown(); }
