@@ -18,7 +18,7 @@ constexpr std::uint32_t kText = 0xFF000000u;
 constexpr std::uint32_t kDisabledText = 0xFF808080u;
 constexpr std::uint32_t kWell = 0xFFFFFFFFu;
 constexpr std::uint32_t kFocus = 0xFF000080u;
-constexpr int kFontHeight = 12;
+constexpr int kFontHeight = 10;
 constexpr int kBoxSize = 12;
 
 int ToPixels(int units) { return static_cast<int>(std::lround(units * kPixelsPerUnit)); }
