@@ -235,6 +235,8 @@ void HeadlessRunner::Text(const std::string& utf8) {
 
 void HeadlessRunner::Close() { mEvents->Push(InputEvent::Window(InputEvent::Kind::CloseRequested)); }
 
+void HeadlessRunner::Queue(const platform::os::InputEvent& event) { mEvents->Push(event); }
+
 void HeadlessRunner::AnswerNextBox(bool yes) { mAnswers.push_back(yes); }
 
 void HeadlessRunner::RunFrame() {

@@ -61,6 +61,8 @@ public:
     void Key(int virtualKey, bool down);
     void Text(const std::string& utf8);
     void Close();
+    // Any other event of the platform's input (focus, minimise, expose ...).
+    void Queue(const platform::os::InputEvent& event);
     // The next message box gets this answer (later ones: no / cancel / OK).
     void AnswerNextBox(bool yes);
 

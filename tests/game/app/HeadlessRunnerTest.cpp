@@ -256,4 +256,22 @@ TEST_F(HeadlessRunTest, ClosingTheWindowAsksAndNoContinues) {
     EXPECT_TRUE(runner.HasQuit());
 }
 
+TEST_F(HeadlessRunTest, NoPassRunsWhileTheWindowIsInactive) {
+    HeadlessFolder folder;
+    HeadlessOptions options;
+    options.dataDir = folder.Path();
+    HeadlessRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    runner.RunUntil(3, {});
+    const int updates = runner.GetRoot().GetFrameTimer().GetUpdates();
+    runner.Queue(platform::os::InputEvent::Window(platform::os::InputEvent::Kind::FocusLost));
+    runner.RunUntil(5, {});
+    EXPECT_FALSE(runner.GetRoot().IsActive());
+    EXPECT_EQ(runner.GetRoot().GetFrameTimer().GetUpdates(), updates);
+    runner.Queue(platform::os::InputEvent::Window(platform::os::InputEvent::Kind::FocusGained));
+    runner.RunUntil(2, {});
+    EXPECT_TRUE(runner.GetRoot().IsActive());
+    EXPECT_EQ(runner.GetRoot().GetFrameTimer().GetUpdates(), updates + 2);
+}
+
 } // namespace
