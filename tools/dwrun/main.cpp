@@ -87,6 +87,10 @@ void WriteShot(const std::string& file, const std::vector<std::uint32_t>& argb, 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        Usage();
+        return 0;
+    }
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
         Usage();

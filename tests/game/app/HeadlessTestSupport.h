@@ -13,7 +13,7 @@ public:
         mPath = std::filesystem::temp_directory_path() /
                 ("dw-headless-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(mPath);
-        const std::filesystem::path dist = std::filesystem::path(DW_BINARY_DIR) / "dist";
+        const std::filesystem::path dist = DataFolder();
         for (const char* name : {"event.dat", "std.dat", "etc.dat", "game_config.txt"}) {
             std::error_code ec;
             std::filesystem::create_symlink(dist / name, mPath / name, ec);
@@ -27,9 +27,14 @@ public:
     HeadlessFolder& operator=(const HeadlessFolder&) = delete;
 
     std::string Path() const { return mPath.string(); }
-    static bool HasSampleData() {
-        return std::filesystem::exists(std::filesystem::path(DW_BINARY_DIR) / "dist" / "std.dat");
+    // The built sample data: this tree's, or the main tree's for a tree that only checks (sanitizers).
+    static std::filesystem::path DataFolder() {
+        const std::filesystem::path own = std::filesystem::path(DW_BINARY_DIR) / "dist";
+        if (std::filesystem::exists(own / "std.dat"))
+            return own;
+        return std::filesystem::path(DW_SOURCE_DIR) / "build" / "dist";
     }
+    static bool HasSampleData() { return std::filesystem::exists(DataFolder() / "std.dat"); }
 
 private:
     std::filesystem::path mPath;
