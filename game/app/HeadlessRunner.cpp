@@ -158,7 +158,7 @@ bool HeadlessRunner::Start() {
     // No real display or sound card: the offscreen and dummy drivers, unless the caller chose others.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    TovLog::SetFileName(mOptions.logFile.c_str(), true);
+    TovLog::OpenLogFile(mOptions.logFile.c_str());
 
     mWorld = std::make_unique<HeadlessWorld>();
     mStarted = true;

@@ -1,6 +1,7 @@
 // The program entry: one instance at a time, the program's own folder as the working folder, the start-up
 // dialog, then the game until its window closes; the settings are saved only after a normal end.
 
+#include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "engine/os/TovMutex.h"
 #include "engine/os/TovPlatformLog.h"
@@ -29,6 +30,8 @@ void InstallStopSignals() {
 
 int RunGame() {
     TovLog::SetFileName(kLogFile, true);
+    // Temporaries of saves an earlier run could not finish; before anything is saved again.
+    static_cast<void>(TovSweepSafeWriteLeftovers("data"));
     smart_ptr<SystemData> settings(new SystemData());
     static_cast<void>(settings->Load());
 
@@ -60,7 +63,10 @@ int main() {
     if (instance.Create(kInstanceName, true) != 0)
         return 0;
     TovConnectPlatformLog();
-    if (!TovProgramFolder::MakeCurrentDirectory())
+    const bool inProgramFolder = TovProgramFolder::MakeCurrentDirectory();
+    // The log starts in the program's folder, never wherever the program was started from.
+    TovLog::OpenLogFile();
+    if (!inProgramFolder)
         TovLog::Write("Startup: the program folder could not be made the working folder");
     const int code = RunGame();
     instance.Close();

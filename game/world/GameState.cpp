@@ -7,6 +7,7 @@
 #include "game/world/characters/RTChara000.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
+#include "game/world/PlacedObjectTable.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/StoryRoutines.h"
 #include "game/world/StoryRules.h"
@@ -92,6 +93,7 @@ void GameState::NewGame(int level, std::string_view firstName, std::string_view 
     (void)registry->CreateDefaultObjects();
     ReplaceRegistry(std::move(registry));
     LoadAllPlaceMaps();
+    (void)CheckPlacedRecords(*this);
     StartDay(0);
     mClock.Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
 }
@@ -234,12 +236,14 @@ void GameState::StartDay(int dayIndex) {
         }
     }
     PlaceCharactersForDay();
+    mStartingDay = true;
     for (RTChara* object : mDayObjects) {
         object->ClearActions();
         object->BeginDay(dayIndex);
         CharacterState& state = object->GetState();
         state.SetTile(state.x / 16, state.y / 16);
     }
+    mStartingDay = false;
     RebuildPlaces();
 }
 
@@ -310,6 +314,7 @@ int GameState::ArrivalDirection(int place) {
 }
 
 void GameState::MoveToPlace(RTChara* object, int newPlace, bool toEntry) {
+    ClaimWorld("MoveToPlace");
     Place* target = GetPlace(newPlace);
     if (object == nullptr || target == nullptr) {
         TovLog::Printf("GameState::MoveToPlace: object %d to place %d refused",
@@ -370,6 +375,7 @@ bool GameState::IsNightMode() const {
 // --- Mails --------------------------------------------------------------------------------------------
 
 void GameState::PostMail(std::string_view text) {
+    ClaimWorld("PostMail");
     MailRecord mail;
     mClock.GetTime(mail.hour, mail.minute);
     mail.text = std::string(text);
@@ -377,6 +383,7 @@ void GameState::PostMail(std::string_view text) {
 }
 
 bool GameState::TakeNewMails(std::deque<MailRecord>& out) {
+    ClaimWorld("TakeNewMails");
     for (std::size_t i = static_cast<std::size_t>(mMailsTaken); i < mMails.size(); ++i) {
         out.push_back(mMails[i]);
     }

@@ -76,6 +76,8 @@ public:
     // --- The day -------------------------------------------------------------------------------------
     void StartDay(int dayIndex);
     int GetDayNumber() const { return mState.GetDayIndex() + 1; }
+    // True while StartDay runs the objects' BeginDay: their direct place writes are filed afterwards.
+    bool IsStartingDay() const { return mStartingDay; }
 
     // --- Per frame and time --------------------------------------------------------------------------
     void Tick();
@@ -185,6 +187,9 @@ private:
     // Main-thread entries call this before touching the world: a worker that has finished is joined; one
     // that still runs is a caller's fault (asserted in debug builds) and is stopped first.
     void ClaimWorld(const char* what);
+    // The random source's check while a worker runs: a main-thread draw claims the world like any entry.
+    static void CheckRandomAccess(void* game);
+    void ReleaseRandomCheck();
     void SetGameLoaded(bool loaded);
     // Arriving back on the map on an exit tile must not count as leaving at once.
     void SuppressHeroExit();
@@ -213,6 +218,7 @@ private:
     smart_ptr<SystemData> mSystemData;
     smart_ptr<Place> mPlaces;
     smart_ptr<SceneRequest> mPendingRequest;
+    bool mStartingDay = false;
     int mProgressFrames = 0;
     smart_ptr<TimeProgress> mProgress;
     WorkerThread mWorker;

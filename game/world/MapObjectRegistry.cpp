@@ -4,6 +4,7 @@
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "game/world/RTChara.h"
+#include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/RTChara000.h"
 #include "game/world/characters/RTCharaPlain.h"
 #include "game/world/CharacterState.h"
@@ -158,6 +159,9 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     }
     if (classNumber == 0) {
         return new RTChara000();
+    }
+    if (RTChara* crowd = CreateCrowdBehaviour(classNumber)) {
+        return crowd;
     }
     // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
     return new RTCharaPlain();

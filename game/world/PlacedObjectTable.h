@@ -7,6 +7,7 @@
 
 #include <span>
 
+class GameState;
 class RTChara;
 
 // The set-up routine a record is handed to, named by the number of its class. None: created only.
@@ -55,9 +56,19 @@ std::span<const PlacedSegment> PlacedSegments();
 // Every record, one after the other, in the order of the segments.
 std::span<const int> PlacedRecords();
 
-// Hands one record's words (the ints after the id) to the set-up routine. The crowd behaviours bring
-// the routines; until then a set-up leaves the object as created.
+// Hands one record's words (the ints after the id) to the set-up routine; None leaves the object as
+// created.
 void RunPlacedSetup(PlacedRoutine routine, RTChara& object, std::span<const int> words);
+
+// The routine and words of an id's record; false for an id the table does not hold.
+bool FindPlacedRecord(int id, PlacedRoutine& routine, std::span<const int>& words);
+
+// Checks the records against the loaded place maps and logs each fault: an area with inverted bounds, a
+// tile (start, target, route, corner or line) outside its map or on a wall cell, a straight walk that
+// starts on its own target, a pose wait below 0. Returns the number of faults logged.
+int CheckPlacedRecords(GameState& world);
+// The same for one record (the words after the id).
+int CheckPlacedRecord(GameState& world, int id, PlacedRoutine routine, std::span<const int> words);
 
 // The groups' adjustments of one object's state (icon, flags, picking rectangle, icon offset) after
 // its set-up; objects without adjustments keep the construction defaults.

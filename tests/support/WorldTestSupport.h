@@ -5,6 +5,7 @@
 
 #include "game/world/RTChara.h"
 #include "game/world/GameState.h"
+#include "game/world/MapObjectRegistry.h"
 #include "game/world/SceneParameterStore.h"
 #include "game/world/StoryRules.h"
 #include "game/world/TimeProgress.h"
@@ -27,6 +28,11 @@ public:
     static bool AbortRequested(const GameState& game) { return game.mAbortWorker.load(std::memory_order_acquire); }
     // The progress the running worker writes (set before its thread started).
     static TimeProgress* WorkerProgress(const GameState& game) { return game.mWorkerProgress; }
+    // Puts a registry of the test's own in place of the game's (the day objects are gathered again by
+    // the next StartDay).
+    static void ReplaceRegistry(GameState& game, smart_ptr<MapObjectRegistry> registry) {
+        game.ReplaceRegistry(std::move(registry));
+    }
 };
 
 namespace worldtest {

@@ -28,6 +28,8 @@ public:
         : mChara(chara), mCoordinate(coordinate), mMotion(motion), mAxis(axis) {}
     void Start() override;
     void Update() override;
+    int GetCoordinate() const { return mCoordinate; }
+    Axis GetAxis() const { return mAxis; }
 
 private:
     int OwnCoordinate() const;

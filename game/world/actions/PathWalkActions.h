@@ -32,6 +32,7 @@ public:
     WalkPathAction(RTChara& chara, int tileX, int tileY, int motion)
         : PathFollowAction(chara, motion), mTarget{tileX, tileY} {}
     void Start() override;
+    const TilePoint& GetTarget() const { return mTarget; }
 
 private:
     TilePoint mTarget;

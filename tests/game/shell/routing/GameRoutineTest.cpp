@@ -232,8 +232,9 @@ TEST_F(RoutingTest, TheMenuChoicesLeadWhereTheyShould) {
         ASSERT_NE(fade, nullptr);
         EXPECT_EQ(fade->GetDuration(), c.fade);
         EXPECT_EQ(int(fresh.GetCursor().GetSavedShapeCount()), c.savedShapes);
-        if (c.clickNo == 3)
+        if (c.clickNo == 3) {
             EXPECT_EQ(fresh.GetParameters().GetIntOrDefault("TimeWaitScene::WaitFrame", 0), -1);
+        }
         // A closed sub-screen brings the menu back.
         if (c.overlayId != 0) {
             routine.GetOverlay()->finished = true;

@@ -1,0 +1,194 @@
+// The map view of the busiest place after a seeded day start: every day object's sprite stepped
+// (MapView::Move) and the floor plus the depth-sorted sprites drawn (MapView::Draw) on the headless
+// device with draw recording off. The busiest place is the one most day objects stand in, counted after
+// the day start. Reported per frame. The world is synthetic: open 80 x 80 maps with an object on every
+// seventh cell, and every default sprite-set file present with a 40 x 70 figure.
+
+#include "engine/graphics/TovDirect3D.h"
+#include "engine/graphics/TovGraphicsDevice.h"
+#include "engine/sprite/TovSprite.h"
+#include "engine/util/TovRandom.h"
+#include "game/realtime/MapCharacter.h"
+#include "game/realtime/MapView.h"
+#include "game/world/GameState.h"
+#include "game/world/Place.h"
+#include "game/world/RTChara.h"
+#include "platform/gfx/Adapter.h"
+#include "platform/gfx/NullDevice.h"
+#include "tools/lib/DgfWriter.h"
+#include "tools/lib/MapWriter.h"
+#include "tools/lib/SprWriter.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kSide = 80;
+constexpr std::uint32_t kSeed = 4357;
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A sheet of `cells` cells of one size on one white picture, one animation per cell.
+void WriteSheet(const std::string& name, int cells, int width, int height, int originX, int originY) {
+    DgfImage img;
+    img.width = std::uint32_t(width * cells);
+    img.height = std::uint32_t(height);
+    img.bitsPerPixel = 32;
+    img.pixels.assign(std::size_t(img.width) * img.height * 4, 0xFF);
+    SprSheet s;
+    s.pictures = {name + ".dgf"};
+    for (int i = 0; i < cells; ++i) {
+        s.cells.push_back({0, originX, originY, i * width, 0, (i + 1) * width, height, 0, 0, 0, 0, 0});
+        s.animations.push_back({{i, 0}});
+    }
+    WriteBytes(name + ".dgf", BuildDgf(img));
+    WriteBytes(name, SprWriter::BuildSpr(s));
+}
+
+// The world's data in a scratch folder made the current folder while the benchmark runs.
+class SceneData {
+public:
+    SceneData() {
+        mPrevious = std::filesystem::current_path();
+        mFolder = std::filesystem::temp_directory_path() / ("dw-bench-map-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(mFolder / "data");
+        std::filesystem::current_path(mFolder);
+        std::string config = "#PLACE_Place2PlaceTime";
+        for (int i = 1; i <= 19; ++i) {
+            for (int j = 1; j <= i; ++j) {
+                config += i == j ? " 60" : " 600";
+            }
+        }
+        std::ofstream("game_config.txt") << config << "\n";
+        WriteSheet("tiles.spr", 4, 64, 32, 0, 0);
+        WriteSheet("objs.spr", 4, 64, 96, 32, 88);
+        WriteSheet("fig.spr", 8, 40, 70, 20, 68);
+        WriteSheet("ct999.spr", 11, 16, 16, 8, 8);
+        std::set<std::string> files;
+        for (int id = 0; id < MapCharacter::kIdCount; ++id) {
+            files.insert(MapCharacter::DefaultSpriteFile(id));
+        }
+        files.erase("");
+        for (const std::string& f : files) {
+            std::ofstream(f) << "#type 1\n#format fig.spr 1\n#data 0\n#data 1\n#data 2\n#data 3\n#data 4\n#data 5\n";
+        }
+        MapImage map = MapImage::Open(kSide, kSide);
+        map.tileSprite = "tiles.spr";
+        map.objectSprite = "objs.spr";
+        map.startX = 1;
+        map.startY = 1;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                map.At(x, y).tile = (x + y) % 4;
+                map.At(x, y).object = (x * 3 + y * 5) % 7 == 0 ? (x + y) % 4 : -1;
+            }
+        }
+        std::string error;
+        for (int i = 0; i < GameState::kPlaceCount; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "m%02d.map", i);
+            mOk = mOk && map.WriteBinaryFile(name, error);
+        }
+    }
+    ~SceneData() {
+        std::error_code ignored;
+        std::filesystem::current_path(mPrevious, ignored);
+        std::filesystem::remove_all(mFolder, ignored);
+    }
+    bool Ok() const { return mOk; }
+
+private:
+    std::filesystem::path mPrevious;
+    std::filesystem::path mFolder;
+    bool mOk = true;
+};
+
+// A headless 640 x 480 device installed for the benchmark's life.
+class HeadlessDevice {
+public:
+    HeadlessDevice() {
+        mPreviousD3D = TovDirect3D::Install(&mD3D);
+        mPreviousDevice = TovGraphicsDevice::Install(&mDevice);
+        mD3D.SetAdapterFactory([] { return platform::gfx::CreateAdapter(platform::gfx::Backend::Null); });
+        mOk = mDevice.Create(nullptr, 640, 480, 60, false, false, false, 2, true) == 0;
+        if (mOk) {
+            mDevice.ApplyScreenTransforms();
+            if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(mDevice.GetDevice())) {
+                null->SetRecording(false);
+            }
+        }
+    }
+    ~HeadlessDevice() {
+        mDevice.Release();
+        TovGraphicsDevice::Install(mPreviousDevice);
+        TovDirect3D::Install(mPreviousD3D);
+    }
+    bool Ok() const { return mOk; }
+
+private:
+    TovDirect3D mD3D;
+    TovGraphicsDevice mDevice;
+    TovDirect3D* mPreviousD3D = nullptr;
+    TovGraphicsDevice* mPreviousDevice = nullptr;
+    bool mOk = false;
+};
+
+int BusiestPlace(const GameState& game) {
+    std::array<int, GameState::kPlaceCount> counts{};
+    for (const RTChara* object : game.GetDayObjects()) {
+        const int place = object->GetState().place;
+        if (place >= 1 && place < GameState::kPlaceCount) {
+            ++counts[std::size_t(place)];
+        }
+    }
+    int best = 1;
+    for (int p = 1; p < GameState::kPlaceCount; ++p) {
+        best = counts[std::size_t(p)] > counts[std::size_t(best)] ? p : best;
+    }
+    return best;
+}
+
+void BM_BusiestPlaceMoveAndDraw(benchmark::State& state) {
+    SceneData data;
+    HeadlessDevice device;
+    if (!data.Ok() || !device.Ok()) {
+        state.SkipWithError("data or device not ready");
+        return;
+    }
+    TovRandom::Seed(kSeed);
+    GameState game;
+    game.NewGame(1, "first", "last");
+    const int place = BusiestPlace(game);
+    {
+        MapView view;
+        view.SetPlace(game.GetPlace(place));
+        (void)view.Init();
+        // The middle of the map, where most of it fills the screen.
+        view.SetScroll(-(view.GetExtentX() - MapView::kScreenWidth) / 2,
+                       -(view.GetExtentY() - MapView::kScreenHeight) / 2);
+        for (auto _ : state) {
+            view.Move();
+            view.Draw();
+        }
+        state.counters["place"] = place;
+        state.counters["characters"] = view.GetCharacterCount();
+        state.counters["cell_objects"] = static_cast<double>(view.GetCellSprites().size());
+        state.counters["frames_per_second"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BusiestPlaceMoveAndDraw)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,1 @@
+#include "game/world/characters/RTChara160.h"

@@ -1,0 +1,2 @@
+# The tests run the worldtrace program itself.
+add_dependencies(${name} worldtrace)
