@@ -1,5 +1,9 @@
 #include "game/realtime/RealtimeScenes.h"
 
+#include "game/realtime/RTScene.h"
 #include "game/shell/SceneFactoryTable.h"
+#include "game/world/SceneRequest.h"
 
-void RegisterRealtimeScenes(SceneFactoryTable& table) { static_cast<void>(table); }
+void RegisterRealtimeScenes(SceneFactoryTable& table) {
+    (void)table.Register<RTScene>(SceneId::kRealTime);
+}
