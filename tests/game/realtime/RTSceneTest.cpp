@@ -8,7 +8,7 @@
 #include "game/world/GameClock.h"
 #include "game/world/SceneRequest.h"
 
-#include <set>
+
 
 namespace {
 

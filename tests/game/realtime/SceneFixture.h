@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace scenetest {
 
@@ -44,7 +45,7 @@ protected:
         ASSERT_EQ(mSound.Create(nullptr, 2, 22050, 16), TovSoundDevice::kOk);
         const std::vector<std::int16_t> samples(2 * 2205, 1000);
         for (const char* name :
-             {"se008.wav", "se012.wav", "se013.wav", "se014.wav", "se015.wav", "se000.wav", "se001.wav"}) {
+             {"se008.wav", "se012.wav", "se013.wav", "se014.wav", "se015.wav", "se001.wav", "se002.wav"}) {
             ASSERT_TRUE(WriteBytesToFile(name, BuildPcmWave(2, 22050, 16, Pcm16Bytes(samples))));
         }
         platform::input::SetCurrentInput(&mInput);
