@@ -122,13 +122,14 @@ private:
     bool mOk = true;
 };
 
-// A headless 640 x 480 device installed for the benchmark's life.
+// A headless 640 x 480 device installed for the benchmark's life (the null backend, recording off, unless
+// another is asked for).
 class HeadlessDevice {
 public:
-    HeadlessDevice() {
+    explicit HeadlessDevice(platform::gfx::Backend backend = platform::gfx::Backend::Null) {
         mPreviousD3D = TovDirect3D::Install(&mD3D);
         mPreviousDevice = TovGraphicsDevice::Install(&mDevice);
-        mD3D.SetAdapterFactory([] { return platform::gfx::CreateAdapter(platform::gfx::Backend::Null); });
+        mD3D.SetAdapterFactory([backend] { return platform::gfx::CreateAdapter(backend); });
         mOk = mDevice.Create(nullptr, 640, 480, 60, false, false, false, 2, true) == 0;
         if (mOk) {
             mDevice.ApplyScreenTransforms();
@@ -199,7 +200,8 @@ void BM_BusiestPlaceMoveAndDraw(benchmark::State& state) {
 
 void BM_RealtimeSceneFrame(benchmark::State& state) {
     SceneData data;
-    HeadlessDevice device;
+    // Argument 1: the OpenGL backend under the offscreen driver (reported, no target).
+    HeadlessDevice device(state.range(0) == 1 ? platform::gfx::Backend::OpenGL : platform::gfx::Backend::Null);
     if (!data.Ok() || !device.Ok()) {
         state.SkipWithError("data or device not ready");
         return;
@@ -245,4 +247,4 @@ void BM_RealtimeSceneFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BusiestPlaceMoveAndDraw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RealtimeSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealtimeSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
