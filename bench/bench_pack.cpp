@@ -1,4 +1,5 @@
-// Pack archive costs: finding a name among 5,000 entries, and loading a 1 MiB entry from an
+// Pack archive costs: finding a name among 5,000 entries, name lookup against the archive's size
+// (100 to 100,000 entries; "ratio" compares the largest with the smallest, target within 2x), and loading a 1 MiB entry from an
 // archive compared with loading the same bytes from a loose file (ratio in "pack_over_loose").
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ std::string EntryName(int i) {
 class PackBenchFolder {
 public:
     PackBenchFolder() {
-        TovLog::SetFileName("", false);
+        TovLog::SetFileName("/dev/null", false); // lookups of missing names log; keep the figures clean
         std::random_device random;
         mPrevious = std::filesystem::current_path();
         mFolder = std::filesystem::temp_directory_path() / ("dw-bench-pack-" + std::to_string(random()));
@@ -99,6 +100,68 @@ void BM_MissAmong5000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MissAmong5000);
+
+// An archive of `entries` 4-byte entries in the bench folder, in a loader of its own.
+struct SizedArchive {
+    explicit SizedArchive(int entries) {
+        Folder();
+        const std::string file = "sized" + std::to_string(entries) + ".dat";
+        PackWriter writer;
+        for (int i = 0; i < entries; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof(name), "f%07d.bin", i);
+            names.push_back(name);
+            (void)writer.Add(name, std::vector<unsigned char>(4, static_cast<unsigned char>(i)));
+        }
+        (void)writer.WriteFile(file);
+        if (loader.AddPackFile(file.c_str()) != TovPackFileLoader::kAddOk)
+            std::fprintf(stderr, "bench_pack: %s not registered\n", file.c_str());
+    }
+    // Seconds per hit, over `rounds` lookups spread across the archive.
+    double TimeHits(int rounds) const {
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t stride = names.size() / 97 + 1;
+        std::size_t next = 0;
+        for (int i = 0; i < rounds; ++i) {
+            platform::fs::File handle;
+            std::uint32_t size = 0;
+            benchmark::DoNotOptimize(loader.FindFile(names[next].c_str(), handle, size));
+            next = (next + stride) % names.size();
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+    }
+    TovPackFileLoader loader;
+    std::vector<std::string> names;
+};
+
+void BM_FindHitByArchiveSize(benchmark::State& state) {
+    const SizedArchive archive(static_cast<int>(state.range(0)));
+    std::size_t next = 0;
+    const std::size_t stride = archive.names.size() / 97 + 1;
+    for (auto _ : state) {
+        platform::fs::File handle;
+        std::uint32_t size = 0;
+        benchmark::DoNotOptimize(archive.loader.FindFile(archive.names[next].c_str(), handle, size));
+        next = (next + stride) % archive.names.size();
+    }
+}
+BENCHMARK(BM_FindHitByArchiveSize)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The target side by side with its yardstick: a hit among 100,000 entries against one among 100.
+void BM_FindFlatness(benchmark::State& state) {
+    const SizedArchive small(100);
+    const SizedArchive large(100000);
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    for (auto _ : state) {
+        smallSeconds = small.TimeHits(20000);
+        largeSeconds = large.TimeHits(20000);
+    }
+    state.counters["us_at_100"] = smallSeconds * 1e6;
+    state.counters["us_at_100000"] = largeSeconds * 1e6;
+    state.counters["ratio"] = largeSeconds / smallSeconds;
+}
+BENCHMARK(BM_FindFlatness)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void LoadOnce(const char* name) {
     TovFileRead reader;

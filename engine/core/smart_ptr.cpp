@@ -51,3 +51,17 @@ void smart_ptr_base::MoveFrom(smart_ptr_base& other) {
     other.mBase = nullptr;
     other.mRef = nullptr;
 }
+
+void smart_ptr_base::MoveAssign(smart_ptr_base& other) {
+    if (&other == this)
+        return;
+    void* base = other.mBase;
+    const int index = other.mIndex;
+    ref_object* block = other.mRef;
+    other.mBase = nullptr;
+    other.mRef = nullptr;
+    Release();
+    mBase = base;
+    mIndex = index;
+    mRef = block;
+}

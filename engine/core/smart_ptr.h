@@ -80,6 +80,9 @@ protected:
     void Assign(const smart_ptr_base& other);
     // Takes other's reference over without counting; other becomes empty.
     void MoveFrom(smart_ptr_base& other);
+    // Nothing for self-assignment; else takes other's fields first, then releases the old reference
+    // (which may destroy the object that held other), then holds the taken reference.
+    void MoveAssign(smart_ptr_base& other);
 
     void* mBase = nullptr;
     int mIndex = 0;
@@ -108,10 +111,7 @@ public:
         return *this;
     }
     smart_ptr& operator=(smart_ptr&& other) noexcept {
-        if (&other != this) {
-            Release();
-            MoveFrom(other);
-        }
+        MoveAssign(other);
         return *this;
     }
     smart_ptr& operator=(std::nullptr_t) {

@@ -84,10 +84,16 @@ int TovPackFileLoader::AddPackFile(const char* path) {
     std::memcpy(archive.header, header, sizeof(header));
     archive.entries = entries;
     archive.count = static_cast<int>(count);
-    archive.buckets.assign(bucketCount, {});
+    archive.bucketCount = bucketCount;
+    archive.index.clear();
+    archive.index.reserve(count);
     const PACKFILEINFO* records = entries.Get();
-    for (std::uint32_t i = 0; i < count; ++i)
-        archive.buckets[records[i].bucket].push_back(&records[i]);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        // Only a record in the bucket its name hashes to can be found; the first such one wins.
+        const std::string_view name(records[i].name);
+        if (records[i].bucket == TovFileName::Hash(name) % bucketCount)
+            archive.index.try_emplace(name, &records[i]);
+    }
     archive.path = path;
     archive.hostPath = host;
     return kAddOk;
@@ -97,21 +103,19 @@ int TovPackFileLoader::FindFile(const char* name, platform::fs::File& handle, st
     if (name == nullptr)
         return kNotFound;
     const std::string lowered = TovFileName::ToLower(name);
-    const std::uint32_t hash = TovFileName::Hash(lowered);
     for (const auto& [path, archive] : mArchives) {
-        if (archive.buckets.empty())
+        const auto found = archive.index.find(lowered);
+        if (found == archive.index.end())
             continue;
-        for (const PACKFILEINFO* record : archive.buckets[hash % archive.buckets.size()]) {
-            if (lowered != record->name)
-                continue;
-            platform::fs::File file;
-            if (!file.Open(archive.hostPath.c_str(), platform::fs::OpenMode::Read) ||
-                file.Seek(record->offset, platform::fs::SeekFrom::Begin) != record->offset)
-                return kNotFound;
-            handle = std::move(file);
-            size = record->size;
-            return kFound;
-        }
+        const PACKFILEINFO* record = found->second;
+        // Each handle gets its own descriptor: readers on other threads keep their own positions.
+        platform::fs::File file;
+        if (!file.Open(archive.hostPath.c_str(), platform::fs::OpenMode::Read) ||
+            file.Seek(record->offset, platform::fs::SeekFrom::Begin) != record->offset)
+            return kNotFound;
+        handle = std::move(file);
+        size = record->size;
+        return kFound;
     }
     return kNotFound;
 }
@@ -131,5 +135,5 @@ const PACKFILEINFO* TovPackFileLoader::GetDirectory(const char* path, int& count
 
 std::uint32_t TovPackFileLoader::GetBucketCount(const char* path) const {
     const auto it = path != nullptr ? mArchives.find(path) : mArchives.end();
-    return it == mArchives.end() ? 0 : static_cast<std::uint32_t>(it->second.buckets.size());
+    return it == mArchives.end() ? 0 : it->second.bucketCount;
 }

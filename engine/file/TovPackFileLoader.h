@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/smart_ptr.h"
@@ -61,7 +63,10 @@ private:
         unsigned char header[kHeaderSize] = {};
         smart_ptr<PACKFILEINFO> entries; // owns the array of directory records
         int count = 0;
-        std::vector<std::vector<const PACKFILEINFO*>> buckets;
+        std::uint32_t bucketCount = 0;
+        // Name to the record a bucket search finds (the first in file order in the bucket its hash
+        // picks): the format's hash has few values, so searching buckets grows with the archive.
+        std::unordered_map<std::string_view, const PACKFILEINFO*> index;
         std::string path;     // as registered
         std::string hostPath; // where it was found, opened again at each lookup
     };

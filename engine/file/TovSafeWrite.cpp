@@ -3,6 +3,9 @@
 #include "engine/file/TovFileName.h"
 #include "engine/log/TovLog.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 std::string FolderOf(const std::string& path) {
@@ -87,4 +90,26 @@ TovSafeWriter::Result TovWriteFileSafely(const char* name, const void* data, std
     if (const auto rc = writer.Write(data, size); rc != TovSafeWriter::kOk)
         return rc;
     return writer.Commit();
+}
+
+int TovSweepSafeWriteLeftovers(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator entries(folder, ec);
+    if (ec)
+        return 0;
+    int removed = 0;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        // Symbolic links and folders are never the writer's.
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !platform::fs::IsUniqueName(name))
+            continue;
+        if (platform::fs::RemoveFile(entry.path().c_str())) {
+            TovLog::Printf("%s: removed a temporary file an interrupted write left", entry.path().c_str());
+            ++removed;
+        } else {
+            TovLog::Printf("%s: a temporary file an interrupted write left cannot be removed", entry.path().c_str());
+        }
+    }
+    return removed;
 }

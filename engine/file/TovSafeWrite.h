@@ -51,3 +51,9 @@ private:
 
 // Replaces the game file `name` with `size` bytes at `data` through TovSafeWriter.
 [[nodiscard]] TovSafeWriter::Result TovWriteFileSafely(const char* name, const void* data, std::size_t size);
+
+// Removes the temporary files interrupted writes left in `folder` (a host folder such as "data",
+// not searched below): only names the safe writer makes ("NAME.PID.N.tmp"); saves and any other
+// file stay. Each removal is logged. Returns the number removed; a missing folder removes nothing.
+// The game's start-up runs this once, before anything is saved; tools never do.
+int TovSweepSafeWriteLeftovers(const std::string& folder);

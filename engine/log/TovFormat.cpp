@@ -131,6 +131,8 @@ bool ParseSpec(const char*& p, Spec& spec) {
         return spec.length == Spec::Length::None;
     case '%':
         return true;
+    case 'p':
+        return spec.length == Spec::Length::None;
     default:
         return false;
     }
@@ -189,6 +191,23 @@ void PutInteger(Sink& sink, const Spec& spec, std::uint64_t magnitude, bool nega
         sink.Put(digits[--count]);
     if (spec.leftAlign)
         sink.Repeat(' ', pad);
+}
+
+// Pointers read as 0x followed by lower-case hex digits, padded as a whole.
+void PutPointer(Sink& sink, const Spec& spec, std::uint64_t address) {
+    char text[2 + 16];
+    std::size_t length = 0;
+    text[length++] = '0';
+    text[length++] = 'x';
+    char digits[16];
+    std::size_t count = 0;
+    do {
+        digits[count++] = "0123456789abcdef"[address % 16];
+        address /= 16;
+    } while (address != 0);
+    while (count > 0)
+        text[length++] = digits[--count];
+    PutPadded(sink, spec, text, length);
 }
 
 void FetchSigned(const Spec& spec, va_list& args, std::uint64_t& magnitude, bool& negative) {
@@ -254,7 +273,11 @@ std::size_t TovFormatV(char* out, std::size_t capacity, const char* format, va_l
         Spec spec;
         if (!ParseSpec(p, spec)) {
             sink.Put(start, static_cast<std::size_t>(p - start));
-            continue;
+            if (spec.conversion == '\0')
+                continue; // the format ends inside the conversion: nothing left to misread
+            // Which argument comes next is unknown now: reading on could take an integer for a string.
+            sink.Put(kTovFormatStopMarker, std::strlen(kTovFormatStopMarker));
+            break;
         }
         if (spec.widthFromArgs) {
             const int width = va_arg(ap, int);
@@ -286,6 +309,13 @@ std::size_t TovFormatV(char* out, std::size_t capacity, const char* format, va_l
             while (text[length] != '\0' && (spec.precision < 0 || length < static_cast<std::size_t>(spec.precision)))
                 ++length;
             PutPadded(sink, spec, text, length);
+            break;
+        }
+        case 'p': {
+            const std::uint64_t address = reinterpret_cast<std::uintptr_t>(va_arg(ap, const void*));
+            spec.conversion = 'x';
+            spec.alternate = false;
+            PutPointer(sink, spec, address);
             break;
         }
         case 'd':

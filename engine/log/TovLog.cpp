@@ -18,13 +18,11 @@ LogState& State() {
     return state;
 }
 
-// The engine's default log, started afresh when the program starts.
-[[maybe_unused]] const bool kDefaultLogSet = [] {
-    TovLog::SetFileName("TovSDKlog.txt", true);
-    return true;
-}();
-
 } // namespace
+
+void TovLog::OpenLogFile(const char* name) {
+    SetFileName(name != nullptr ? name : kDefaultFileName, true);
+}
 
 void TovLog::SetFileName(const char* name, bool deleteOld) {
     LogState& state = State();
@@ -46,23 +44,29 @@ void TovLog::Write(const char* text) {
     // The line is built first so that it reaches the file in one write. A CR LF already in the text
     // stays one line end rather than becoming CR CR LF.
     std::string line;
+    std::string plainLine; // LF line ends, for standard error
     char previous = '\0';
     for (const char* p = text; *p != '\0'; ++p) {
         if (*p == '\n' && previous != '\r')
             line += '\r';
         line += *p;
+        if (*p != '\r' || p[1] != '\n')
+            plainLine += *p;
         previous = *p;
     }
     if (previous != '\n') {
         if (previous != '\r')
             line += '\r';
         line += '\n';
+        plainLine += '\n';
     }
 
     LogState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
-    if (state.fileName.empty())
+    if (state.fileName.empty()) {
+        std::fwrite(plainLine.data(), 1, plainLine.size(), stderr);
         return;
+    }
     std::FILE* file = std::fopen(state.fileName.c_str(), "ab");
     if (file == nullptr)
         return; // an unwritable log swallows the message

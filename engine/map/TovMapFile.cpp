@@ -86,11 +86,28 @@ int TovMapFile::LoadFromMemory(const unsigned char* data, std::size_t size, cons
         cell = DecodeCell(at);
         at += kCellSize;
     }
+    // Walkers start and leave on the grid; a point off it would strand them and overflow the screen
+    // conversion.
+    const auto onGrid = [width, height](std::int32_t x, std::int32_t y) {
+        return x >= 0 && y >= 0 && static_cast<std::uint32_t>(x) < width && static_cast<std::uint32_t>(y) < height;
+    };
+    const auto startX = static_cast<std::int32_t>(ReadU32(data + kStartXOffset));
+    const auto startY = static_cast<std::int32_t>(ReadU32(data + kStartYOffset));
+    if (!onGrid(startX, startY)) {
+        TovLog::Printf("map %s: start cell (%d, %d) lies outside its %u x %u grid", shown, startX, startY, width,
+                       height);
+        return kLoadCorrupt;
+    }
     std::vector<ExitPoint> exits(exitCount);
     for (ExitPoint& exit : exits) {
         exit.x = static_cast<std::int32_t>(ReadU32(at));
         exit.y = static_cast<std::int32_t>(ReadU32(at + 4));
         at += kExitSize;
+        if (!onGrid(exit.x, exit.y)) {
+            TovLog::Printf("map %s: exit point (%d, %d) lies outside its %u x %u grid", shown, exit.x, exit.y, width,
+                           height);
+            return kLoadCorrupt;
+        }
     }
 
     mHeader = header;

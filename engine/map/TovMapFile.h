@@ -1,6 +1,6 @@
 #pragma once
 // A tile map file: the 256-byte header, a grid of 32-byte cells and the exit points. A file whose
-// sizes do not fit its data is refused with a log line and the map loaded before stays as it was.
+// sizes do not fit its data, or whose start cell or an exit point lies off its grid, is refused with a log line and the map loaded before stays as it was.
 // Not thread-safe; a map is read by whichever thread owns the world at the time.
 
 #include <array>
@@ -60,7 +60,7 @@ public:
     TovMapFile& operator=(const TovMapFile&) = default;
 
     // Reads the file through the engine file reader. kLoadUnreadable when it cannot be read,
-    // kLoadCorrupt when its sizes do not fit, else the result of OnLoad.
+    // kLoadCorrupt when its sizes do not fit or a point lies off the grid, else the result of OnLoad.
     [[nodiscard]] int Load(const char* name);
     // The same from bytes already in memory; `name` only names the file in the log.
     [[nodiscard]] int LoadFromMemory(const unsigned char* data, std::size_t size, const char* name);

@@ -53,8 +53,10 @@ void TovSpriteSurface::Clear() {
 int TovSpriteSurface::Set(const TovTextuer* texture, const TovRect& sourceRect, float originX, float originY, float z,
                           std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3) {
     Clear();
-    const int w = sourceRect.right - sourceRect.left;
-    const int h = sourceRect.bottom - sourceRect.top;
+    int w = 0;
+    int h = 0;
+    if (!SourceSize(texture, sourceRect, w, h))
+        return kBadSourceRect;
     mTexture = texture;
     mIsSet = true;
     TovSpriteSurfaceBase::SetOrigin(originX, originY, z);

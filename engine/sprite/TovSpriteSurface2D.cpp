@@ -48,9 +48,12 @@ int TovSpriteSurface2D::Set(const TovTextuer* texture, const TovRect& sourceRect
     Clear();
     mCellScaleX = mCellScaleY = 1.0f;
     mHasCellScale = false;
+    int w = 0;
+    int h = 0;
+    if (!SourceSize(texture, sourceRect, w, h))
+        return kBadSourceRect;
     mTexture = texture;
-    SetSourceRect(sourceRect.left, sourceRect.top, sourceRect.right - sourceRect.left,
-                  sourceRect.bottom - sourceRect.top);
+    SetSourceRect(sourceRect.left, sourceRect.top, w, h);
     SetOrigin(originX, originY, z);
     SetColors(color0, color1, color2, color3);
     return 0;

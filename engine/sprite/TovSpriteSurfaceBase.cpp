@@ -1,6 +1,11 @@
 #include "engine/sprite/TovSpriteSurfaceBase.h"
 
+#include "engine/graphics/TovTextuer.h"
+#include "engine/log/TovLog.h"
+
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -97,4 +102,20 @@ void TovSpriteSurfaceBase::SetCellRotation(float yaw, float pitch, float roll) {
     mCellPitch = pitch;
     mCellRoll = roll;
     mHasCellRotation = true;
+}
+
+bool TovSpriteSurfaceBase::SourceSize(const TovTextuer* texture, const TovRect& r, int& width, int& height) {
+    // Edges come from sprite files: the difference is taken wide so that far-apart edges cannot wrap.
+    const std::int64_t w = std::int64_t{r.right} - r.left;
+    const std::int64_t h = std::int64_t{r.bottom} - r.top;
+    const std::int64_t maxW = texture != nullptr && texture->GetWidth() > 0 ? texture->GetWidth() : INT_MAX;
+    const std::int64_t maxH = texture != nullptr && texture->GetHeight() > 0 ? texture->GetHeight() : INT_MAX;
+    if (w < 0 || h < 0 || w > maxW || h > maxH) {
+        TovLog::Printf("sprite cell (%d, %d)-(%d, %d) refused: edges out of order or larger than its %dx%d picture",
+                       r.left, r.top, r.right, r.bottom, static_cast<int>(maxW), static_cast<int>(maxH));
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }

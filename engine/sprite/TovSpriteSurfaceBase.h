@@ -16,7 +16,10 @@ public:
     TovSpriteSurfaceBase& operator=(const TovSpriteSurfaceBase&) = delete;
 
     // texture may be null for an untextured quad; it is not owned and must outlive the surface.
-    // Colours: top-left, top-right, bottom-left, bottom-right. 0 ok.
+    // Colours: top-left, top-right, bottom-left, bottom-right. 0 ok; kBadSourceRect (logged, the
+    // surface left cleared and unset) for a rectangle whose edges are out of order or whose size
+    // exceeds the texture (or an int, without a texture).
+    static constexpr int kBadSourceRect = 1;
     virtual int Set(const TovTextuer* texture, const TovRect& sourceRect, float originX, float originY, float z,
                     std::uint32_t color0, std::uint32_t color1, std::uint32_t color2, std::uint32_t color3) = 0;
     // The draw operations combine their own scale and rotation with the cell's, queue the world
@@ -65,6 +68,8 @@ public:
     bool HasCellRotation() const { return mHasCellRotation; }
 
 protected:
+    // Width and height of sourceRect when it is usable on texture (see Set); false, logged, when not.
+    static bool SourceSize(const TovTextuer* texture, const TovRect& sourceRect, int& width, int& height);
     // Queues translation, then rotation when rotate, then scaling when scale.
     virtual void FillWorld(float x, float y, float z, bool rotate, float yaw, float pitch, float roll, bool scale,
                            float scaleX, float scaleY) = 0;

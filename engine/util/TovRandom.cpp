@@ -1,5 +1,7 @@
 #include "engine/util/TovRandom.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr int kShift = 397;
@@ -73,11 +75,35 @@ TovRandomSource* TovRandom::Install(TovRandomSource* source) {
     return previous;
 }
 
+namespace {
+
+std::atomic<TovRandom::AccessCheck> gCheck{nullptr};
+std::atomic<void*> gCheckContext{nullptr};
+
+void RunAccessCheck() {
+    if (const TovRandom::AccessCheck check = gCheck.load(std::memory_order_acquire))
+        check(gCheckContext.load(std::memory_order_acquire));
+}
+
+} // namespace
+
+void TovRandom::SetAccessCheck(AccessCheck check, void* context) {
+    gCheck.store(nullptr, std::memory_order_release);
+    gCheckContext.store(context, std::memory_order_release);
+    gCheck.store(check, std::memory_order_release);
+}
+
+bool TovRandom::HasAccessCheck(void* context) {
+    return gCheck.load(std::memory_order_acquire) != nullptr && gCheckContext.load(std::memory_order_acquire) == context;
+}
+
 void TovRandom::Seed(std::uint32_t seed) {
+    RunAccessCheck();
     Source().Seed(seed);
 }
 
 std::uint32_t TovRandom::Next() {
+    RunAccessCheck();
     return Source().Next();
 }
 

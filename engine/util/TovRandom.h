@@ -53,6 +53,12 @@ public:
     // Next() modulo n; 0 when n is 0.
     static std::uint32_t NextBelow(std::uint32_t n);
 
+    // Called before every draw and seeding while set (null: none), so that the owner of the world can
+    // catch a draw from the wrong thread; set and cleared only while no other thread draws.
+    using AccessCheck = void (*)(void* context);
+    static void SetAccessCheck(AccessCheck check, void* context);
+    static bool HasAccessCheck(void* context);
+
     // The installed generator; Install(nullptr) goes back to the program's own. Returns the previous.
     static TovRandomSource& Source();
     static TovRandomSource* Install(TovRandomSource* source);

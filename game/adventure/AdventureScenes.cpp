@@ -1,5 +1,8 @@
 #include "game/adventure/AdventureScenes.h"
 
+#include "game/adventure/ADVScene.h"
 #include "game/shell/SceneFactoryTable.h"
 
-void RegisterAdventureScenes(SceneFactoryTable& table) { static_cast<void>(table); }
+void RegisterAdventureScenes(SceneFactoryTable& table) {
+    table.Register<ADVScene>(ADVScene::kSceneId);
+}

@@ -10,9 +10,12 @@ const RuleBook& HighRules();
 
 // Event-picture numbers of the pictures the rules mark seen (their index in the event-picture table).
 namespace EventCg {
+constexpr int kH023b = 133;
 constexpr int kEs3202c = 234;
 constexpr int kEs3301b = 236;
 constexpr int kEs3301c = 237;
 constexpr int kEs3301e = 239;
 constexpr int kEs4502b = 283;
+constexpr int kA008a = 299;
+constexpr int kD022b = 313;
 } // namespace EventCg

@@ -150,6 +150,10 @@ std::size_t CharacterState::Load(const unsigned char* data, std::size_t size) {
     if (storedExtra < 0 || static_cast<std::size_t>(storedExtra) > size - kBlockSize) {
         return 0;
     }
+    const std::int32_t storedSpeed = ReadInt(data + kSpeedOffset);
+    if (storedSpeed < 0 || storedSpeed > kMaxStoredSpeed) {
+        return 0;
+    }
     RecordSync io = RecordSync::ForLoad(std::span<const std::uint8_t>(data, kBlockSize));
     SyncBlock(io);
     extra.assign(data + kBlockSize, data + kBlockSize + storedExtra);

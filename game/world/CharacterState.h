@@ -21,6 +21,10 @@ public:
 
     static constexpr std::size_t kBlockSize = 144;
     static constexpr int kDefaultSpeed = 24;
+    // Stored speeds a record may carry: the game sets 0 to 32 frames a tile; far beyond that a step
+    // never ends or its ramp overflows, so such a record is refused.
+    static constexpr int kMaxStoredSpeed = 1000;
+    static constexpr std::size_t kSpeedOffset = 12;
     static constexpr Rect kDefaultHitRect{-20, -60, 20, 10};
     static constexpr int kDefaultIconOffsetX = 30;
     static constexpr int kDefaultIconOffsetY = 75;

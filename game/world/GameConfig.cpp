@@ -86,7 +86,9 @@ std::string LevelKey(const char* prefix, int level, const char* suffix) {
 GameConfig::LoadResult GameConfig::LoadGameConfig(const char* fileName) {
     TovDataFileParser parser;
     if (parser.Load(fileName) != TovDataFileParser::kOk) {
-        TovLog::Printf("%s cannot be read; the game configuration is unchanged", fileName);
+        TovLog::Printf("%s cannot be read; the game configuration is unchanged (pitch lists hold zeros until a file "
+                       "loads)",
+                       fileName);
         return kCannotRead;
     }
     Apply(parser, fileName);
@@ -205,4 +207,16 @@ int GameConfig::GetAdvProgressTimeEx(int i) const {
         return 0;
     }
     return mAdvProgressTimeEx[i];
+}
+
+int GameConfig::UsableSpeed(int value, int normalValue, int bound, const char* what) {
+    if (value > 0)
+        return value;
+    if (normalValue > 0) {
+        TovLog::Printf("game configuration: %s %d is not positive; the NORMAL level's %d is used", what, value,
+                       normalValue);
+        return normalValue;
+    }
+    TovLog::Printf("game configuration: %s %d is not positive; %d is used", what, value, bound);
+    return bound;
 }

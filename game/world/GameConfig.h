@@ -10,10 +10,12 @@
 class TovDataFileParser;
 
 // Per-level records are indexed 0 HARD, 1 NORMAL, 2 EASY.
+// Each pitch list always holds three entries: zeros until a file gives them, as for a missing key,
+// so a reader never indexes an empty list.
 struct PitchLevel {
-    std::vector<int> strikeLine;
-    std::vector<int> foulLine;
-    std::vector<int> ballSpeed;
+    std::vector<int> strikeLine = std::vector<int>(3, 0);
+    std::vector<int> foulLine = std::vector<int>(3, 0);
+    std::vector<int> ballSpeed = std::vector<int>(3, 0);
 };
 
 struct UsagiLevel {
@@ -96,6 +98,11 @@ public:
     const MazeRecord& GetMazeMap(int i) const { return mMaze[CheckLevel(i, "maze")]; }
     const DarumaRecord& GetDaruma() const { return mDaruma; }
     const DebugSettings& GetDebug() const { return mDebug; }
+
+    // A speed or count from the file that a divide or a loop will use: a positive value stands; else
+    // the NORMAL level's value when that is positive, else `bound` (both logged with `what`). The
+    // stored values stay as the file gave them.
+    static int UsableSpeed(int value, int normalValue, int bound, const char* what);
 
 private:
     static int CheckLevel(int level, const char* what);

@@ -314,6 +314,7 @@ int GameState::ArrivalDirection(int place) {
 }
 
 void GameState::MoveToPlace(RTChara* object, int newPlace, bool toEntry) {
+    ClaimWorld("MoveToPlace");
     Place* target = GetPlace(newPlace);
     if (object == nullptr || target == nullptr) {
         TovLog::Printf("GameState::MoveToPlace: object %d to place %d refused",
@@ -374,6 +375,7 @@ bool GameState::IsNightMode() const {
 // --- Mails --------------------------------------------------------------------------------------------
 
 void GameState::PostMail(std::string_view text) {
+    ClaimWorld("PostMail");
     MailRecord mail;
     mClock.GetTime(mail.hour, mail.minute);
     mail.text = std::string(text);
@@ -381,6 +383,7 @@ void GameState::PostMail(std::string_view text) {
 }
 
 bool GameState::TakeNewMails(std::deque<MailRecord>& out) {
+    ClaimWorld("TakeNewMails");
     for (std::size_t i = static_cast<std::size_t>(mMailsTaken); i < mMails.size(); ++i) {
         out.push_back(mMails[i]);
     }

@@ -184,6 +184,9 @@ private:
     // Main-thread entries call this before touching the world: a worker that has finished is joined; one
     // that still runs is a caller's fault (asserted in debug builds) and is stopped first.
     void ClaimWorld(const char* what);
+    // The random source's check while a worker runs: a main-thread draw claims the world like any entry.
+    static void CheckRandomAccess(void* game);
+    void ReleaseRandomCheck();
     void SetGameLoaded(bool loaded);
     // Arriving back on the map on an exit tile must not count as leaving at once.
     void SuppressHeroExit();

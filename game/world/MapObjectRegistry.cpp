@@ -4,6 +4,7 @@
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "game/world/RTChara.h"
+#include "game/world/characters/ClassmateFactory.h"
 #include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/RTChara000.h"
 #include "game/world/characters/RTCharaPlain.h"
@@ -162,6 +163,9 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     }
     if (RTChara* crowd = CreateCrowdBehaviour(classNumber)) {
         return crowd;
+    }
+    if (RTChara* classmate = CreateClassmateBehaviour(classNumber)) {
+        return classmate;
     }
     // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
     return new RTCharaPlain();

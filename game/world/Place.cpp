@@ -86,12 +86,16 @@ bool Place::IsTileBlocked(int tileX, int tileY) const {
 }
 
 bool Place::FindNearestExit(int tileX, int tileY, int& exitX, int& exitY) const {
+    // Any two ints differ by less than 2^32, so a square fits 64 bits and the sum of two 128.
+    __extension__ using Wide = unsigned __int128;
     bool found = false;
-    std::int64_t best = 0;
+    Wide best = 0;
     for (const ExitPoint& exit : GetExits()) {
         const std::int64_t dx = std::int64_t{exit.x} - tileX;
         const std::int64_t dy = std::int64_t{exit.y} - tileY;
-        const std::int64_t d = dx * dx + dy * dy;
+        const auto ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
+        const auto ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
+        const Wide d = Wide{ax} * ax + Wide{ay} * ay;
         if (!found || d < best) {
             found = true;
             best = d;

@@ -452,6 +452,9 @@ void GameState::OnKaisouFinished(SceneParameterStore& store) {
         return;
     }
     if (choice != 1) {
+        // Writing nothing would open the recollection menu again and again.
+        TovLog::Printf("GameState::OnSceneFinished: recollection choice %d is unknown; back to the title", choice);
+        store.Set(RoutineKey::kNextScene, SceneId::kTitle);
         return;
     }
     const int entry = store.Get(kKaisouExecAdvNo, 0);

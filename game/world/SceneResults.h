@@ -7,8 +7,9 @@
 namespace SceneResults {
 
 // Shift-JIS: the pair written into the title's name keys when the title leaves them empty.
-inline constexpr const char* kDefaultFirstName = "\x91\xbe\x98\x59"; // 太郎
-inline constexpr const char* kDefaultLastName = "\x8e\x52\x93\x63";  // 山田
+// "TitleScene::FirstName" is the upper name box, the family name; "TitleScene::LastName" the given name.
+inline constexpr const char* kDefaultFirstName = "\x8e\x52\x93\x63"; // 山田
+inline constexpr const char* kDefaultLastName = "\x91\xbe\x98\x59";  // 太郎
 
 // Opened after the second extra script when value 1003 is 1.
 inline constexpr const char* kQuizPageUrl = "https://duskwillows.example/dw/quiz/index.html";

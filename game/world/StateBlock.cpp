@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -261,7 +262,11 @@ int StateBlock::GetFlagValue(int n) const {
 
 int StateBlock::IncrementFlag(int n) {
     if (n >= 0 && n < kAdvCount) {
-        ++mTable[static_cast<std::size_t>(kAdvPlayCountBase + n)];
+        // A counter a saved file carries at its top stays there rather than wrapping to "never played".
+        int& count = mTable[static_cast<std::size_t>(kAdvPlayCountBase + n)];
+        if (count < INT_MAX) {
+            ++count;
+        }
     } else {
         TovLog::Printf("StateBlock: ADV %d outside 0..%d, play not counted", n, kAdvCount - 1);
     }
@@ -359,9 +364,10 @@ int StateBlock::GetPlaceOpen(int place) const {
 
 void StateBlock::ChangePlaceOpen(int place, int mode) {
     if (int* entry = TableEntry(kPlaceOpenBase, kPlaceCount, place, "place")) {
-        if (mode == 0) {
+        // Saturating: a saved counter at either end of the range must not wrap to the other.
+        if (mode == 0 && *entry < INT_MAX) {
             ++*entry;
-        } else if (mode == 1) {
+        } else if (mode == 1 && *entry > INT_MIN) {
             --*entry;
         }
     }

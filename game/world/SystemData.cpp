@@ -88,12 +88,19 @@ std::vector<std::uint8_t> SystemData::WriteFileImage() const {
 }
 
 bool SystemData::ReadFileImage(std::span<const std::uint8_t> image) {
+    if (!ReadFileImageAsStored(image)) {
+        return false;
+    }
+    CheckRanges();
+    return true;
+}
+
+bool SystemData::ReadFileImageAsStored(std::span<const std::uint8_t> image) {
     if (image.size() != kFileSize) {
         return false;
     }
     auto sync = RecordSync::ForLoad(image);
     SyncFile(sync);
-    CheckRanges();
     return sync.Ok();
 }
 

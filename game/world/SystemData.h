@@ -38,6 +38,8 @@ public:
     // The 3052-byte file image, and its reverse (false, nothing changed, when `image` is not 3052 bytes).
     std::vector<std::uint8_t> WriteFileImage() const;
     [[nodiscard]] bool ReadFileImage(std::span<const std::uint8_t> image);
+    // The same without correcting values out of range: the fields as stored (inspection tools).
+    [[nodiscard]] bool ReadFileImageAsStored(std::span<const std::uint8_t> image);
     // Zero file bytes, then the default settings. Leaves dataVersion and the in-memory flag alone.
     void SetDefaults();
 
@@ -81,6 +83,8 @@ public:
     bool GetVoiceCategory2On() const { return mVoiceCategory2On != 0; }
     void SetVoiceCategory2On(bool on) { mVoiceCategory2On = on ? 1 : 0; }
     // Volumes are percentages; setters keep them within 0..100.
+    // Volumes are percentages: what a stored value outside 0..100 is taken as.
+    static int ClampVolume(int volume) { return volume < 0 ? 0 : (volume > 100 ? 100 : volume); }
     int GetVoiceVolume() const { return mVoiceVolume; }
     void SetVoiceVolume(int volume) { mVoiceVolume = ClampVolume(volume); }
     int GetBgmVolume() const { return mBgmVolume; }
@@ -108,7 +112,6 @@ public:
 private:
     void SyncFile(RecordSync& sync);
     void CheckRanges();
-    static int ClampVolume(int volume) { return volume < 0 ? 0 : (volume > 100 ? 100 : volume); }
     void ReadDataVersion();
 
     std::string mFolder;

@@ -4,6 +4,7 @@
 #include "game/world/TimeProgress.h"
 
 #include "engine/log/TovLog.h"
+#include "engine/util/TovRandom.h"
 #include "game/world/GameState.h"
 
 #include <cassert>
@@ -51,12 +52,14 @@ smart_ptr<TimeProgress> GameState::StartTimeProgress(int frames) {
     mProgressFrames = (frames >= 0 && frames <= left) ? frames : left;
     mAbortWorker.store(false, std::memory_order_release);
     mWorkerProgress = mProgress.Get();
+    TovRandom::SetAccessCheck(&GameState::CheckRandomAccess, this);
     if (!mWorker.Start()) {
         // Without a thread the frames run here, so the scene still sees 100 and the day goes on.
         TovLog::Printf("GameState::StartTimeProgress: no worker thread; %d frames run at once", mProgressFrames);
         tOnWorker = true;
         RunTimeProgress(*mProgress);
         tOnWorker = false;
+        ReleaseRandomCheck();
     }
     return mProgress;
 }
@@ -69,7 +72,18 @@ bool GameState::FinishTimeProgress() {
     if (mWorker.HasThread()) {
         (void)mWorker.Close();
     }
+    ReleaseRandomCheck();
     return true;
+}
+
+void GameState::CheckRandomAccess(void* game) {
+    static_cast<GameState*>(game)->ClaimWorld("TovRandom draw");
+}
+
+void GameState::ReleaseRandomCheck() {
+    if (TovRandom::HasAccessCheck(this)) {
+        TovRandom::SetAccessCheck(nullptr, nullptr);
+    }
 }
 
 void GameState::StopTimeProgress() {
@@ -78,6 +92,7 @@ void GameState::StopTimeProgress() {
     }
     mAbortWorker.store(true, std::memory_order_release);
     (void)mWorker.Close();
+    ReleaseRandomCheck();
 }
 
 bool GameState::IsTimeProgressRunning() const {

@@ -123,10 +123,14 @@ void MixerCore::MixBuffer(BufferState& s, std::int32_t* accum, std::uint32_t fra
         }
         std::uint64_t b = a + n * step;
         // A notification fires when the frame at its offset is played: each frame belongs to exactly one
-        // half-open stretch [a, b), so nothing fires twice across a stop and a resume.
+        // half-open stretch [a, b), so nothing fires twice across a stop and a resume. A looping buffer's
+        // stretch may run past the end into the start ([end, b) is [0, b - end)): at a fractional rate
+        // ratio the cursor rarely lands on frame 0 exactly, and a point there must fire all the same.
+        const std::uint64_t wrapped = b > end && s.looping ? b - end : 0;
         for (const auto& point : s.points) {
             const std::uint64_t at = static_cast<std::uint64_t>(point.frame) << 32;
-            if (at >= a && at < b && point.notification.signal != nullptr)
+            const bool crossed = (at >= a && at < b) || at < wrapped;
+            if (crossed && point.notification.signal != nullptr)
                 point.notification.signal(point.notification.context);
         }
         done += static_cast<std::uint32_t>(n);

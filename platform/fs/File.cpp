@@ -95,6 +95,24 @@ bool File::CreateUnique(const std::string& prefix, std::string& outPath) {
     return false;
 }
 
+bool IsUniqueName(std::string_view fileName) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (fileName.size() <= kEnd.size() || fileName.substr(fileName.size() - kEnd.size()) != kEnd)
+        return false;
+    fileName.remove_suffix(kEnd.size());
+    // Two dot-led runs of digits, read from the end: N, then PID; something must precede them.
+    for (int run = 0; run < 2; ++run) {
+        std::size_t digits = 0;
+        while (digits < fileName.size() && fileName[fileName.size() - 1 - digits] >= '0' &&
+               fileName[fileName.size() - 1 - digits] <= '9')
+            ++digits;
+        if (digits == 0 || digits + 1 > fileName.size() || fileName[fileName.size() - 1 - digits] != '.')
+            return false;
+        fileName.remove_suffix(digits + 1);
+    }
+    return !fileName.empty();
+}
+
 std::int64_t File::Read(void* buffer, std::size_t n) {
     if (mFd < 0)
         return -1;

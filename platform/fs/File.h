@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform::fs {
 
@@ -37,7 +38,7 @@ public:
     [[nodiscard]] bool Open(const char* path, OpenMode mode);
 
     // Creates a new empty file for writing whose name starts with `prefix` and is not in
-    // use yet; the chosen name is stored in `outPath`.
+    // use yet; the chosen name is stored in `outPath` (prefix + ".PID.N.tmp", see IsUniqueName).
     [[nodiscard]] bool CreateUnique(const std::string& prefix, std::string& outPath);
 
     bool IsOpen() const { return mFd >= 0; }
@@ -59,6 +60,10 @@ public:
 private:
     int mFd = -1;
 };
+
+// True when `fileName` (no folder) is a name CreateUnique makes: a non-empty prefix followed by
+// ".PID.N.tmp" with decimal PID and N.
+bool IsUniqueName(std::string_view fileName);
 
 // Renames `from` over `to` in one step (the old `to` is replaced atomically).
 [[nodiscard]] bool RenameReplace(const char* from, const char* to);

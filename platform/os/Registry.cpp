@@ -126,6 +126,10 @@ bool RegistryIni::Load(const std::string& path) {
 }
 
 void RegistryIni::Parse(std::string_view text) {
+    // Editors that save UTF-8 often start the file with a byte-order mark; it is not part of the first line.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark)
+        text.remove_prefix(kUtf8Mark.size());
     RegistryValues* section = nullptr;
     int lineNumber = 0;
     while (!text.empty()) {

@@ -39,7 +39,7 @@ void SoundTest::TearDown() {
     device.Release();
     TovSoundDevice::Install(mPrevious);
     TovSoundDecoderFactory::Global() = nullptr;
-    TovLog::SetFileName("TovSDKlog.txt", false);
+    TovLog::SetFileName("", false);
     fs::remove_all(mFolder);
 }
 

@@ -92,11 +92,20 @@ int DgfToPng(const std::string& in, const std::string& out) {
     return 0;
 }
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: dgfconv IN OUT   (IN.png -> OUT.dgf, or IN.dgf -> OUT.png)\n"
+                      "exit codes: 0 done, 1 the input is refused or cannot be read or written, 2 wrong command line\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: dgfconv IN OUT   (IN.png -> OUT.dgf, or IN.dgf -> OUT.png)\n");
+        PrintUsage(stderr);
         return 2;
     }
     const std::string in = argv[1], out = argv[2];

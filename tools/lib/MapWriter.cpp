@@ -333,6 +333,8 @@ bool MapImage::FromText(const std::string& text, std::string& error) {
         std::vector<std::uint8_t> bytes;
     };
     std::vector<Patch> patches;
+    std::size_t startLine = std::string::npos;
+    std::vector<std::size_t> exitLines;
     const auto fail = [&error](std::size_t lineIndex, const std::string& why) {
         error = "line " + std::to_string(lineIndex + 1) + ": " + why;
         return false;
@@ -386,8 +388,10 @@ bool MapImage::FromText(const std::string& text, std::string& error) {
             } else if (key == "start") {
                 map.startX = a;
                 map.startY = b;
+                startLine = i;
             } else {
                 map.exits.push_back(ExitPoint{a, b});
+                exitLines.push_back(i);
             }
             continue;
         }
@@ -483,6 +487,22 @@ bool MapImage::FromText(const std::string& text, std::string& error) {
     }
     for (const Patch& patch : patches) {
         std::copy(patch.bytes.begin(), patch.bytes.end(), map.rawHeader.begin() + static_cast<long>(patch.offset));
+    }
+    // The game refuses a map whose start or exits lie off the grid; do not write one.
+    const auto onGrid = [&map](int x, int y) { return x >= 0 && y >= 0 && x < map.width && y < map.height; };
+    if (!onGrid(map.startX, map.startY)) {
+        const std::string why = "start cell (" + std::to_string(map.startX) + ", " + std::to_string(map.startY) +
+                                ") lies outside the grid";
+        if (startLine == std::string::npos) {
+            error = why;
+            return false;
+        }
+        return fail(startLine, why);
+    }
+    for (std::size_t n = 0; n < map.exits.size(); ++n) {
+        if (!onGrid(map.exits[n].x, map.exits[n].y)) {
+            return fail(exitLines[n], "exit point lies outside the grid");
+        }
     }
     *this = std::move(map);
     return true;

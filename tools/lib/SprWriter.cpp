@@ -62,9 +62,21 @@ bool ParseInt(const std::string& word, int& out) {
     return true;
 }
 
+// A float written as its bit pattern: "bits:" and eight hex digits (what FloatText prints for
+// values a decimal does not carry back exactly: subnormals, NaNs with a payload).
+constexpr const char* kBitsPrefix = "bits:";
+
 bool ParseFloat(const std::string& word, float& out) {
     if (word.empty())
         return false;
+    if (word.rfind(kBitsPrefix, 0) == 0) {
+        const std::string hex = word.substr(std::strlen(kBitsPrefix));
+        if (hex.size() != 8 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return false;
+        const auto bits = static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+        std::memcpy(&out, &bits, sizeof out);
+        return true;
+    }
     errno = 0;
     char* end = nullptr;
     out = std::strtof(word.c_str(), &end);
@@ -109,9 +121,17 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
+// The shortest sure text that reads back to the same bits: a decimal when ParseFloat returns
+// exactly f from it, else the bit pattern.
 std::string FloatText(float f) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.9g", double(f));
+    float back = 0;
+    if (ParseFloat(buffer, back) && std::memcmp(&back, &f, sizeof f) == 0)
+        return buffer;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    std::snprintf(buffer, sizeof buffer, "%s%08x", kBitsPrefix, static_cast<unsigned>(bits));
     return buffer;
 }
 

@@ -10,15 +10,24 @@
 
 namespace {
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: maptool totext IN.map OUT.txt\n"
+                         "       maptool fromtext IN.txt OUT.map\n"
+                         "exit codes: 0 done, 1 the input is refused or cannot be read or written, 2 wrong command line\n");
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: maptool totext IN.map OUT.txt\n"
-                         "       maptool fromtext IN.txt OUT.map\n");
+    PrintUsage(stderr);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (argc != 4) {
         return Usage();
     }

@@ -3,6 +3,7 @@
 #include "engine/file/TovFileName.h"
 #include "tools/lib/HostFile.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,10 +19,11 @@ struct KindRule {
 
 const std::map<std::string, KindRule>& Kinds() {
     static const std::map<std::string, KindRule> kinds = {
-        {"picture", {1, 1, true}},       {"eventcg", {1, 1, false}},    {"sheet", {1, 1, true}},
-        {"grid", {1, 1, true}},          {"gridpicture", {1, 1, true}}, {"chara", {1, 1, false}},
-        {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},         {"text", {1, 1, true}},
-        {"wave", {1, 64, false}},        {"music", {1, 1, false}},
+        {"picture", {1, 1, true}},       {"eventcg", {1, 1, false}},      {"sheet", {1, 1, true}},
+        {"grid", {1, 1, true}},          {"gridpicture", {1, 1, true}},   {"chara", {1, 1, false}},
+        {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},           {"text", {1, 1, true}},
+        {"wave", {1, 64, false}},        {"music", {1, 1, false}},        {"script", {1, 1, true}},
+        {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}},
     };
     return kinds;
 }
@@ -55,6 +57,7 @@ bool SampleManifest::Read(const std::string& sourceDir, const std::string& manif
         return false;
     }
     std::map<std::string, int> seen;
+    std::vector<SampleEntry> ranges;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -86,6 +89,11 @@ bool SampleManifest::Read(const std::string& sourceDir, const std::string& manif
             error.reason = "name '" + entry.name + "' holds a folder separator";
             return false;
         }
+        if (entry.kind == "scriptrange") {
+            if (!ExpandRange(entry, ranges, error.reason))
+                return false;
+            continue;
+        }
         const auto previous = seen.emplace(Lowered(entry.name), number);
         if (!previous.second) {
             error.reason = "'" + entry.name + "' is already made on line " + std::to_string(previous.first->second);
@@ -109,6 +117,36 @@ bool SampleManifest::Read(const std::string& sourceDir, const std::string& manif
             }
         }
         mEntries.push_back(std::move(entry));
+    }
+    // Placeholders fill the numbers no other line makes, wherever those lines stand.
+    for (SampleEntry& placeholder : ranges)
+        if (seen.emplace(Lowered(placeholder.name), placeholder.line).second)
+            mEntries.push_back(std::move(placeholder));
+    return true;
+}
+
+bool SampleManifest::ExpandRange(const SampleEntry& line, std::vector<SampleEntry>& out, std::string& reason) {
+    if (line.name.find("%04d") == std::string::npos || line.name.find('%') != line.name.rfind('%') ||
+        line.name.size() + 2 > kMaxName) {
+        reason = "a script range names its files with one %04d in at most 13 bytes";
+        return false;
+    }
+    for (const std::string& arg : line.args) {
+        int first = 0;
+        int last = 0;
+        char rest = 0;
+        const int got = std::sscanf(arg.c_str(), "%d-%d%c", &first, &last, &rest);
+        if (got == 1)
+            last = first;
+        if ((got != 1 && got != 2) || first < 0 || last < first || last > 9999) {
+            reason = "script range '" + arg + "' is not N or A-B within 0-9999";
+            return false;
+        }
+        for (int n = first; n <= last; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, line.name.c_str(), n);
+            out.push_back({line.pack, name, "placeholder", {std::to_string(n)}, line.line});
+        }
     }
     return true;
 }

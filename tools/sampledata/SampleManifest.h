@@ -37,6 +37,9 @@ public:
     static std::string Lowered(const std::string& name);
 
 private:
+    // A "scriptrange" line: placeholder scripts for each number of its ranges ("0-1499", "5000").
+    static bool ExpandRange(const SampleEntry& line, std::vector<SampleEntry>& out, std::string& reason);
+
     std::vector<SampleEntry> mEntries;
     std::string mFileName;
 };

@@ -1,10 +1,13 @@
 #include "tools/sampledata/SampleRecipes.h"
 
+
 #include "platform/text/ShiftJis.h"
 #include "tools/lib/HostFile.h"
 #include "tools/lib/MapWriter.h"
 #include "tools/lib/OggEncoder.h"
 #include "tools/lib/PicturePainter.h"
+#include "tools/lib/ScrWriter.h"
+#include "tools/lib/ScriptCompiler.h"
 #include "tools/lib/SoundSynth.h"
 #include "tools/lib/SoundWriter.h"
 #include "tools/lib/SprWriter.h"
@@ -147,6 +150,10 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
         return Wave(entry, out, error);
     if (k == "music")
         return Music(entry, out, error);
+    if (k == "script")
+        return Script(entry, out, error);
+    if (k == "placeholder")
+        return Placeholder(entry, out, error);
     error = {mManifest.FileName(), entry.line, "unknown recipe kind '" + k + "'"};
     return false;
 }
@@ -622,6 +629,42 @@ bool SampleRecipes::Music(const SampleEntry& entry, std::vector<unsigned char>& 
     if (!EncodeOggVorbis(samples, 2, kSoundRate, kMusicQuality, static_cast<int>(NameSerial(entry.name)), out,
                          reason)) {
         error = {mManifest.FileName(), entry.line, reason};
+        return false;
+    }
+    return true;
+}
+
+// Script source as tovscrc compiles it; its errors name the source file and line.
+bool SampleRecipes::Script(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string text;
+    if (!ReadSource(entry, text, error))
+        return false;
+    std::vector<unsigned char> stream;
+    std::vector<ScriptDiagnostic> diagnostics;
+    if (!ScriptCompiler::Compile(text, entry.args[0], stream, diagnostics)) {
+        for (const ScriptDiagnostic& d : diagnostics) {
+            if (!d.warning) {
+                error = {d.file, d.line, d.message};
+                return false;
+            }
+        }
+    }
+    std::string reason;
+    if (!ScrWriter::Build(stream, out, reason)) {
+        error = {entry.args[0], 0, reason};
+        return false;
+    }
+    return true;
+}
+
+// The script of a number no scene has been written for: one message naming it, then the end.
+bool SampleRecipes::Placeholder(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    const std::string source = "Message 0 0 0 \"\" \"\" \"event " + entry.args[0] + "\"\nEnd\n";
+    std::vector<unsigned char> stream;
+    std::vector<ScriptDiagnostic> diagnostics;
+    std::string reason;
+    if (!ScriptCompiler::Compile(source, entry.name, stream, diagnostics) || !ScrWriter::Build(stream, out, reason)) {
+        error = {mManifest.FileName(), entry.line, "placeholder script for " + entry.args[0] + " does not compile"};
         return false;
     }
     return true;

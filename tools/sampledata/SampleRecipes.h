@@ -27,6 +27,8 @@ private:
     bool Text(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Wave(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Music(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    bool Script(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    bool Placeholder(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
 
     // Every picture a sheet names must be made too.
     bool CheckPictures(const SampleEntry& entry, const std::vector<std::string>& pictures, SampleError& error) const;

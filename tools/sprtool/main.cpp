@@ -19,10 +19,15 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: sprtool build-spr DESC.txt OUT.spr\n"
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: sprtool build-spr DESC.txt OUT.spr\n"
                          "       sprtool build-faf DESC.txt OUT\n"
-                         "       sprtool dump FILE\n");
+                         "       sprtool dump FILE\n"
+                         "exit codes: 0 done, 1 the input is refused or cannot be read or written, 2 wrong command line\n");
+}
+
+int Usage() {
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -131,7 +136,10 @@ int Dump(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TovLog::SetFileName("", false); // messages go to standard error, not to a log beside the tool
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "build-spr")
         return BuildSpr(args[1], args[2]);

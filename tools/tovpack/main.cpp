@@ -16,10 +16,15 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: tovpack create ARCHIVE FILE...\n"
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: tovpack create ARCHIVE FILE...\n"
                          "       tovpack list ARCHIVE\n"
-                         "       tovpack extract ARCHIVE NAME OUT\n");
+                         "       tovpack extract ARCHIVE NAME OUT\n"
+                         "exit codes: 0 done, 1 the input is refused or cannot be read or written, 2 wrong command line\n");
+}
+
+int Usage() {
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -93,7 +98,10 @@ int Extract(const std::string& archive, const std::string& name, const std::stri
 } // namespace
 
 int main(int argc, char** argv) {
-    TovLog::SetFileName("", false); // messages go to standard error, not to a log beside the tool
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (argc < 3)
         return Usage();
     const std::string command = argv[1];

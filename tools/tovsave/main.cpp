@@ -20,11 +20,16 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: tovsave slot FILE\n"
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: tovsave slot FILE\n"
                          "       tovsave param FILE INDEX...\n"
                          "       tovsave flag FILE ADV...\n"
-                         "       tovsave system FILE\n");
+                         "       tovsave system FILE\n"
+                         "exit codes: 0 printed, 1 the file does not load (its outcome is printed), 2 wrong command line\n");
+}
+
+int Usage() {
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -136,21 +141,27 @@ int PrintSystem(const std::string& path) {
         return 1;
     }
     SystemData data;
-    if (!data.ReadFileImage(bytes)) {
+    if (!data.ReadFileImageAsStored(bytes)) {
         std::printf("outcome wrong-size\n");
         return 1;
     }
     struct Field {
         const char* name;
         int value;
+        bool corrected = false; // the game loads the value as usedAs
+        int usedAs = 0;
     };
+    const auto volume = [](const char* name, int value) {
+        return Field{name, value, value != SystemData::ClampVolume(value), SystemData::ClampVolume(value)};
+    };
+    const int screenMode = data.GetScreenMode();
     const Field fields[] = {
         {"skipMode", data.GetSkipMode()},
         {"effectsOn", data.GetEffectsOn()},
         {"messageSpeed", data.GetMessageSpeed()},
         {"autoAdvance", data.GetAutoAdvance()},
         {"textWithVoice", data.GetTextWithVoice()},
-        {"screenMode", data.GetScreenMode()},
+        {"screenMode", screenMode, screenMode < 0 || screenMode > 2, 0},
         {"UseHardwareT&L", data.GetUseHardwareTnL()},
         {"UseMultiBuffering", data.GetUseMultiBuffering()},
         {"UseVSyncWait", data.GetUseVSyncWait()},
@@ -160,15 +171,20 @@ int PrintSystem(const std::string& path) {
         {"soundOn", data.GetSoundOn()},
         {"voiceCategory1On", data.GetVoiceCategory1On()},
         {"voiceCategory2On", data.GetVoiceCategory2On()},
-        {"voiceVolume", data.GetVoiceVolume()},
-        {"bgmVolume", data.GetBgmVolume()},
-        {"seVolume", data.GetSeVolume()},
-        {"masterVolume", data.GetMasterVolume()},
+        volume("voiceVolume", data.GetVoiceVolume()),
+        volume("bgmVolume", data.GetBgmVolume()),
+        volume("seVolume", data.GetSeVolume()),
+        volume("masterVolume", data.GetMasterVolume()),
         {"titleMenuUnlocked", data.IsTitleMenuUnlocked()},
         {"bonusAdvUnlocked", data.IsBonusAdvUnlocked()},
     };
+    // The stored values; one the game would correct on loading is marked with what it becomes.
     for (const auto& field : fields) {
-        std::printf("%s %d\n", field.name, field.value);
+        if (field.corrected) {
+            std::printf("%s %d (the game uses %d)\n", field.name, field.value, field.usedAs);
+        } else {
+            std::printf("%s %d\n", field.name, field.value);
+        }
     }
     std::printf("cgSeen");
     PrintNumbersWhere(SystemData::kCgBitCount, [&](int n) { return data.IsCgSeen(n); });
@@ -189,7 +205,10 @@ int PrintSystem(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TovLog::SetFileName("", false); // the outcome is printed; no log file beside the tool
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (argc < 3) {
         return Usage();
     }

@@ -14,9 +14,14 @@
 
 namespace {
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: tovscr pack IN.bin OUT.scr\n"
+                         "       tovscr dump FILE.scr\n"
+                         "exit codes: 0 done, 1 the input is refused or cannot be read or written, 2 wrong command line\n");
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: tovscr pack IN.bin OUT.scr\n"
-                         "       tovscr dump FILE.scr\n");
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -81,7 +86,10 @@ int Dump(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TovLog::SetFileName("", false); // messages go to standard error, not to a log beside the tool
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (argc < 3)
         return Usage();
     const std::string command = argv[1];

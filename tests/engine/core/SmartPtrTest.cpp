@@ -216,6 +216,28 @@ TEST_F(SmartPtrTest, AssignFromPointerHeldByReleasedObjectIsSafe) {
     EXPECT_EQ(target.RefCount(), 1);
 }
 
+TEST_F(SmartPtrTest, MoveAssignFromPointerHeldByReleasedObjectIsSafe) {
+    // Walking a list by moving each node's next into the head: the old head owns the source.
+    struct Node {
+        smart_ptr<Node> next;
+        int value = 0;
+    };
+    smart_ptr<Node> head(new Node);
+    head->value = 1;
+    head->next.Reset(new Node);
+    head->next->value = 2;
+    head->next->next.Reset(new Node);
+    head->next->next->value = 3;
+    int seen = 0;
+    while (head) {
+        ++seen;
+        EXPECT_EQ(head->value, seen);
+        head = std::move(head->next);
+    }
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(head.IsNull());
+}
+
 } // namespace
 
 // An array of one element is made with array new; its block must free it with array delete (the

@@ -10,6 +10,7 @@
 #include "engine/file/TovFileName.h"
 #include "engine/file/TovFileRead.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/LogCapture.h"
 #include "tools/lib/PackWriter.h"
 
 namespace {
@@ -305,10 +306,13 @@ std::vector<BadArchive> BadArchives() {
 } // namespace
 
 TEST_F(PackArchive, DamagedArchivesAreRefusedWhole) {
+    const LogCapture log;
     for (const BadArchive& c : BadArchives()) {
         SCOPED_TRACE(c.what);
         WriteBytes("bad.dat", c.bytes);
+        log.Clear();
         EXPECT_EQ(mLoader.AddPackFile("bad.dat"), c.expected);
+        log.ExpectEveryLineNames("bad.dat");
         int count = -1;
         EXPECT_EQ(mLoader.GetDirectory("bad.dat", count), nullptr);
         TovFileRead reader;

@@ -67,3 +67,34 @@ TEST_F(SafeWrite, ReplacesAnExistingCaseVariant) {
     EXPECT_EQ(ReadText("Data/Chara01.DAT"), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator("Data"), fs::directory_iterator()), 1);
 }
+
+// Only the writer's own leftovers go: a save, a user's file and look-alike names stay.
+TEST_F(SafeWrite, SweepRemovesOnlyTheWritersLeftoversInTheDataFolder) {
+    fs::create_directories("data/sub");
+    WriteText("data/flag01.dat", "a real save");
+    WriteText("data/flag01.dat.4242.7.tmp", "half a save");
+    WriteText("data/system.dat.1.0.tmp", "half the settings");
+    WriteText("data/notes.tmp", "the player's own");
+    WriteText("data/backup.7.tmp", "the player's own");
+    WriteText("data/.1.2.tmp", "no name before the numbers");
+    WriteText("data/flag01.dat.x1.2.tmp", "not numbers");
+    WriteText("data/sub/flag02.dat.5.6.tmp", "below the data folder");
+    WriteText("flag03.dat.5.6.tmp", "outside the data folder");
+    fs::create_directories("data/folder.1.2.tmp");
+
+    EXPECT_EQ(TovSweepSafeWriteLeftovers("data"), 2);
+    EXPECT_EQ(ReadText("data/flag01.dat"), "a real save");
+    EXPECT_FALSE(fs::exists("data/flag01.dat.4242.7.tmp"));
+    EXPECT_FALSE(fs::exists("data/system.dat.1.0.tmp"));
+    for (const char* kept : {"data/notes.tmp", "data/backup.7.tmp", "data/.1.2.tmp", "data/flag01.dat.x1.2.tmp",
+                             "data/sub/flag02.dat.5.6.tmp", "flag03.dat.5.6.tmp", "data/folder.1.2.tmp"})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+
+    // The pattern is the one the writer really uses.
+    TovSafeWriter writer;
+    ASSERT_EQ(writer.Begin("data/flag04.dat"), TovSafeWriter::kOk);
+    EXPECT_TRUE(platform::fs::IsUniqueName(fs::path(writer.TempPath()).filename().string())) << writer.TempPath();
+    EXPECT_EQ(TovSweepSafeWriteLeftovers("data"), 1);
+    writer.Abort();
+    EXPECT_EQ(TovSweepSafeWriteLeftovers("no such folder"), 0);
+}

@@ -138,7 +138,7 @@ TEST_F(TextureTest, FailedLoadsReportTheirStepLogAndDoNotBringBackTheOldPicture)
     text << log.rdbuf();
     EXPECT_NE(text.str().find("engine_graphics_fixture/missing.dgf"), std::string::npos);
     EXPECT_NE(text.str().find("engine_graphics_fixture/bad.dgf"), std::string::npos);
-    TovLog::SetFileName("TovSDKlog.txt", false);
+    TovLog::SetFileName("", false);
 }
 
 TEST_F(TextureTest, TwentyFourBitPicturesAreDitheredOnASixteenBitDesktop) {

@@ -62,14 +62,29 @@ TEST(TovFormat, ShiftJisBytesPassThrough) {
               " a.dgf \x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x8e\xb8\x94\x73");
 }
 
-TEST(TovFormat, FloatAndUnknownConversionsAreCopiedAndReadNoArgument) {
-    // The %f reads nothing, so the int after it lands in the %d.
-    EXPECT_EQ(Format("FPS %f %d", 12), "FPS %f 12");
-    EXPECT_EQ(Format("%5.2f|%s", "x"), "%5.2f|x");
-    EXPECT_EQ(Format("%q%d", 3), "%q3");
-    EXPECT_EQ(Format("%p", 3), "%p");
+// A conversion the formatter does not know ends the line with a marker instead of letting the next
+// conversion read its argument as the wrong type (a %s after %e would read the double as a pointer).
+TEST(TovFormat, UnknownConversionsStopFormattingWithMarker) {
+    struct Case {
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"FPS %f %s", "FPS %f<?>"},     {"%5.2f|%s", "%5.2f<?>"}, {"a %e %s", "a %e<?>"},
+        {"a %g %s", "a %g<?>"},         {"%ls %s", "%ls<?>"},     {"%lc%s", "%lc<?>"},
+        {"n%n %s", "n%n<?>"},           {"%q%s", "%q<?>"},        {"%hs%s", "%hs<?>"},
+        {"%lp%s", "%lp<?>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.format, 1.5, "x"), c.expected) << c.format;
     EXPECT_EQ(Format("end %"), "end %");
     EXPECT_EQ(Format("end %-"), "end %-");
+}
+
+TEST(TovFormat, PointerPrintsInHexAndConsumesItsArgument) {
+    EXPECT_EQ(Format("%p %s", reinterpret_cast<const void*>(0x1234abcd), "x"), "0x1234abcd x");
+    EXPECT_EQ(Format("[%8p]", reinterpret_cast<const void*>(0xff)), "[    0xff]");
+    EXPECT_EQ(Format("[%-6p]%d", static_cast<const void*>(nullptr), 3), "[0x0   ]3");
 }
 
 TEST(TovFormat, OutputIsCutToCapacityAndTerminated) {

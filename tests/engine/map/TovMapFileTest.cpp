@@ -128,6 +128,21 @@ const BadMap kBadMaps[] = {
          PutU32(b, 40, 0x10000u);
      }},
     {"HugeExitCount", [](std::vector<unsigned char>& b) { PutU32(b, 56, 0xffffffffu); }},
+    {"StartPastRightEdge", [](std::vector<unsigned char>& b) { PutU32(b, 44, 3); }},
+    {"StartPastBottomEdge", [](std::vector<unsigned char>& b) { PutU32(b, 48, 2); }},
+    {"StartNegative", [](std::vector<unsigned char>& b) { PutU32(b, 44, 0xffffffffu); }},
+    {"StartFarAway", [](std::vector<unsigned char>& b) { PutU32(b, 48, 0x7fffffffu); }},
+    {"ExitPastRightEdge", [](std::vector<unsigned char>& b) { PutU32(b, 256 + 32 * 6 + 8, 3); }},
+    {"ExitNegative", [](std::vector<unsigned char>& b) { PutU32(b, 256 + 32 * 6 + 4, 0x80000000u); }},
+    {"ExitPastBottomEdge", [](std::vector<unsigned char>& b) { PutU32(b, 256 + 32 * 6 + 12, 2); }},
+    {"EmptyGridHasNoStartCell",
+     [](std::vector<unsigned char>& b) {
+         PutU32(b, 36, 0);
+         PutU32(b, 40, 0);
+         PutU32(b, 44, 0);
+         PutU32(b, 48, 0);
+         PutU32(b, 56, 0);
+     }},
 };
 
 class BadMapTest : public ::testing::TestWithParam<BadMap> {};
@@ -158,12 +173,16 @@ TEST(TovMapFileTest, RefusalIsLoggedWithTheFileName) {
     TovMapFile map;
     EXPECT_EQ(map.LoadFromMemory(bad.data(), bad.size(), "m13.map"), TovMapFile::kLoadCorrupt);
     EXPECT_EQ(map.Load("s2_no_such_map.map"), TovMapFile::kLoadUnreadable);
+    std::vector<unsigned char> offGrid = HandBuiltMap();
+    PutU32(offGrid, 256 + 32 * 6, 9);
+    EXPECT_EQ(map.LoadFromMemory(offGrid.data(), offGrid.size(), "m14.map"), TovMapFile::kLoadCorrupt);
     TovLog::SetFileName(previous.c_str(), false);
 
     std::ifstream in(logName, std::ios::binary);
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("m13.map"), std::string::npos) << log;
     EXPECT_NE(log.find("s2_no_such_map.map"), std::string::npos) << log;
+    EXPECT_NE(log.find("map m14.map: exit point (9, 0) lies outside its 3 x 2 grid"), std::string::npos) << log;
     std::filesystem::remove(logName);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/script/TovScriptFile.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/LogCapture.h"
 #include "tools/lib/PackWriter.h"
 #include "tools/lib/ScrWriter.h"
 
@@ -171,12 +172,15 @@ std::vector<BadScript> BadScripts() {
 } // namespace
 
 TEST(ScriptFile, DamagedFilesAreRefusedAndKeepThePreviousScript) {
+    const LogCapture log;
     for (const BadScript& c : BadScripts()) {
         SCOPED_TRACE(c.what);
         TovScriptFile script;
         ASSERT_EQ(LoadBytes(script, Container(SampleStream(), 3)), TovScriptFile::kOk);
         ASSERT_NE(script.NextRecord(), nullptr);
+        log.Clear();
         EXPECT_EQ(LoadBytes(script, c.bytes), c.expected);
+        log.ExpectEveryLineNames("test.scr");
         EXPECT_EQ(script.GetRecordCount(), 3);
         EXPECT_EQ(script.GetCursor(), 1);
         const int* record = script.NextRecord();

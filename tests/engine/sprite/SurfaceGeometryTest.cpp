@@ -7,6 +7,8 @@
 #include "engine/sprite/TovSpriteSurface2D.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 namespace {
 
@@ -144,4 +146,39 @@ TEST_F(SurfaceGeometryTest, ColourHelpersKeepTheOtherChannels) {
     EXPECT_EQ(s.GetColor(2), 0xFFABCDEFu) << "clamped";
     EXPECT_EQ(s.GetColor(3), 0x00ABCDEFu) << "clamped";
     EXPECT_EQ(s.GetVertex(1).diffuse, 0x02ABCDEFu) << "vertices follow the colours";
+}
+
+// Cell edges come from sprite files: out of order, wider than the picture or far enough apart that
+// their difference wraps, a cell is refused and draws nothing.
+TEST_F(SurfaceGeometryTest, CellsWithBadEdgesAreRefusedAndDrawNothing) {
+    const TovRect bad[] = {
+        {10, 0, 5, 8},              // right before left
+        {0, 10, 8, 5},              // bottom above top
+        {0, 0, 33, 32},             // wider than the 32x32 picture
+        {0, 0, 32, 40},             // taller
+        {INT_MIN, 0, INT_MAX, 8},   // the width wraps in 32 bits
+        {0, -2147483647, 8, 2147483647},
+    };
+    TovSpriteSurface plane;
+    TovSpriteSurface2D screen;
+    for (TovSpriteSurfaceBase* s :
+         {static_cast<TovSpriteSurfaceBase*>(&plane), static_cast<TovSpriteSurfaceBase*>(&screen)}) {
+        for (const TovRect& r : bad) {
+            SCOPED_TRACE(std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                         std::to_string(r.bottom));
+            Null().ClearRecords();
+            EXPECT_EQ(s->Set(&mImage, r, 0, 0, 0, ~0u, ~0u, ~0u, ~0u), TovSpriteSurfaceBase::kBadSourceRect);
+            EXPECT_EQ(s->GetSourceWidth(), 0);
+            EXPECT_EQ(s->GetSourceHeight(), 0);
+            s->Draw(10, 10, 0);
+            for (const auto& draw : Null().Draws())
+                EXPECT_EQ(draw.texture, nullptr);
+        }
+        // Without a texture only the order and an int's range bound the edges.
+        EXPECT_EQ(s->Set(nullptr, {INT_MIN, 0, INT_MAX, 8}, 0, 0, 0, ~0u, ~0u, ~0u, ~0u),
+                  TovSpriteSurfaceBase::kBadSourceRect);
+        EXPECT_EQ(s->Set(nullptr, {0, 0, 100, 100}, 0, 0, 0, ~0u, ~0u, ~0u, ~0u), 0);
+        EXPECT_EQ(s->Set(&mImage, {0, 0, 32, 32}, 0, 0, 0, ~0u, ~0u, ~0u, ~0u), 0);
+        EXPECT_EQ(s->GetSourceWidth(), 32);
+    }
 }

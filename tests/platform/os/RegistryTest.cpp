@@ -41,6 +41,17 @@ TEST(RegistryIni, ReadsSectionsAndTypedValues) {
     EXPECT_EQ(key->at("bin").type, RegistryValue::Type::Other);
 }
 
+TEST(RegistryIni, ByteOrderMarkBeforeFirstSectionIsSkipped) {
+    RegistryIni ini;
+    ini.Parse("\xEF\xBB\xBF[HKEY_CURRENT_USER\\First]\r\nA=sz:first\r\n"
+              "\xEF\xBB\xBF[HKEY_CURRENT_USER\\Late]\r\nB=sz:late\r\n");
+    const RegistryValues* key = ini.FindKey(RegistryRoot::CurrentUser, "First");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->at("a").text, "first");
+    // Only the leading mark is skipped; one further down is text like any other.
+    EXPECT_EQ(ini.FindKey(RegistryRoot::CurrentUser, "Late"), nullptr);
+}
+
 TEST(RegistryIni, KeyPathsMatchWithoutCaseAndWithEitherSeparator) {
     RegistryIni ini;
     ini.Parse(kFixture);

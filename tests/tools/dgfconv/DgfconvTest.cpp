@@ -7,6 +7,8 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,6 +42,34 @@ std::vector<std::uint8_t> ReadPngBgra(const fs::path& path, std::uint32_t& w, st
     w = image.width;
     h = image.height;
     return out;
+}
+
+// Writes stored values as they stand with libpng's classic interface: any bit depth, an optional
+// gamma chunk.
+bool WriteRawPng(const fs::path& path, int colourType, int bitDepth, std::uint32_t w, std::uint32_t h,
+                 const std::vector<std::uint8_t>& rowBytes, double gamma) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    bool ok = false;
+    if (!setjmp(png_jmpbuf(png))) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, w, h, bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        if (gamma > 0)
+            png_set_gAMA(png, info, gamma);
+        png_write_info(png, info);
+        const std::size_t stride = rowBytes.size() / h;
+        for (std::uint32_t y = 0; y < h; ++y)
+            png_write_row(png, const_cast<png_bytep>(rowBytes.data() + y * stride));
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return ok;
 }
 
 struct Decoded {
@@ -99,6 +129,38 @@ TEST_F(Dgfconv, RgbaAndRgbPngsBecomeThirtyTwoAndTwentyFourBitPictures) {
     ASSERT_EQ(g.result, 0);
     EXPECT_EQ(g.bits, 24u);
     EXPECT_EQ(g.pixels, (std::vector<std::uint8_t>{0, 0, 0, 200, 200, 200}));
+}
+
+// Stored values are kept: 16-bit channels scale to 8 bits exactly and a gamma chunk changes nothing.
+TEST_F(Dgfconv, SixteenBitAndGammaPngsKeepTheirStoredValues) {
+    // Two RGBA pixels of 16-bit big-endian channels.
+    const std::vector<std::uint8_t> wide = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF,
+                                            0x12, 0x34, 0x12, 0xAB, 0x00, 0x80, 0x80, 0x00};
+    ASSERT_TRUE(WriteRawPng(Path("w.png"), PNG_COLOR_TYPE_RGBA, 16, 2, 1, wide, 0));
+    ASSERT_EQ(RunTool(Path("w.png"), Path("w.dgf")), 0);
+    Decoded w = Decode(Path("w.dgf"));
+    ASSERT_EQ(w.result, 0);
+    EXPECT_EQ(w.bits, 32u);
+    // B, G, R, A: 0x8000 -> 0x80, 0xFFFF -> 0xFF, 0x1234 -> 0x12, 0x12AB -> 0x13, 0x0080 -> 0x00.
+    EXPECT_EQ(w.pixels, (std::vector<std::uint8_t>{0x00, 0xFF, 0x80, 0xFF, 0x00, 0x13, 0x12, 0x80}));
+
+    // A 16-bit grey picture without alpha becomes 24-bit.
+    const std::vector<std::uint8_t> grey = {0x80, 0x00, 0x40, 0x00};
+    ASSERT_TRUE(WriteRawPng(Path("g16.png"), PNG_COLOR_TYPE_GRAY, 16, 2, 1, grey, 0));
+    ASSERT_EQ(RunTool(Path("g16.png"), Path("g16.dgf")), 0);
+    Decoded g = Decode(Path("g16.dgf"));
+    ASSERT_EQ(g.result, 0);
+    EXPECT_EQ(g.bits, 24u);
+    EXPECT_EQ(g.pixels, (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0x40, 0x40, 0x40}));
+
+    // 8-bit RGB with a gamma of 1.0 (linear) stored: the values stand as written.
+    const std::vector<std::uint8_t> rgb = {0x80, 0x40, 0x10, 0xC8, 0x01, 0xFE};
+    ASSERT_TRUE(WriteRawPng(Path("gamma.png"), PNG_COLOR_TYPE_RGB, 8, 2, 1, rgb, 1.0));
+    ASSERT_EQ(RunTool(Path("gamma.png"), Path("gamma.dgf")), 0);
+    Decoded l = Decode(Path("gamma.dgf"));
+    ASSERT_EQ(l.result, 0);
+    EXPECT_EQ(l.bits, 24u);
+    EXPECT_EQ(l.pixels, (std::vector<std::uint8_t>{0x10, 0x40, 0x80, 0xFE, 0x01, 0xC8}));
 }
 
 TEST_F(Dgfconv, EveryDgfDepthBecomesAnRgbaPngWithTheSamePixels) {

@@ -106,6 +106,10 @@ TEST(MapTextTest, BadTextIsRefusedWithTheLine) {
         {"size 2 1\ncell 0 0 raw9=0102\n", "line 2"},
         {"size 2 1\nheader 250 00112233445566778899\n", "line 2"},
         {"tiles abc\n", "no 'size'"},
+        {"size 2 1\nstart 2 0\n", "line 2: start cell (2, 0) lies outside"},
+        {"start 0 -1\nsize 2 1\n", "line 1: start cell"},
+        {"size 2 1\nexit 0 0\nexit 0 1\n", "line 3: exit point"},
+        {"size 0 0\n", "start cell (0, 0) lies outside"},
     };
     for (const Bad& bad : cases) {
         MapImage map;

@@ -75,8 +75,15 @@ TEST_F(SampleBuilder, AFaultInTheSourcesStopsTheBuildWithItsFileAndLine) {
          "data-src/manifest.txt:1: the sheet's picture 'dot.dgf' is not made"},
         {"a bad sound segment", "etc.dat se002.wav wave tone:abc:1\n",
          "data-src/manifest.txt:1: cannot read the sound segment 'tone:abc:1'"},
+        {"a script that does not compile", "event.dat adv0001.scr script scripts/bad.txt\n",
+         "data-src/scripts/bad.txt:2: unknown record 'Frobnicate'"},
+        {"a script range without %04d", "event.dat adv.scr scriptrange 0-3\n",
+         "data-src/manifest.txt:1: a script range names its files"},
+        {"a reversed script range", "event.dat adv%04d.scr scriptrange 5-3\n",
+         "data-src/manifest.txt:1: script range '5-3'"},
     };
     Write("data-src/maps/bad.txt", "size 8 8\nwall 1 1\n");
+    Write("data-src/scripts/bad.txt", "Wait 1\nFrobnicate 2\nEnd\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto result = Build(c.manifest, "out");
@@ -84,6 +91,15 @@ TEST_F(SampleBuilder, AFaultInTheSourcesStopsTheBuildWithItsFileAndLine) {
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(Path("out/std.dat")));
     }
+}
+
+TEST_F(SampleBuilder, AScriptRangeFillsTheNumbersNoOtherLineMakes) {
+    Write("data-src/scripts/one.txt", "Wait 1\nEnd\n");
+    const auto result = Build("event.dat adv%04d.scr scriptrange 0-2 5000\n"
+                              "event.dat adv0001.scr script scripts/one.txt\n",
+                              "out");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("event.dat: 4 files"), std::string::npos) << result.out;
 }
 
 } // namespace

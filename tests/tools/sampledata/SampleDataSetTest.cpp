@@ -7,6 +7,7 @@
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/graphics/TovTextuerImage.h"
 #include "engine/map/TovMapFile.h"
+#include "engine/script/TovScriptFile.h"
 #include "engine/sound/TovOggVorbisDecoder.h"
 #include "engine/sound/TovSoundDecoderFactory.h"
 #include "engine/sound/TovWaveDecoder.h"
@@ -143,6 +144,16 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
     ASSERT_GT(manifest.size(), 900u);
     for (const ManifestLine& m : manifest) {
         SCOPED_TRACE(m.name);
+        if (m.kind == "scriptrange") {
+            // Placeholders for the numbers no scene is written for: the first, last and extra ones.
+            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1499.scr", "adv5001.scr"}) {
+                EXPECT_EQ(WhereIs(name), m.pack) << name;
+                TovScriptFile script;
+                EXPECT_EQ(script.Load(name), TovScriptFile::kOk) << name;
+                EXPECT_EQ(script.GetRecordCount(), 2) << name;
+            }
+            continue;
+        }
         ASSERT_EQ(WhereIs(m.name), m.pack);
         const std::string ext = Extension(m.name);
         if (ext == "dgf") {
@@ -174,6 +185,12 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ExpectSound(m.name, 22050, 1);
         } else if (ext == "ogg") {
             ExpectSound(m.name, 22050, 2);
+        } else if (ext == "scr") {
+            TovScriptFile script;
+            ASSERT_EQ(script.Load(m.name.c_str()), TovScriptFile::kOk);
+            ASSERT_GT(script.GetRecordCount(), 2) << "the written scene, not the two-record placeholder";
+            script.SetCursor(script.GetRecordCount() - 1);
+            EXPECT_EQ(TovScriptFile::ReadWord(script.NextRecord(), 0), 805) << "the script ends with End";
         } else if (m.name == "game_config.txt") {
             GameConfig config;
             EXPECT_EQ(config.LoadGameConfig(m.name.c_str()), GameConfig::kOk);

@@ -53,6 +53,36 @@ TEST_F(SprTool, SheetsRoundTripThroughDumpAndBuild) {
     EXPECT_EQ(ReadBytes("again.spr"), ReadBytes("sheet.spr"));
 }
 
+// Every float dump prints reads back to the same bits, also where a decimal cannot carry them.
+TEST_F(SprTool, DumpedFloatsReadBackToTheSameBits) {
+    const auto fromBits = [](std::uint32_t bits) {
+        float f = 0;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    };
+    SprSheet sheet;
+    sheet.pictures = {"a.dgf"};
+    // Subnormal, NaN with a payload, negative quiet NaN, negative zero, infinity, the largest float, 0.1.
+    sheet.cells = {{0, 0, 0, 0, 0, 1, 1, fromBits(0x00000001u), fromBits(0x7fc00123u), fromBits(0xffc00000u),
+                    fromBits(0x80000000u), fromBits(0x7f800000u)},
+                   {0, 0, 0, 0, 0, 1, 1, fromBits(0x7f7fffffu), fromBits(0x3dcccccdu), fromBits(0x807fffffu), 0, 0}};
+    sheet.animations = {{{0, 1}}};
+    const std::vector<std::uint8_t> bytes = SprWriter::BuildSpr(sheet);
+    Write("floats.spr", bytes);
+    const auto dumped = Run("sprtool", {"dump", "floats.spr"});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+    EXPECT_NE(dumped.out.find("cell 0 0 0 0 0 1 1 bits:00000001 bits:7fc00123 "), std::string::npos) << dumped.out;
+    EXPECT_NE(dumped.out.find(" 3.40282347e+38 0.100000001 bits:807fffff 0 0\n"), std::string::npos) << dumped.out;
+
+    Write("floats.txt", dumped.out);
+    const auto built = Run("sprtool", {"build-spr", "floats.txt", "again.spr"});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    EXPECT_EQ(ReadBytes("again.spr"), bytes);
+    // A bit pattern must have exactly eight hex digits.
+    Write("short.txt", "picture a.dgf\ncell 0 0 0 0 0 1 1 bits:7fc0 0 0 0 0\n");
+    EXPECT_EQ(Run("sprtool", {"build-spr", "short.txt", "short.spr"}).exitCode, 1);
+}
+
 TEST_F(SprTool, FrameListsRoundTripThroughDumpAndBuild) {
     Write("list.txt", kListText);
     const auto built = Run("sprtool", {"build-faf", "list.txt", "list.faf"});

@@ -88,3 +88,13 @@ TEST_F(TovPackTool, BadInputIsRefused) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("no entry"), std::string::npos);
 }
+
+// A tool run beside a game's log leaves it alone and says why the engine refused the archive.
+TEST_F(TovPackTool, RefusalReasonGoesToStandardErrorAndGameLogIsKept) {
+    Write("TovSDKlog.txt", "the game's own log\r\n");
+    Write("short.dat", "PACK");
+    const auto result = Run("tovpack", {"list", "short.dat"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("short.dat: pack archive refused"), std::string::npos) << result.err;
+    EXPECT_EQ(Read(Path("TovSDKlog.txt")), "the game's own log\r\n");
+}

@@ -110,6 +110,29 @@ TEST_F(TovSaveTest, SystemPrintsEveryFieldOfTheSettingsRecord) {
                        "recollection 3 太郎 山田\n");
 }
 
+// The stored values are printed as they stand; one the game corrects on loading says what it becomes.
+TEST_F(TovSaveTest, SystemPrintsStoredValuesAndMarksTheOnesTheGameCorrects) {
+    SystemData data(mSaves.Path());
+    data.SetDefaults();
+    std::vector<std::uint8_t> image = data.WriteFileImage();
+    const auto put = [&image](std::size_t offset, std::int32_t value) {
+        for (int i = 0; i < 4; ++i)
+            image[offset - SystemData::kFileOffset + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+    };
+    put(28, 7);   // screen mode: the game knows 0..2
+    put(48, -5);  // bgm volume
+    put(56, 250); // master volume
+    WriteHostFile(SaveFile("system.dat"), image);
+    auto run = RunTovSave({"system", SaveFile("system.dat")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\nscreenMode 7 (the game uses 0)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nvoiceVolume 50\nbgmVolume -5 (the game uses 0)\nseVolume 50\n"
+                           "masterVolume 250 (the game uses 100)\n"),
+              std::string::npos)
+        << run.out;
+}
+
 struct FailureRow {
     const char* name;
     std::vector<std::uint8_t> bytes; // empty with write = false: no file at all

@@ -157,6 +157,7 @@ TEST_F(GameStateTest, StartDaySnapsEveryObjectToItsTileCentreAndFilesItUnderItsP
     object->GetState().place = 4;
     object->GetState().x = 3 * 16 + 2;
     object->GetState().y = 7 * 16 + 15;
+    object->GetState().step = 6; // a step whose day start leaves the classmate where it stands
     mGame.StartDay(1);
     // The default daily placement leaves every object but the hero where it stands.
     EXPECT_EQ(object->GetState().x, 3 * 16 + 8);

@@ -217,7 +217,21 @@ TEST(CharacterStateTest, LoadRefusesRecordsThatDoNotFit) {
     negative[140] = 0xff;
     EXPECT_EQ(target.Load(negative.data(), negative.size()), 0u);
     EXPECT_EQ(target.Load(nullptr, 500), 0u);
+    // Walking speeds outside what the game sets (bytes 12..15, little-endian).
+    for (const std::uint32_t speed : {0x7fffffffu, 0x80000000u, 0xffffffffu, 1001u}) {
+        std::vector<unsigned char> fast = bytes;
+        for (int i = 0; i < 4; ++i)
+            fast[12 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(speed >> (8 * i));
+        EXPECT_EQ(target.Load(fast.data(), fast.size()), 0u) << speed;
+    }
     EXPECT_EQ(target.id, 77); // untouched
+    for (const std::uint32_t speed : {0u, 32u, 1000u}) {
+        std::vector<unsigned char> fine = bytes;
+        for (int i = 0; i < 4; ++i)
+            fine[12 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(speed >> (8 * i));
+        EXPECT_EQ(target.Load(fine.data(), fine.size()), bytes.size()) << speed;
+        EXPECT_EQ(target.speed, static_cast<int>(speed));
+    }
 }
 
 } // namespace

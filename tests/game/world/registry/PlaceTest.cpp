@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,14 @@ TEST_F(PlaceTest, NearestExit) {
     // From (1, 2): squared distances 1 to (0, 2), 4 to (3, 2), 5 to (3, 0).
     ASSERT_TRUE(mPlace.FindNearestExit(1, 2, x, y));
     EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 2);
+    // From far corners the squares exceed 64 bits: from (INT_MIN, INT_MIN) the sums are
+    // 2^63 + 2^33 + 4 to (0, 2) and 2^63 + 3 * 2^32 + 9 to (3, 0).
+    ASSERT_TRUE(mPlace.FindNearestExit(INT_MIN, INT_MIN, x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 2);
+    ASSERT_TRUE(mPlace.FindNearestExit(INT_MAX, INT_MAX, x, y));
+    EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 2);
 }
 

@@ -44,6 +44,8 @@ struct Row {
     int expectHeroPlace = -1;
     // Clock frames the row runs the world forward.
     int expectElapsed = 0;
+    // Characters walking with the hero.
+    std::vector<int> companions = {};
 };
 
 // clang-format off
@@ -122,6 +124,7 @@ const std::vector<Row> kRows = {
     {"place 10 maze script 2", 11, {{"PlaceSelectScene::NextPlace", 10}}, {{17, 2}}, {}, 0, 1, 293},
     {"place 10 maze attempt 3 moves", 11, {{"PlaceSelectScene::NextPlace", 10}}, {{17, 3}}, {}, 0, 2, kUnchangedAdv, {}, 10, kTravel},
     {"place 10 late", 11, {{"PlaceSelectScene::NextPlace", 10}}, {{18, 1}}, {}, 53401, 1, 709},
+    {"place 10 late with character 25 along moves", 11, {{"PlaceSelectScene::NextPlace", 10}}, {{18, 1}}, {}, 60000, 2, kUnchangedAdv, {}, 10, kTravel, {25}},
     {"place 10 at 17:00 exactly moves", 11, {{"PlaceSelectScene::NextPlace", 10}}, {{18, 1}}, {}, 53400, 2, kUnchangedAdv, {}, 10, kTravel},
     {"place 3 first visit", 11, {{"PlaceSelectScene::NextPlace", 3}}, {}, {}, 0, 1, 311},
     {"place 3 second visit", 11, {{"PlaceSelectScene::NextPlace", 3}}, {}, {311}, 0, 1, 313},
@@ -166,7 +169,7 @@ const std::vector<Row> kRows = {
     {"recollection replay of entry 27", 21, {{"KaisouScene::ReturnScene", 1}, {"KaisouScene::ExecADVNo", 27}}, {}, {}, 0, 1, 654, {{1001, 1}}},
     {"recollection entry 28 returns to the title", 21, {{"KaisouScene::ReturnScene", 1}, {"KaisouScene::ExecADVNo", 28}}, {{5, 9}}, {}, 0, 0, kUnchangedAdv, {{5, 9}, {1001, 0}}},
     {"recollection entry -1 returns to the title", 21, {{"KaisouScene::ReturnScene", 1}, {"KaisouScene::ExecADVNo", -1}}, {}, {}, 0, 0},
-    {"recollection other choice", 21, {{"KaisouScene::ReturnScene", 2}}, {}, {}, 0, kUnchangedNext},
+    {"recollection other choice returns to the title", 21, {{"KaisouScene::ReturnScene", 2}}, {}, {}, 0, 0},
     // Scenes that change nothing
     {"scene 3", 3, {}, {}, {}, 0, kUnchangedNext},
     {"settings overlay", 14, {}, {}, {}, 0, kUnchangedNext},
@@ -229,6 +232,9 @@ TEST_F(SceneResultsTest, DecisionTable) {
         for (int adv : row.played) {
             state.IncrementFlag(adv);
         }
+        for (int id : row.companions) {
+            state.SetCompanion(id, true);
+        }
         RTChara* heroBefore = game->GetHero();
         const int heroX = heroBefore->GetState().x;
         const int heroY = heroBefore->GetState().y;
@@ -271,7 +277,7 @@ TEST_F(SceneResultsTest, TitleNewGameTakesLevelAndNamesOrTheDefaults) {
     const Case cases[] = {
         {"given names, level 1", true, 1, 1, "ab", "cd"},
         {"given names, level 5 counts as 1", true, 5, 1, "ab", "cd"},
-        {"no names, level 0", false, 0, 0, SceneResults::kDefaultFirstName, SceneResults::kDefaultLastName},
+        {"no names, level 0: family name 山田 above, given name 太郎 below", false, 0, 0, "\x8e\x52\x93\x63", "\x91\xbe\x98\x59"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -209,6 +209,26 @@ TEST(GameConfigTest, UnreadableFileLeavesTheConfigurationAsItWas) {
     GameConfig fresh;
     EXPECT_EQ(fresh.LoadGameConfig(folder.File("no_config.txt").c_str()), GameConfig::kCannotRead);
     EXPECT_EQ(fresh.GetSkipFrame(), 0);
+    // Without a file every pitch list still has its three entries, zeros as for a missing key.
+    for (int level = 0; level < GameConfig::kLevelCount; ++level) {
+        const PitchLevel& pitch = fresh.GetPitchLevel(level);
+        for (const std::vector<int>* list : {&pitch.strikeLine, &pitch.foulLine, &pitch.ballSpeed})
+            EXPECT_EQ(*list, (std::vector<int>{0, 0, 0})) << "level " << level;
+    }
+}
+
+TEST(GameConfigTest, SpeedsThatWouldStallADivideOrLoopFallBack) {
+    ScratchFolder folder;
+    CapturedLog log(folder);
+    struct Case {
+        int value, normal, bound, expected;
+    };
+    const Case cases[] = {{5, 7, 1, 5}, {0, 7, 1, 7}, {-3, 7, 1, 7}, {0, 0, 1, 1}, {-1, -2, 4, 4}, {1, 0, 9, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameConfig::UsableSpeed(c.value, c.normal, c.bound, "#USAGI_EASY_SPEED"), c.expected) << c.value;
+    EXPECT_NE(log.Text().find("#USAGI_EASY_SPEED -3 is not positive; the NORMAL level's 7 is used"),
+              std::string::npos)
+        << log.Text();
 }
 
 TEST(GameConfigTest, ExtraCostListTakesAtMostFiveHundredAndKeepsTheRest) {

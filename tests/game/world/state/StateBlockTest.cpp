@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 constexpr std::size_t kParamsAt = 52;
@@ -242,6 +244,23 @@ TEST(StateBlockTest, RoleGroupsAndCompanionCounts) {
     EXPECT_EQ(block.CountGirlCompanions(), 17);
     block.SetCompanion(0, true);
     EXPECT_EQ(block.CountCompanions(), 29);
+}
+
+// Counters a saved file carries at the ends of the range stay there instead of wrapping.
+TEST(StateBlockTest, CountersSaturateAtTheEndsOfTheirRange) {
+    StateBlock block;
+    block.SetFlagValue(7, INT_MAX);
+    block.IncrementFlag(7);
+    EXPECT_EQ(block.GetFlagValue(7), INT_MAX);
+    EXPECT_TRUE(block.TestFlag(7));
+    block.SetPlaceOpen(4, INT_MAX);
+    block.ChangePlaceOpen(4, 0);
+    EXPECT_EQ(block.GetPlaceOpen(4), INT_MAX);
+    block.SetPlaceOpen(5, INT_MIN);
+    block.ChangePlaceOpen(5, 1);
+    EXPECT_EQ(block.GetPlaceOpen(5), INT_MIN);
+    block.ChangePlaceOpen(5, 0);
+    EXPECT_EQ(block.GetPlaceOpen(5), INT_MIN + 1);
 }
 
 TEST(StateBlockTest, PlaceCountersOpenCloseAndComeBackFromTheirCopy) {

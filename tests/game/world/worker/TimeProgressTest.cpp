@@ -9,7 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/TovLog.h"
+#include "engine/util/TovRandom.h"
+#include "game/world/MailRecord.h"
+
 #include <atomic>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -170,6 +180,49 @@ TEST_F(TimeProgressTest, TheWorldIsTheMainThreadsAgainOnceTheWorkerReported100) 
     progress = mGame->StartTimeProgress(2);
     WaitUntilDone(*mGame, progress);
     EXPECT_EQ(mGame->GetMails().size(), 2u);
+}
+
+// A main-thread entry that touches the world while the worker runs is a caller's fault: it is logged, the
+// worker is stopped first, and debug builds assert (so this runs in release builds only).
+TEST_F(TimeProgressTest, MainThreadEntriesStopARunningWorkerFirst) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "debug builds assert on this fault";
+#endif
+    const std::string logName = "time_progress_claim_log.txt";
+    const std::string previousLog = TovLog::GetFileName();
+    TovLog::SetFileName(logName.c_str(), true);
+    struct Case {
+        const char* expectLog;
+        std::function<void()> touch;
+    };
+    std::deque<MailRecord> mails;
+    const Case cases[] = {
+        {"GameState::TovRandom draw while", [] { (void)TovRandom::Next(); }},
+        {"GameState::MoveToPlace while", [this] { mGame->MoveToPlace(nullptr, 3, false); }},
+        {"GameState::PostMail while", [this] { mGame->PostMail("from the main thread"); }},
+        {"GameState::TakeNewMails while", [this, &mails] { (void)mGame->TakeNewMails(mails); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expectLog);
+        mCounter.frames = 0;
+        std::latch reached(1);
+        HoldAtFrameUntilAbort(mCounter, *mGame, 1, reached);
+        smart_ptr<TimeProgress> progress = mGame->StartTimeProgress(10);
+        reached.wait();
+        c.touch();
+        EXPECT_FALSE(mGame->IsTimeProgressRunning());
+        std::ifstream in(logName, std::ios::binary);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find(c.expectLog), std::string::npos) << log;
+    }
+    // Once the worker is gone a draw is the main thread's own again.
+    mCounter.onFrame = nullptr;
+    TovLog::SetFileName(logName.c_str(), true);
+    (void)TovRandom::Next();
+    std::ifstream in(logName, std::ios::binary);
+    EXPECT_FALSE(in.good() && in.peek() != std::ifstream::traits_type::eof());
+    TovLog::SetFileName(previousLog.c_str(), false);
+    std::filesystem::remove(logName);
 }
 
 TEST_F(TimeProgressTest, TheWorkerThreadIsKnownAsSuch) {

@@ -1,0 +1,80 @@
+#pragma once
+// What the classmates share beyond the behaviour base: the story questions only they ask (late progress,
+// the chain event, held items, companion counts), the seat pose, crowd pokes by type, and one handler for
+// the family of story messages most classmates answer alike (the festival-eve seat and return, the two
+// evening poses, the place-19 gathering and the chain icons), filled with each type's values from a small
+// table. A type that answers one of those messages differently keeps its own code for it and leaves the
+// entry out of its table. Used on the thread that advances the world.
+
+#include "game/world/characters/RTCharaKit.h"
+
+#include <initializer_list>
+#include <optional>
+
+// "move to p; pose (m, d); tile (x, y); icon i; step n", optionally after a clear. Fields at kKeep are not
+// written (a place at kKeep moves nowhere).
+struct SpotMove {
+    bool clearFirst = false;
+    int place = kKeep;
+    int x = kKeep;
+    int y = kKeep;
+    int motion = kKeep;
+    int direction = kKeep;
+    int icon = kKeep;
+    int step = kKeep;
+};
+
+// Message 848: "step s; icon 5; queue Wait (argument + extraWait), GoToPlace (19, gait), WalkTo (x, y, gait),
+// SetMotion (m), SetDirection (d), SetStep (endStep)".
+struct GatherSpec {
+    int step = 0;
+    int extraWait = 0;
+    int gait = 1;
+    int x = 0;
+    int y = 0;
+    int motion = 0;
+    int direction = 0;
+    int endStep = 0;
+};
+
+// One type's answers to the shared messages; an empty entry or kKeep leaves a message out.
+struct ClassmateMessages {
+    std::optional<SpotMove> eve{};      // 809
+    std::optional<SpotMove> back{};     // 815
+    int poseMotion = kKeep;             // 912: motion m
+    int restMotion = kKeep;             // 917: motion m
+    std::optional<GatherSpec> gather{}; // 848
+    int gatherEndStep = kKeep;          // 852: step n; icon 0
+    bool chainIcons = false;            // 714: icon 6; 717 and 733: icon 0
+};
+
+class ClassmateKit : public RTCharaKit {
+public:
+    // Applies the table's entry for the message; false (nothing done) when the table has none.
+    bool HandleSharedMessage(const ClassmateMessages& table, int message, int argument);
+
+    // "move to p; ..." as one write sequence: clear, move, pose, tile, icon, step.
+    void ApplySpot(const SpotMove& spot);
+
+    // Story questions; neutral answers (false, -1, 0) without a world.
+    bool LateProgress() const;
+    // The chain event, or -1 without a world.
+    int ChainEvent() const;
+    bool HasItem(int item) const;
+    int GirlCompanions() const;
+    int GroupCount(int group, int part) const;
+    bool GroupComplete(int group, int part) const;
+    bool EveningParam() const { return Param(55) == 1; }
+
+    // Seat pose d at once: (0, d) when parameter 55 is 1, else (2, d).
+    void SeatPoseNow(int direction);
+    // Move to the place keeping the pixel position (the tile stays).
+    void MoveKeepingTile(int place);
+    // The hero's object; null without a world or registry.
+    RTChara* Hero() const;
+
+    // Phase word := 0 on the crowd objects of these types (the seated class of place 19 and its kind).
+    void ClearPhaseOf(std::initializer_list<int> types) const;
+    // Motion := m at once on another object (dirty only when it changes); no-op for a missing object.
+    static void SetMotionOfNow(RTChara* object, int motion);
+};

@@ -1,0 +1,2 @@
+# The tool tests run the built compiler.
+add_dependencies(${name} tovscrc)
