@@ -1,5 +1,6 @@
 #include "game/app/SceneTable.h"
 
+#include "game/app/StandInTable.h"
 #include "game/adventure/AdventureScenes.h"
 #include "game/menus/MenuScenes.h"
 #include "game/minigames/MinigameScenes.h"
@@ -7,6 +8,7 @@
 #include "game/shell/SceneFactoryTable.h"
 
 void FillSceneTable(SceneFactoryTable& table) {
+    RegisterStandIns(table);
     // Each room registers only what it has built; every other id keeps its stand-in.
     RegisterRealtimeScenes(table);
     RegisterAdventureScenes(table);

@@ -79,6 +79,7 @@ GameRoot::GameRoot(GameRootOptions options)
     mRoutine.SetRoot(this);
     mGameState.SetSystemData(mSystemData);
     GameStoryRules::Install(mGameState);
+    mGameState.SetTimeProgressInline(mOptions.timeProgressInline);
 }
 
 GameRoot::~GameRoot() { Shutdown(); }
@@ -112,10 +113,8 @@ void GameRoot::Attach(smart_ptr<SystemData> systemData) {
 void GameRoot::SetStoryRules(smart_ptr<StoryRules> rules) { mGameState.SetStoryRules(std::move(rules)); }
 
 std::string GameRoot::FormatTitle(int dataVersion) {
-    // The version shows with two decimals, cut (not rounded) as the integer arithmetic gives it.
     char text[64];
-    const int hundredths = dataVersion / 10;
-    std::snprintf(text, sizeof(text), "Duskwillows Ver. %d.%02d", hundredths / 100, hundredths % 100);
+    std::snprintf(text, sizeof(text), "Duskwillows Ver. %.2f", dataVersion * 0.001);
     return text;
 }
 
@@ -127,6 +126,10 @@ int GameRoot::Init() {
     CreateMainWindow();
 
     SystemData& settings = *mSystemData;
+    // The start-up dialog lists the display modes; without it (no display, headless runs) the device still
+    // needs the full-screen formats.
+    if (TovDirect3D::Get().Modes().empty())
+        static_cast<void>(TovDirect3D::Get().EnumerateModes());
     if (TovGraphicsDevice::Get().Create(mWindow.GetHandle() != nullptr ? mWindow.GetHandle()->NativeHandle() : nullptr,
                                         kClientWidth, kClientHeight, kRefreshRate, settings.GetUseHardwareTnL(),
                                         settings.GetUseMultiBuffering(), settings.GetUseVSyncWait(),
@@ -268,11 +271,21 @@ void GameRoot::SetScreenMode(int mode, bool store) {
     if (mode == device.ScreenMode())
         return;
     platform::os::Window* window = mWindow.GetHandle();
+    int shown = mode;
     if (mode == 0 || mode == 1) {
         if (window != nullptr)
             window->SetStyle(kPopupStyle);
         AfterModeChange(device.ChangeScreenMode(mode, false));
         mWindowed = false;
+        if (!mFatalError && device.ScreenMode() == 2) {
+            // The device fell back to a window: the window and the record follow it.
+            TovLog::Printf("GameRoot: screen mode %d is not available; the game runs in a window", mode);
+            if (window != nullptr)
+                window->SetStyle(kWindowedStyle);
+            CentreWindow(kWindowedStyle);
+            mWindowed = true;
+            shown = 2;
+        }
     } else if (mode == 2) {
         if (window != nullptr)
             window->SetStyle(kWindowedStyle);
@@ -282,7 +295,7 @@ void GameRoot::SetScreenMode(int mode, bool store) {
     }
     mFrameTimer.Reset();
     if (store)
-        mSystemData->SetScreenMode(mode);
+        mSystemData->SetScreenMode(shown);
 }
 
 void GameRoot::ApplySettings() {

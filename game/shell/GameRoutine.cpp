@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kTimeWaitUntilDayEnd = -1;
+
+// Priorities go into the store as the 32-bit signed numbers scenes read back with GetIntOrDefault.
+constexpr std::int64_t AsKeyValue(std::uint32_t priority) { return static_cast<std::int32_t>(priority); }
 constexpr int kDayEndHideValue = 400;
 constexpr int kRightButton = 1;
 constexpr unsigned kMenuOpenSound = 3;
@@ -47,16 +50,16 @@ smart_ptr<SceneBase> GameRoutine::CreateScene(int id) {
 
 void GameRoutine::WriteTitleInputs() {
     SceneParameterStore& store = Store();
-    store.Set(RoutingKey::kTitleMovePriority, priority::kMainMove);
-    store.Set(RoutingKey::kTitleDrawPriority, priority::kFilterBegin);
+    store.Set(RoutingKey::kTitleMovePriority, AsKeyValue(priority::kMainMove));
+    store.Set(RoutingKey::kTitleDrawPriority, AsKeyValue(priority::kFilterBegin));
     store.Set(RoutingKey::kTitleFirstName, kDefaultFirstName);
     store.Set(RoutingKey::kTitleLastName, kDefaultLastName);
 }
 
 void GameRoutine::OpenOverlay(int id, ParamKey<std::int64_t> moveKey, ParamKey<std::int64_t> drawKey) {
     SceneParameterStore& store = Store();
-    store.Set(moveKey, priority::kOverlayMove);
-    store.Set(drawKey, priority::kOverlayDraw);
+    store.Set(moveKey, AsKeyValue(priority::kOverlayMove));
+    store.Set(drawKey, AsKeyValue(priority::kOverlayDraw));
     mOverlayId = id;
     mOverlay = CreateScene(id);
     if (!mOverlay.IsNull())
@@ -74,6 +77,11 @@ void GameRoutine::OpenInterruptMenu() {
 void GameRoutine::ReturnToTitle() {
     WriteTitleInputs();
     StartMain(SceneId::kTitle);
+}
+
+void GameRoutine::StartMainScene(int id) {
+    WriteSceneInputs(id);
+    StartMain(id);
 }
 
 void GameRoutine::StartMain(int id) {
@@ -145,8 +153,8 @@ void GameRoutine::OnOverlayFinished() {
             OpenOverlay(SceneId::kRireki, RoutingKey::kRirekiMovePriority, RoutingKey::kRirekiDrawPriority);
             break;
         case kMenuEndDay:
-            Store().Set(RoutingKey::kTimeWaitMovePriority, priority::kMainMove);
-            Store().Set(RoutingKey::kTimeWaitDrawPriority, priority::kFilterBegin);
+            Store().Set(RoutingKey::kTimeWaitMovePriority, AsKeyValue(priority::kMainMove));
+            Store().Set(RoutingKey::kTimeWaitDrawPriority, AsKeyValue(priority::kFilterBegin));
             Store().Set(RoutingKey::kTimeWaitWaitFrame, kTimeWaitUntilDayEnd);
             StartMain(SceneId::kTimeWait);
             fadeFrames = kSceneFadeFrames;
@@ -196,8 +204,8 @@ void GameRoutine::OnMainFinished() {
 void GameRoutine::WriteSceneInputs(int id) {
     SceneParameterStore& store = Store();
     const auto priorities = [&store](ParamKey<std::int64_t> move, ParamKey<std::int64_t> draw) {
-        store.Set(move, priority::kMainMove);
-        store.Set(draw, priority::kFilterBegin);
+        store.Set(move, AsKeyValue(priority::kMainMove));
+        store.Set(draw, AsKeyValue(priority::kFilterBegin));
     };
     switch (id) {
     case SceneId::kTitle:

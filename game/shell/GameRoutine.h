@@ -10,6 +10,7 @@
 #include "engine/task/TovTask.h"
 #include "game/shell/SceneBase.h"
 #include "game/world/SceneParameterStore.h"
+#include "game/world/SceneResults.h"
 
 #include <cstdint>
 #include <string>
@@ -64,9 +65,9 @@ constexpr ParamKey<std::int64_t> kAlbumDrawPriority{"AlbumScene::DrawPriority"};
 
 class GameRoutine : public TovSingleTask {
 public:
-    // Shift-JIS: the hero names the title's two name boxes start with.
-    static constexpr const char* kDefaultFirstName = "\x8e\x52\x93\x63"; // 山田 (upper box, family name)
-    static constexpr const char* kDefaultLastName = "\x91\xbe\x98\x59";  // 太郎 (lower box, given name)
+    // Shift-JIS: the hero names the title's two name boxes start with (the game state's own pair).
+    static constexpr const char* kDefaultFirstName = SceneResults::kDefaultFirstName;
+    static constexpr const char* kDefaultLastName = SceneResults::kDefaultLastName;
     // overlayId before any overlay was opened.
     static constexpr int kNoOverlay = 24;
     static constexpr int kSkipFrames = 2;
@@ -112,6 +113,9 @@ public:
     SceneBase* GetOverlay() const { return mOverlay.Get(); }
     bool HasOverlay() const { return !mOverlay.IsNull(); }
 
+    // Writes scene id's input keys, then replaces the main scene with it (no fade); an id without a
+    // scene leaves no main scene.
+    void StartMainScene(int id);
     // Writes the input keys of scene id as a main scene (the table of the routing rules); nothing for an
     // id that takes none.
     void WriteSceneInputs(int id);

@@ -25,15 +25,33 @@ int MouseCursor::Init() {
     return 0;
 }
 
+namespace {
+
+// The platform's pointer and buttons as the engine's mouse reads them.
+class PlatformMouseSource final : public TovMouseSource {
+public:
+    PlatformMouseSource() { platform::input::GetCursorClientPosition(mX, mY); }
+    int GetMouseX() const override { return mX; }
+    int GetMouseY() const override { return mY; }
+    bool IsMouseButtonDown(int button) const override {
+        const platform::input::InputState& input = platform::input::CurrentInput();
+        if (button == 0)
+            return input.IsKeyDown(platform::input::Vk::LButton);
+        if (button == 1)
+            return input.IsKeyDown(platform::input::Vk::RButton);
+        return false;
+    }
+
+private:
+    int mX = 0;
+    int mY = 0;
+};
+
+} // namespace
+
 void MouseCursor::Move() {
-    int x = 0;
-    int y = 0;
-    platform::input::GetCursorClientPosition(x, y);
     mSprite.Update();
-    const platform::input::InputState& input = platform::input::CurrentInput();
-    mMouse.SetButton(0, input.IsKeyDown(platform::input::Vk::LButton));
-    mMouse.SetButton(1, input.IsKeyDown(platform::input::Vk::RButton));
-    mMouse.SetPosition(x, y);
+    mMouse.Update(PlatformMouseSource());
 
     if (mMouse.IsInside() && mSystemCursorShown) {
         platform::input::ShowCursor(false);

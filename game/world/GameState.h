@@ -131,6 +131,9 @@ public:
     // Whether a worker thread is attached and has not reported 100 percent. Main thread only.
     bool IsTimeProgressRunning() const;
     int GetProgressFrames() const { return mProgressFrames; }
+    // Inline: StartTimeProgress runs every frame on the calling thread before it returns (headless runs,
+    // where a thread would make the run depend on timing).
+    void SetTimeProgressInline(bool runInline) { mTimeProgressInline = runInline; }
     // True on the time-progress worker's thread (a message box must not wait for the user there).
     static bool IsWorkerThread();
 
@@ -223,6 +226,7 @@ private:
     // The progress the running worker writes; set before the thread starts.
     TimeProgress* mWorkerProgress = nullptr;
     smart_ptr<StoryRules> mRules;
+    bool mTimeProgressInline = false;
     smart_ptr<StoryRoutines> mRoutines;
 };
 

@@ -6,6 +6,7 @@
 #include "game/world/RTChara.h"
 #include "game/world/characters/ClassmateFactory.h"
 #include "game/world/characters/CrowdFactory.h"
+#include "game/world/characters/MinorFactory.h"
 #include "game/world/characters/RTChara000.h"
 #include "game/world/characters/RTCharaPlain.h"
 #include "game/world/CharacterState.h"
@@ -166,6 +167,9 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     }
     if (RTChara* classmate = CreateClassmateBehaviour(classNumber)) {
         return classmate;
+    }
+    if (RTChara* minor = CreateMinorBehaviour(classNumber)) {
+        return minor;
     }
     // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
     return new RTCharaPlain();

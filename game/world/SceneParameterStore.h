@@ -34,6 +34,8 @@ public:
 
     bool Contains(std::string_view key) const { return mValues.find(key) != mValues.end(); }
     std::size_t Size() const { return mValues.size(); }
+    // Every key and its text, in key order (reports and checksums of headless runs).
+    const std::map<std::string, std::string, std::less<>>& GetAll() const { return mValues; }
 
     void Set(ParamKey<std::int64_t> key, std::int64_t value) { SetInt64(key.text, value); }
     void Set(ParamKey<std::string> key, std::string_view value) { SetString(key.text, value); }

@@ -7,10 +7,13 @@
 #include "game/world/RTChara.h"
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
+#include "game/world/SceneResultKeys.h"
 #include "game/world/SystemData.h"
 #include "platform/os/Browser.h"
 
 namespace {
+
+using namespace SceneResultKeys;
 
 // clang-format off
 constexpr const char* kPlaceMusic[GameState::kPlaceCount] = {
@@ -28,14 +31,6 @@ constexpr int kQuizParam = 1003;
 // The place selection's late-visit limit: 17:00.
 constexpr int kLateVisitFrame = 54000;
 
-constexpr ParamKey<std::int64_t> kTitleNextScene{"TitleScene::NextScene"};
-constexpr ParamKey<std::int64_t> kTitleGameLevel{"TitleScene::GameLevel"};
-constexpr ParamKey<std::string> kTitleFirstName{"TitleScene::FirstName"};
-constexpr ParamKey<std::string> kTitleLastName{"TitleScene::LastName"};
-constexpr ParamKey<std::int64_t> kTitleLoadFileNo{"TitleScene::LoadFileNo"};
-constexpr ParamKey<std::int64_t> kKaisouStartPage{"KaisouScene::StartPage"};
-constexpr ParamKey<std::int64_t> kKaisouReturnScene{"KaisouScene::ReturnScene"};
-constexpr ParamKey<std::int64_t> kKaisouExecAdvNo{"KaisouScene::ExecADVNo"};
 constexpr ParamKey<std::int64_t> kNextPlace{"PlaceSelectScene::NextPlace"};
 constexpr ParamKey<std::int64_t> kFlyHitResult{"SceneFlyHit::Result"};
 constexpr ParamKey<std::int64_t> kPitchingResult{"PitchingScene::Result"};

@@ -53,9 +53,10 @@ smart_ptr<TimeProgress> GameState::StartTimeProgress(int frames) {
     mAbortWorker.store(false, std::memory_order_release);
     mWorkerProgress = mProgress.Get();
     TovRandom::SetAccessCheck(&GameState::CheckRandomAccess, this);
-    if (!mWorker.Start()) {
+    if (mTimeProgressInline || !mWorker.Start()) {
         // Without a thread the frames run here, so the scene still sees 100 and the day goes on.
-        TovLog::Printf("GameState::StartTimeProgress: no worker thread; %d frames run at once", mProgressFrames);
+        if (!mTimeProgressInline)
+            TovLog::Printf("GameState::StartTimeProgress: no worker thread; %d frames run at once", mProgressFrames);
         tOnWorker = true;
         RunTimeProgress(*mProgress);
         tOnWorker = false;

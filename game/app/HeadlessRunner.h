@@ -1,0 +1,115 @@
+#pragma once
+// HeadlessRunner: the real game root run frame by frame without a person: the null graphics backend (or
+// OpenGL offscreen), the pumped mixer, a clock that moves exactly as the frame timer waits (1/60 s per
+// frame), music stepped on the main thread, time progress run inline, a fixed seed and a fixed local
+// time. Input is queued per frame; message boxes take queued answers. The same data, seed and input give
+// the same run, frame for frame. The core of `dwrun` and of in-process game tests. Main thread only;
+// one runner at a time (it installs the process-wide devices and input).
+
+#include "game/app/HeadlessScript.h"
+#include "platform/os/EventSource.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameApp;
+class GameRoot;
+class HeadlessEventSource;
+class HeadlessFrameClock;
+struct HeadlessWorld;
+
+struct HeadlessOptions {
+    std::uint32_t seed = 0;
+    // The run's working folder (packs, "game_config.txt"; saves go to its "data"); empty: stay.
+    std::string dataDir;
+    // OpenGL on an offscreen window instead of the null backend (screenshots show the picture).
+    bool gl = false;
+    // Keep the mixed sound of every frame (GetAudio).
+    bool captureAudio = false;
+    // The engine log's file name inside the working folder.
+    std::string logFile = "dwrun-log.txt";
+};
+
+class HeadlessRunner {
+public:
+    // RunScript's outcomes (dwrun's exit codes).
+    enum Outcome : int { kDone = 0, kFrameLimit = 1, kBadInput = 2, kRootFailed = 3 };
+    static constexpr int kDefaultFrameLimit = 36000;
+    static constexpr int kAudioRate = 22050;
+    static constexpr int kAudioChannels = 2;
+
+    using ShotHandler = std::function<void(const std::string& file, const std::vector<std::uint32_t>& argb,
+                                           unsigned width, unsigned height)>;
+
+    explicit HeadlessRunner(HeadlessOptions options = {});
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Installs the devices and input, creates the root with the program's scene table and runs its Init;
+    // false when the root failed (its message box is recorded).
+    [[nodiscard]] bool Start();
+
+    // --- Input for the next frame ---------------------------------------------------------------------
+    void Move(int x, int y);
+    // Button 0 left, 1 right: down now, up one frame later.
+    void Click(int x, int y, int button = 0);
+    void Key(int virtualKey, bool down);
+    void Text(const std::string& utf8);
+    void Close();
+    // Any other event of the platform's input (focus, minimise, expose ...).
+    void Queue(const platform::os::InputEvent& event);
+    // The next message box gets this answer (later ones: no / cancel / OK).
+    void AnswerNextBox(bool yes);
+
+    // One frame: messages, then one task pass. Nothing once the game has quit.
+    void RunFrame();
+    // Runs frames until done() holds after a frame or maxFrames frames ran; returns the frames run.
+    int RunUntil(int maxFrames, const std::function<bool()>& done);
+    // Plays a script up to its end condition (or until the game quits when it has none) within
+    // frameLimit frames: kDone, kFrameLimit or kRootFailed.
+    int RunScript(const HeadlessScript& script, int frameLimit = kDefaultFrameLimit);
+
+    void SetShotHandler(ShotHandler handler) { mShotHandler = std::move(handler); }
+    // The back buffer as A8R8G8B8 words, rows top first; empty without pixels (null backend).
+    std::vector<std::uint32_t> Capture(unsigned& width, unsigned& height) const;
+
+    int GetFrame() const { return mFrame; }
+    bool HasQuit() const { return mQuit; }
+    GameRoot& GetRoot() const;
+    // The main scene's id; -1 before the root runs.
+    int GetMainSceneId() const;
+    // 64-bit FNV-1a over the main scene id, the clock frame, the state block image, the registry file image
+    // and the store lines in key order.
+    std::uint64_t Checksum() const;
+    // "frames N", "scene ID", "checksum H", then the store as key=value (non-ASCII bytes as \xNN).
+    std::string Report() const;
+    // The message boxes shown so far as "caption: text" (Shift-JIS as it stands).
+    const std::vector<std::string>& GetMessageBoxes() const { return mBoxes; }
+    // Interleaved 16-bit samples at kAudioRate, when captured.
+    const std::vector<std::int16_t>& GetAudio() const { return mAudio; }
+
+private:
+    void ApplyScriptEvent(const HeadlessEvent& event);
+    void RenderAudio();
+
+    HeadlessOptions mOptions;
+    std::string mPreviousFolder;
+    std::unique_ptr<HeadlessFrameClock> mClock;
+    std::unique_ptr<HeadlessWorld> mWorld;
+    std::unique_ptr<HeadlessEventSource> mEvents;
+    std::unique_ptr<GameApp> mApp;
+    std::deque<bool> mAnswers;
+    std::vector<platform::os::InputEvent> mPendingUps;
+    std::vector<std::string> mBoxes;
+    std::vector<std::int16_t> mAudio;
+    ShotHandler mShotHandler;
+    int mFrame = 0;
+    bool mStarted = false;
+    bool mQuit = false;
+    bool mRootFailed = false;
+};

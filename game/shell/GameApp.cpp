@@ -1,0 +1,84 @@
+#include "game/shell/GameApp.h"
+
+#include "engine/graphics/TovDirect3D.h"
+#include "engine/graphics/TovGraphicsDevice.h"
+#include "engine/log/TovLog.h"
+#include "engine/sound/TovSoundDevice.h"
+#include "engine/task/TovTaskManager.h"
+#include "game/shell/PriorityLadder.h"
+#include "platform/os/MessageQueue.h"
+
+#include <atomic>
+
+namespace {
+
+// Set from a signal handler; lock-free so that the handler may touch it.
+std::atomic<bool> gStopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+} // namespace
+
+GameApp::GameApp(SceneFiller fillScenes, GameRootOptions options)
+    : mFillScenes(std::move(fillScenes)), mOptions(std::move(options)) {}
+
+GameApp::~GameApp() { mRoot = nullptr; }
+
+void GameApp::CreateRoot() {
+    mRoot = nullptr;
+    mRoot.Reset(new GameRoot(mOptions));
+    if (mFillScenes)
+        mFillScenes(mRoot->GetSceneFactory());
+}
+
+bool GameApp::Init(smart_ptr<SystemData> systemData) {
+    CreateRoot();
+    mRoot->Attach(std::move(systemData));
+    return mRoot->Start(priority::kGameRoot, true) == GameRoot::kInitOk;
+}
+
+bool GameApp::PumpMessages() {
+    platform::os::WindowMessage message;
+    while (platform::os::PeekMessage(message, true)) {
+        if (message.message == platform::os::Message::Quit) {
+            mQuit = true;
+            return false;
+        }
+        platform::os::TranslateMessage(message);
+        static_cast<void>(platform::os::DispatchMessage(message));
+    }
+    return true;
+}
+
+void GameApp::RunFrame() {
+    TovTaskManager& tasks = TovTaskManager::Instance();
+    tasks.ApplyPending();
+    tasks.RunPass();
+}
+
+bool GameApp::Run() {
+    for (;;) {
+        if (!PumpMessages())
+            return true;
+        if (IsStopRequested()) {
+            TovLog::Write("GameApp: stop requested; the game ends as if closed");
+            return true;
+        }
+        if (mRoot.IsNull() || mRoot->HasFatalError())
+            return true;
+        if (mRoot->IsActive())
+            RunFrame();
+        else
+            platform::os::WaitMessage();
+    }
+}
+
+void GameApp::Shutdown() {
+    mRoot = nullptr;
+    TovSoundDevice::Instance().Release();
+    TovGraphicsDevice::Get().Release();
+    TovDirect3D::Get().Unload();
+}
+
+void GameApp::RequestStop() { gStopRequested.store(true); }
+bool GameApp::IsStopRequested() { return gStopRequested.load(); }
+void GameApp::ClearStopRequest() { gStopRequested.store(false); }

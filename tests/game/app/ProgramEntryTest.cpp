@@ -1,0 +1,89 @@
+#include "HeadlessTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built program copied beside the sample data into a folder of its own, with a private lock folder,
+// so that the test never meets a game someone is playing.
+class ProgramEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path program = fs::path(DW_BINARY_DIR) / "dist" / "duskwillows";
+        if (!HeadlessFolder::HasSampleData() || !fs::exists(program))
+            GTEST_SKIP() << "the program or the sample data is not built";
+        mProgram = fs::path(mFolder.Path()) / "duskwillows";
+        fs::copy_file(program, mProgram);
+        mLocks = fs::path(mFolder.Path()) / "run";
+        fs::create_directories(mLocks);
+    }
+
+    pid_t Start() {
+        const std::string runtime = "XDG_RUNTIME_DIR=" + mLocks.string();
+        std::vector<std::string> env = {runtime, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                        "HOME=" + mFolder.Path()};
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string path = mProgram.string();
+        char* argv[] = {path.data(), nullptr};
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        return pid;
+    }
+
+    static int WaitExit(pid_t pid, int seconds) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -2;
+    }
+
+    fs::path Data(const char* name) const { return fs::path(mFolder.Path()) / name; }
+
+    HeadlessFolder mFolder;
+    fs::path mProgram, mLocks;
+};
+
+TEST_F(ProgramEntryTest, ASecondInstanceLeavesAtOnceAndTheFirstSavesItsSettingsOnStop) {
+    const pid_t first = Start();
+    // The first instance is up once its report exists.
+    for (int i = 0; i < 200 && !fs::exists(Data("SystemInfo.txt")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(Data("SystemInfo.txt")));
+    EXPECT_FALSE(fs::exists(Data("data/system.dat")));
+
+    const pid_t second = Start();
+    EXPECT_EQ(WaitExit(second, 5), 0);
+
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitExit(first, 10), 0);
+    ASSERT_TRUE(fs::exists(Data("data/system.dat")));
+    EXPECT_EQ(fs::file_size(Data("data/system.dat")), 3052u);
+    std::ifstream report(Data("SystemInfo.txt"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    const std::size_t fps = text.rfind("FPS ");
+    ASSERT_NE(fps, std::string::npos);
+    EXPECT_EQ(text.find('\n', fps), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// dwrun: runs the game headless from an input script and prints what the run ended with.
+//   dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] [--audio-out FILE.wav] [--gl]
+// Output: "frames N", "scene ID", "checksum H", then the parameter store as key=value.
+// Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
+
+#include "engine/os/TovProgramFolder.h"
+#include "game/app/HeadlessRunner.h"
+#include "game/app/HeadlessScript.h"
+#include "tools/lib/PngFile.h"
+#include "tools/lib/SoundWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Arguments {
+    HeadlessOptions runner;
+    std::string input;
+    std::string audioOut;
+    int frames = HeadlessRunner::kDefaultFrameLimit;
+};
+
+void Usage() {
+    std::fprintf(stderr, "usage: dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] "
+                         "[--audio-out FILE.wav] [--gl]\n");
+}
+
+bool ParseNumber(const char* text, long long low, long long high, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 0);
+    return end != text && *end == '\0' && out >= low && out <= high;
+}
+
+bool ParseArguments(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long n = 0;
+        if (arg == "--gl") {
+            args.runner.gl = true;
+        } else if (arg == "--seed" && hasValue && ParseNumber(argv[i + 1], 0, 0xFFFFFFFFll, n)) {
+            args.runner.seed = static_cast<std::uint32_t>(n);
+            ++i;
+        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], 1, 100000000, n)) {
+            args.frames = static_cast<int>(n);
+            ++i;
+        } else if (arg == "--data-dir" && hasValue) {
+            args.runner.dataDir = argv[++i];
+        } else if (arg == "--input" && hasValue) {
+            args.input = argv[++i];
+        } else if (arg == "--audio-out" && hasValue) {
+            args.audioOut = argv[++i];
+        } else {
+            std::fprintf(stderr, "dwrun: bad argument \"%s\"\n", arg.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Relative to the folder dwrun was started in (the run itself works inside the data folder).
+std::string Absolute(const std::string& path) { return path.empty() ? path : fs::absolute(path).string(); }
+
+void WriteShot(const std::string& file, const std::vector<std::uint32_t>& argb, unsigned width, unsigned height) {
+    if (argb.empty()) {
+        std::fprintf(stderr, "dwrun: no picture for \"%s\" (screenshots need --gl)\n", file.c_str());
+        return;
+    }
+    std::vector<unsigned char> bgra;
+    bgra.reserve(argb.size() * 4);
+    for (const std::uint32_t pixel : argb)
+        for (int b = 0; b < 4; ++b)
+            bgra.push_back(static_cast<unsigned char>(pixel >> (8 * b)));
+    std::string error;
+    if (!WritePngBgra(file, width, height, bgra.data(), error))
+        std::fprintf(stderr, "dwrun: %s: %s\n", file.c_str(), error.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        Usage();
+        return 0;
+    }
+    Arguments args;
+    if (!ParseArguments(argc, argv, args)) {
+        Usage();
+        return HeadlessRunner::kBadInput;
+    }
+    HeadlessScript script;
+    if (!args.input.empty()) {
+        std::ifstream in(args.input, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "dwrun: cannot read \"%s\"\n", args.input.c_str());
+            return HeadlessRunner::kBadInput;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> errors;
+        if (!ParseHeadlessScript(text.str(), script, errors)) {
+            for (const std::string& error : errors)
+                std::fprintf(stderr, "%s\n", error.c_str());
+            return HeadlessRunner::kBadInput;
+        }
+    }
+    for (HeadlessEvent& event : script.events) {
+        if (event.kind == HeadlessEvent::Kind::kShot)
+            event.text = Absolute(event.text);
+    }
+    if (args.runner.dataDir.empty())
+        args.runner.dataDir = TovProgramFolder::GetFolder() + "../dist";
+    args.runner.dataDir = Absolute(args.runner.dataDir);
+    const std::string audioOut = Absolute(args.audioOut);
+    args.runner.captureAudio = !audioOut.empty();
+
+    HeadlessRunner runner(args.runner);
+    runner.SetShotHandler(WriteShot);
+    if (!runner.Start()) {
+        std::fprintf(stderr, "dwrun: the game could not start\n");
+        for (const std::string& box : runner.GetMessageBoxes())
+            std::fprintf(stderr, "dwrun: message box %s\n", box.c_str());
+        return HeadlessRunner::kRootFailed;
+    }
+    const int outcome = runner.RunScript(script, args.frames);
+    std::fputs(runner.Report().c_str(), stdout);
+    if (!audioOut.empty() &&
+        !WriteBytesToFile(audioOut, BuildPcmWave(HeadlessRunner::kAudioChannels, HeadlessRunner::kAudioRate, 16,
+                                           Pcm16Bytes(runner.GetAudio()))))
+        std::fprintf(stderr, "dwrun: cannot write \"%s\"\n", audioOut.c_str());
+    return outcome;
+}
