@@ -42,7 +42,8 @@ TEST(SceneTable, EveryIdButThreeMakesOneSceneWithItsRoot) {
 // What a stand-in leaves in the store when nobody touches it, and with each of its buttons.
 class StandInTest : public ::testing::Test {
 protected:
-    void SetUp() override { FillSceneTable(root.GetSceneFactory()); }
+    // The stand-ins alone: the scene rooms replace some of them in the program's table.
+    void SetUp() override { RegisterStandIns(root.GetSceneFactory()); }
 
     // Starts scene id as the routine would and runs it until it finishes (at most 200 frames).
     SceneBase* Run(int id, int clickButton = -1) {
