@@ -1,15 +1,23 @@
 // The map view of the busiest place after a seeded day start: every day object's sprite stepped
 // (MapView::Move) and the floor plus the depth-sorted sprites drawn (MapView::Draw) on the headless
 // device with draw recording off. The busiest place is the one most day objects stand in, counted after
-// the day start. Reported per frame. The world is synthetic: open 80 x 80 maps with an object on every
-// seventh cell, and every default sprite-set file present with a 40 x 70 figure.
+// the day start. Reported per frame. A second benchmark runs whole frames of the real-time scene with the
+// hero in that place: world tick, picking under a still pointer, the map view, HUD, buttons, mail notice
+// and the screen filter's begin and end, as one pass of the task manager. The world is synthetic: open 80 x 80 maps
+// with an object on every seventh cell, and every default sprite-set file present with a 40 x 70 figure.
 
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/sprite/TovSprite.h"
+#include "engine/task/TovTaskManager.h"
+#include "engine/util/TovMouse.h"
 #include "engine/util/TovRandom.h"
 #include "game/realtime/MapCharacter.h"
 #include "game/realtime/MapView.h"
+#include "game/realtime/RTScene.h"
+#include "game/realtime/RTSceneImpl.h"
+#include "game/shell/GameRoot.h"
+#include "game/shell/PriorityLadder.h"
 #include "game/world/GameState.h"
 #include "game/world/Place.h"
 #include "game/world/RTChara.h"
@@ -114,13 +122,14 @@ private:
     bool mOk = true;
 };
 
-// A headless 640 x 480 device installed for the benchmark's life.
+// A headless 640 x 480 device installed for the benchmark's life (the null backend, recording off, unless
+// another is asked for).
 class HeadlessDevice {
 public:
-    HeadlessDevice() {
+    explicit HeadlessDevice(platform::gfx::Backend backend = platform::gfx::Backend::Null) {
         mPreviousD3D = TovDirect3D::Install(&mD3D);
         mPreviousDevice = TovGraphicsDevice::Install(&mDevice);
-        mD3D.SetAdapterFactory([] { return platform::gfx::CreateAdapter(platform::gfx::Backend::Null); });
+        mD3D.SetAdapterFactory([backend] { return platform::gfx::CreateAdapter(backend); });
         mOk = mDevice.Create(nullptr, 640, 480, 60, false, false, false, 2, true) == 0;
         if (mOk) {
             mDevice.ApplyScreenTransforms();
@@ -189,6 +198,53 @@ void BM_BusiestPlaceMoveAndDraw(benchmark::State& state) {
     }
 }
 
+void BM_RealtimeSceneFrame(benchmark::State& state) {
+    SceneData data;
+    // Argument 1: the OpenGL backend under the offscreen driver (reported, no target).
+    HeadlessDevice device(state.range(0) == 1 ? platform::gfx::Backend::OpenGL : platform::gfx::Backend::Null);
+    if (!data.Ok() || !device.Ok()) {
+        state.SkipWithError("data or device not ready");
+        return;
+    }
+    TovTaskManager::Scoped tasks;
+    GameRootOptions options;
+    options.bgmThreading = BgmPlayer::Threading::kStepped;
+    options.seed = kSeed;
+    options.writeSystemInfo = false;
+    GameRoot root(options);
+    // The neutral story: no script interrupts the frames measured.
+    root.SetStoryRules(nullptr);
+    TovRandom::Seed(kSeed);
+    GameState& game = root.GetGameState();
+    game.NewGame(1, "first", "last");
+    const int place = BusiestPlace(game);
+    game.GetHero()->GetState().place = place;
+    game.GetHero()->GetState().SetTile(kSide / 2, kSide / 2);
+    game.RebuildPlaces();
+    game.PostMail("bench");
+    root.GetScreenFilter().Setup(priority::kFilterBegin, priority::kFilterEnd);
+    root.GetParameters().Set(RoutingKey::kRtMovePriority, priority::kMainMove);
+    root.GetParameters().Set(RoutingKey::kRtDrawPriority, priority::kFilterBegin);
+    TovMouse& mouse = root.GetCursor().GetMouse();
+    mouse.SetArea(0, 0, 640, 480);
+    mouse.SetPosition(320, 200);
+    {
+        RTScene scene;
+        scene.root = &root;
+        (void)scene.Start(priority::kMainMove, true);
+        for (auto _ : state) {
+            tasks.Get().ApplyPending();
+            tasks.Get().RunPass();
+        }
+        state.counters["place"] = place;
+        state.counters["characters"] = scene.GetImpl() ? scene.GetImpl()->GetView().GetCharacterCount() : 0;
+        state.counters["finished"] = scene.finished ? 1 : 0;
+        state.counters["frames_per_second"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BusiestPlaceMoveAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealtimeSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
+#include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
 #include "game/world/GameState.h"
@@ -197,6 +198,39 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ADD_FAILURE() << "no reader checks this kind of file";
         }
     }
+}
+
+TEST_F(SampleDataPictures, PlaceSelectAndTimeProgressFindTheirCells) {
+    struct Sheet {
+        const char* name;
+        std::size_t cells;
+        std::size_t animations;
+    };
+    for (const Sheet& s : {Sheet{"basyo01.spr", 40, 2}, Sheet{"basyo04.spr", 26, 2}, Sheet{"basyo05.spr", 22, 0},
+                           Sheet{"daywait.spr", 6, 0}}) {
+        TovSpriteFile sheet;
+        ASSERT_EQ(sheet.Load(s.name), TovSpriteFile::kOk) << s.name;
+        EXPECT_GE(sheet.GetCells().size(), s.cells) << s.name;
+        EXPECT_GE(sheet.GetAnimations().size(), s.animations) << s.name;
+    }
+    struct Picture {
+        const char* name;
+        int width, height;
+    };
+    for (const Picture& p : {Picture{"basyo02.dgf", 640, 480}, Picture{"basyo03.dgf", 640, 480},
+                             Picture{"daywait01.dgf", 640, 480}, Picture{"daywait.dgf", 459, 256}}) {
+        TovTextuerImage picture;
+        ASSERT_EQ(picture.Load(p.name), 0) << p.name;
+        EXPECT_GE(picture.GetWidth(), p.width) << p.name;
+        EXPECT_GE(picture.GetHeight(), p.height) << p.name;
+    }
+    for (const TimeWaitFigureEntry& figure : TimeWaitFigureTable) {
+        TovSpriteTable set;
+        ASSERT_EQ(set.Load(figure.file), TovSpriteTable::kOk) << figure.file;
+        EXPECT_GT(set.GetRowCount(), figure.baseRow + 1) << figure.file;
+    }
+    for (const char* effect : {"se008.wav", "se012.wav", "se013.wav", "se014.wav", "se015.wav"})
+        EXPECT_EQ(WhereIs(effect), "etc.dat") << effect;
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {

@@ -1,0 +1,25 @@
+#pragma once
+// The real-time school map (scene 2): the hero walks the quarter view of his place while the clock runs.
+// The scene itself only holds its implementation, so that everything it built goes before the router
+// hands the services on. Main thread only.
+
+#include "engine/core/smart_ptr.h"
+#include "game/shell/SceneBase.h"
+
+class RTSceneImpl;
+
+class RTScene : public SceneBase {
+public:
+    RTScene();
+    ~RTScene() override;
+
+    // Builds the map, HUD and buttons; always 0.
+    int Init() override;
+    // One frame of play.
+    void Execute() override;
+
+    RTSceneImpl* GetImpl() const { return mImpl.Get(); }
+
+private:
+    smart_ptr<RTSceneImpl> mImpl;
+};
