@@ -189,8 +189,8 @@ protected:
             GTEST_SKIP() << "the sample data set is not built";
     }
 
-    // Plays data-src/runs/two-days.txt; returns the report.
-    std::string PlayTwoDays(int& outcome, int& endScene) {
+    // Plays data-src/runs/two-days.txt for at most frameLimit frames; returns the report.
+    std::string PlayTwoDays(int& outcome, int& endScene, int frameLimit = HeadlessRunner::kDefaultFrameLimit) {
         HeadlessFolder folder;
         HeadlessScript script;
         std::vector<std::string> errors;
@@ -201,7 +201,7 @@ protected:
         options.seed = 7;
         HeadlessRunner runner(options);
         EXPECT_TRUE(runner.Start());
-        outcome = runner.RunScript(script);
+        outcome = runner.RunScript(script, frameLimit);
         endScene = runner.GetMainSceneId();
         day = runner.GetRoot().GetGameState().GetDayNumber();
         return runner.Report();
@@ -210,9 +210,11 @@ protected:
 };
 
 TEST_F(HeadlessRunTest, TwoDaysRunTheSameWayEachTime) {
+    // Well past the script's last click: the same run frame for frame, without playing the whole limit.
+    constexpr int kFrames = 1200;
     int outcome = -1, scene = -1;
-    const std::string first = PlayTwoDays(outcome, scene);
-    const std::string second = PlayTwoDays(outcome, scene);
+    const std::string first = PlayTwoDays(outcome, scene, kFrames);
+    const std::string second = PlayTwoDays(outcome, scene, kFrames);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.rfind("frames ", 0), 0u);
 }
