@@ -2,6 +2,7 @@
 // operations the story rules call, a save in the middle of a sequence, and whole days of every object
 // with the classmates on their roaming steps.
 
+#include "tests/support/DaySeeds.h"
 #include "game/world/CharacterNames.h"
 #include "game/world/StateBlock.h"
 #include "game/world/actions/PathWalkActions.h"
@@ -370,4 +371,4 @@ TEST_P(ClassmateDayTest, ADayOfEveryObjectWithTheClassmatesRoaming) {
     EXPECT_EQ(world.State(21).step, 1) << "back from the tour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ClassmateDayTest, ::testing::Values(1u, 20261214u, 4357u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ClassmateDayTest, DW_DAY_SEEDS);

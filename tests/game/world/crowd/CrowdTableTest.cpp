@@ -1,6 +1,7 @@
 // The authored placed-object table against 80x80 places with a wall border, and whole days of every
 // object under the world's invariants.
 
+#include "tests/support/DaySeeds.h"
 #include "game/world/PlacedObjectTable.h"
 #include "tests/support/BehaviourWorld.h"
 
@@ -45,7 +46,7 @@ TEST_P(CrowdDayTest, ADayOfEveryObjectKeepsTheInvariants) {
     EXPECT_GT(world.Random().Drawn(), 1000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CrowdDayTest, ::testing::Values(1u, 20261214u, 4357u));
+INSTANTIATE_TEST_SUITE_P(Seeds, CrowdDayTest, DW_DAY_SEEDS);
 
 TEST(InvariantCheckTest, EachBrokenInvariantIsReported) {
     BehaviourWorld world({100, 181});

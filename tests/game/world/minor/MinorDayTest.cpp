@@ -1,6 +1,7 @@
 // The named minor characters at the day start: the factory, the placement by day index and step, the
 // named operations the story calls, and whole days under the world's invariants.
 
+#include "tests/support/DaySeeds.h"
 #include "game/world/actions/PathWalkActions.h"
 #include "game/world/actions/TransferAction.h"
 #include "game/world/actions/WaitActions.h"
@@ -330,7 +331,7 @@ TEST_P(MinorWholeDayTest, ADayOfEveryObjectWithTheMinorCharactersBusyKeepsTheInv
     EXPECT_EQ(world.State(337).step, 3); // back at its post after the round
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MinorWholeDayTest, ::testing::Values(1u, 20261214u, 4357u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MinorWholeDayTest, DW_DAY_SEEDS);
 
 // A traced day of 346: 13 -> 18 -> 16 -> 13, leaving at its first idle frames from 15:00, 16:00, 17:00.
 TEST(MinorWholeDayTest, Type346MakesItsRoundOfThreePlaces) {
