@@ -219,6 +219,22 @@ TEST_F(HeadlessRunTest, TwoDaysRunTheSameWayEachTime) {
     EXPECT_EQ(first.rfind("frames ", 0), 0u);
 }
 
+// A new game through the real logo, title, name entry, level and the day's first script reaches the map.
+TEST_F(HeadlessRunTest, ANewGameReachesTheMap) {
+    HeadlessFolder folder;
+    HeadlessScript script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ParseHeadlessScript(ReadFile(std::string(DW_SOURCE_DIR) + "/data-src/runs/new-game.txt"), script,
+                                    errors));
+    HeadlessOptions options;
+    options.dataDir = folder.Path();
+    options.seed = 7;
+    HeadlessRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    EXPECT_EQ(runner.RunScript(script, 3000), HeadlessRunner::kDone);
+    EXPECT_EQ(runner.GetMainSceneId(), SceneId::kRealTime);
+}
+
 TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDay) {
     GTEST_SKIP() << "two-days.txt still clicks where the stand-ins had their buttons; the real logo, title, "
                     "script and map scenes need their own clicks";
