@@ -256,6 +256,9 @@ void HeadlessRunner::RunFrame() {
         mApp->RunFrame();
     RenderAudio();
     ++mFrame;
+    const int scene = GetMainSceneId();
+    if (scene >= 0 && (mScenes.empty() || mScenes.back() != scene))
+        mScenes.push_back(scene);
     for (InputEvent& up : mPendingUps)
         mEvents->Push(std::move(up));
     mPendingUps.clear();

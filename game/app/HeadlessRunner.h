@@ -83,6 +83,8 @@ public:
     GameRoot& GetRoot() const;
     // The main scene's id; -1 before the root runs.
     int GetMainSceneId() const;
+    // The main scenes in the order they ran, one entry per scene change (what a run went through).
+    const std::vector<int>& GetSceneHistory() const { return mScenes; }
     // 64-bit FNV-1a over the main scene id, the clock frame, the state block image, the registry file image
     // and the store lines in key order.
     std::uint64_t Checksum() const;
@@ -106,6 +108,7 @@ private:
     std::deque<bool> mAnswers;
     std::vector<platform::os::InputEvent> mPendingUps;
     std::vector<std::string> mBoxes;
+    std::vector<int> mScenes;
     std::vector<std::int16_t> mAudio;
     ShotHandler mShotHandler;
     int mFrame = 0;
