@@ -66,7 +66,8 @@ public:
     // The next message box gets this answer (later ones: no / cancel / OK).
     void AnswerNextBox(bool yes);
 
-    // One frame: messages, then one task pass. Nothing once the game has quit.
+    // One frame: messages, then one task pass. Nothing once the game has quit. A quit (the window closed
+    // for good) saves the settings record into the working folder's "data", as the program does.
     void RunFrame();
     // Runs frames until done() holds after a frame or maxFrames frames ran; returns the frames run.
     int RunUntil(int maxFrames, const std::function<bool()>& done);

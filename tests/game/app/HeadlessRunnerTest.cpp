@@ -7,6 +7,7 @@
 #include "game/shell/GameRoot.h"
 #include "game/shell/PriorityLadder.h"
 #include "game/world/SceneRequest.h"
+#include "game/world/StateBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,10 @@ TEST_F(HeadlessRunTest, ANewGameReachesTheMap) {
     ASSERT_TRUE(runner.Start());
     EXPECT_EQ(runner.RunScript(script, 3000), HeadlessRunner::kDone);
     EXPECT_EQ(runner.GetMainSceneId(), SceneId::kRealTime);
+    // The pre-filled names: family name 山田 in the upper box, given name 太郎 in the lower one.
+    const StateBlock& block = runner.GetRoot().GetGameState().GetStateBlock();
+    EXPECT_EQ(block.GetFirstNameText(), "\x8e\x52\x93\x63");
+    EXPECT_EQ(block.GetLastNameText(), "\x91\xbe\x98\x59");
 }
 
 TEST_F(HeadlessRunTest, TheFrameLimitComesFirstWhenTheConditionNeverHolds) {

@@ -1,0 +1,85 @@
+// The title through the headless runner on the sample data: its buttons drawn where they take clicks,
+// and data-src/runs/title-tour.txt walking every panel and quitting with the settings it chose saved.
+#include "HeadlessTestSupport.h"
+
+#include "game/app/HeadlessRunner.h"
+#include "game/shell/GameRoot.h"
+#include "game/shell/GameRoutine.h"
+#include "game/world/SceneRequest.h"
+#include "game/world/SystemData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+class TitleRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HeadlessFolder::HasSampleData())
+            GTEST_SKIP() << "the sample data set is not built";
+    }
+    HeadlessRunner& Start(bool gl) {
+        HeadlessOptions options;
+        options.dataDir = mFolder.Path();
+        options.seed = 7;
+        options.gl = gl;
+        mRunner = std::make_unique<HeadlessRunner>(options);
+        EXPECT_TRUE(mRunner->Start());
+        return *mRunner;
+    }
+
+    HeadlessFolder mFolder;
+    std::unique_ptr<HeadlessRunner> mRunner;
+};
+
+TEST_F(TitleRunTest, TheMainMenuDrawsEachButtonOverItsHitArea) {
+    HeadlessRunner& runner = Start(true);
+    // Straight to the title; its menu slides in over 30 frames.
+    runner.RunFrame();
+    runner.GetRoot().GetRoutine().StartMainScene(SceneId::kTitle);
+    runner.RunUntil(40, {});
+    ASSERT_EQ(runner.GetMainSceneId(), SceneId::kTitle);
+    unsigned width = 0, height = 0;
+    const std::vector<std::uint32_t> argb = runner.Capture(width, height);
+    ASSERT_EQ(argb.size(), 640u * 480u) << "screenshots need the OpenGL backend";
+    const auto rgb = [&](int x, int y) { return argb[std::size_t(y) * width + std::size_t(x)] & 0xFFFFFFu; };
+    // The unlocked menu without the bonus script: rows at y 90, 150, 210, 270 and 390, each a 200 x 40 cell
+    // centred on its position, which is also where a click counts. "title_s.dgf" fills buttons #305080.
+    constexpr std::uint32_t kButtonFill = 0x305080u;
+    for (const int y : {90, 150, 210, 270, 390}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(rgb(320 - 97, y + 17), kButtonFill) << "the hit area's lower left corner";
+        EXPECT_EQ(rgb(320 + 97, y + 17), kButtonFill) << "the hit area's lower right corner";
+        EXPECT_EQ(rgb(320 + 97, y - 17), kButtonFill) << "the hit area's upper right corner";
+        EXPECT_NE(rgb(320 + 103, y), kButtonFill) << "nothing of the button right of its hit area";
+    }
+    EXPECT_NE(rgb(320 + 97, 330 + 17), kButtonFill) << "no bonus-script button";
+}
+
+TEST_F(TitleRunTest, TheTourEndsByQuittingWithTheChosenSettingsSaved) {
+    HeadlessRunner& runner = Start(false);
+    HeadlessScript script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ParseHeadlessScript(ReadRunFile("title-tour.txt"), script, errors));
+    EXPECT_EQ(runner.RunScript(script, 3000), HeadlessRunner::kDone);
+    EXPECT_TRUE(runner.HasQuit());
+    EXPECT_LT(runner.GetFrame(), 1300) << "the quit button closed the game";
+    EXPECT_EQ(runner.GetSceneHistory(), (std::vector<int>{SceneId::kLogo, SceneId::kTitle}));
+    EXPECT_TRUE(runner.GetMessageBoxes().empty()) << "the title's own question replaces the window's";
+
+    std::ifstream file(std::filesystem::path(mFolder.Path()) / "data" / "system.dat", std::ios::binary);
+    const std::vector<std::uint8_t> image{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(image.size(), 3052u);
+    SystemData saved;
+    ASSERT_TRUE(saved.ReadFileImage(image));
+    EXPECT_EQ(saved.GetVoiceVolume(), 52) << "two steps up";
+    EXPECT_FALSE(saved.GetEffectsOn());
+    EXPECT_EQ(saved.GetBgmVolume(), 50);
+    EXPECT_EQ(saved.GetScreenMode(), 2);
+}
+
+} // namespace
