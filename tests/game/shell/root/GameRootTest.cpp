@@ -5,10 +5,12 @@
 #include "engine/task/TovTaskManager.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/PriorityLadder.h"
+#include "game/shell/ProgramIcon.h"
 #include "game/shell/SceneBase.h"
 #include "platform/gfx/Adapter.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/MessageQueue.h"
+#include "platform/os/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,20 @@ TEST_F(GameRootTest, DeviceFailuresGiveTheirCodeAndBox) {
     EXPECT_EQ(Init(2), GameRoot::kInitSoundFailed);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], std::string("DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73: ") + kNoDirectX);
+}
+
+TEST_F(GameRootTest, TheWindowShowsTheProgramsOwnIcon) {
+    ASSERT_EQ(Init(2), GameRoot::kInitOk);
+    const platform::os::Window* window = root->GetWindow().GetHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->IconWidth(), 32);
+    EXPECT_EQ(window->IconHeight(), 32);
+    // Opaque throughout, and a picture rather than one colour.
+    const ProgramIconPicture icon = BuildProgramIcon();
+    for (const std::uint32_t pixel : icon)
+        ASSERT_EQ(pixel >> 24, 0xFFu);
+    EXPECT_NE(icon[0], icon[16 * 32 + 8]);
+    EXPECT_NE(icon[5 * 32 + 25], icon[5 * 32 + 5]);
 }
 
 TEST_F(GameRootTest, ScreenModeChangesStoreOnlyRealChanges) {
