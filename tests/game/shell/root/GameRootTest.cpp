@@ -174,6 +174,30 @@ TEST_F(GameRootTest, ScreenModeChangesStoreOnlyRealChanges) {
     EXPECT_FALSE(root->HasFatalError());
 }
 
+// Frame skipping off with the vertical-sync wait on: full screen paces by the display, a window by the
+// timer; the choice follows every mode change, not only the first.
+TEST_F(GameRootTest, PacingIsChosenAgainAtEveryModeChange) {
+    UseAdapter(WithModes({}));
+    GameRootOptions options;
+    options.bgmThreading = BgmPlayer::Threading::kStepped;
+    options.writeSystemInfo = false;
+    root = std::make_unique<GameRoot>(options);
+    SystemData& settings = root->GetSystemData();
+    settings.SetDefaults();
+    settings.SetUseFrameSkip(false);
+    settings.SetUseVSyncWait(true);
+    settings.SetScreenMode(1);
+    ASSERT_EQ(root->Start(priority::kGameRoot, true), GameRoot::kInitOk);
+    EXPECT_FALSE(root->GetFrameTimer().IsPacing()) << "full screen, the present waits for the display";
+    root->SetScreenMode(2, true);
+    EXPECT_TRUE(root->GetFrameTimer().IsPacing()) << "a window";
+    root->SetScreenMode(0, true);
+    EXPECT_FALSE(root->GetFrameTimer().IsPacing());
+    settings.SetUseVSyncWait(false);
+    root->SetScreenMode(1, true);
+    EXPECT_TRUE(root->GetFrameTimer().IsPacing()) << "no vertical-sync wait";
+}
+
 TEST_F(GameRootTest, AFullScreenModeThatCannotBeMadeFallsBackToAWindow) {
     ASSERT_EQ(Init(2), GameRoot::kInitOk);
     graphics.Release();
