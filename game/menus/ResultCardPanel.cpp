@@ -68,6 +68,7 @@ void ResultCardPanel::PlaceWidgets(int x, int y) {
 }
 
 void ResultCardPanel::LoadPictures(const std::string& portrait, const std::string& help) {
+    mPortraitName = portrait;
     ShowWhole(mPortrait, mPortraitSurface, portrait, true);
     ShowWhole(mHelp, mHelpSurface, help, false);
 }

@@ -32,6 +32,7 @@ public:
     // A picture that does not load (or has no name) leaves its place empty.
     void LoadPictures(const std::string& portrait, const std::string& help);
 
+    const std::string& GetPortraitName() const { return mPortraitName; }
     bool IsDone() const { return mDone != 0; }
     void ClearDone() { mDone = 0; }
     const TovSpriteSurface& GetPortraitSurface() const { return mPortraitSurface; }
@@ -50,4 +51,5 @@ private:
     int mDone = 0;
     TovSprite mSprite;
     TovGUIButton mButton;
+    std::string mPortraitName;
 };
