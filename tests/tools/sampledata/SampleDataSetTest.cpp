@@ -13,6 +13,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
+#include "game/menus/ResultCardPanel.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
@@ -231,6 +232,23 @@ TEST_F(SampleDataPictures, PlaceSelectAndTimeProgressFindTheirCells) {
     }
     for (const char* effect : {"se008.wav", "se012.wav", "se013.wav", "se014.wav", "se015.wav"})
         EXPECT_EQ(WhereIs(effect), "etc.dat") << effect;
+}
+
+TEST_F(SampleDataPictures, InGameMenusFindTheirCellsAndCardPictures) {
+    const std::pair<const char*, std::size_t> sheets[] = {
+        {"keitai.spr", 15}, {"jouhou.spr", 95}, {"intrrput.spr", 10}, {"result.spr", 38}};
+    for (const auto& [name, cells] : sheets) {
+        TovSpriteFile sheet;
+        ASSERT_EQ(sheet.Load(name), TovSpriteFile::kOk) << name;
+        EXPECT_GE(sheet.GetCells().size(), cells) << name;
+    }
+    for (int id = 1; id <= 38; ++id) {
+        if (id > 12 && id < 20)
+            continue;
+        EXPECT_EQ(WhereIs(ResultCardPanel::PortraitName(id)), "std.dat") << id;
+        EXPECT_EQ(WhereIs(ResultCardPanel::HelpName(id)), "std.dat") << id;
+    }
+    EXPECT_EQ(WhereIs("music03.ogg"), "etc.dat");
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
