@@ -1,7 +1,7 @@
 #include "game/menus/InterruptMenuScene.h"
 
-#include "game/menus/InterruptMenuSceneImpl.h"
 #include "game/menus/GameRootMenuHost.h"
+#include "game/menus/InterruptMenuSceneImpl.h"
 
 InterruptMenuScene::InterruptMenuScene() = default;
 

@@ -1,7 +1,7 @@
 #include "game/menus/ResultScene.h"
 
-#include "game/menus/ResultSceneImpl.h"
 #include "game/menus/GameRootMenuHost.h"
+#include "game/menus/ResultSceneImpl.h"
 
 ResultScene::ResultScene() = default;
 

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int kBackdropK = 1, kLettersK = 2, kCardK = 3, kMenuK = 4, kMailK = 5, kCharaK = 6, kSaveK = 7,
-              kConfirmK = 8;
+constexpr int kBackdropK = 1, kLettersK = 2, kCardK = 3, kMenuK = 4, kMailK = 5, kCharaK = 6, kSaveK = 7, kConfirmK = 8;
 
 // The forward and back motions; either side may be missing. Frames 0 places at once.
 void ShowForward(SlidePanel* outgoing, SlidePanel* incoming, int frames) {

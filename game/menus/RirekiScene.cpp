@@ -1,7 +1,7 @@
 #include "game/menus/RirekiScene.h"
 
-#include "game/menus/RirekiSceneImpl.h"
 #include "game/menus/GameRootMenuHost.h"
+#include "game/menus/RirekiSceneImpl.h"
 
 RirekiScene::RirekiScene() = default;
 

@@ -195,10 +195,9 @@ TEST_F(CharaInfoTest, CompanionsStandInAFrameOthersAreFaded) {
     page.AddCard(1, 0, 0, false);
     page.AddCard(22, 1, 1, false);
     const std::vector<CharaDrawStep> expected = {
-        {6, 132, 95, 1.0f},   {54, 132, 120, 1.0f}, {34, 132, 135, 1.0f}, {94, 64, 112, 1.0f},
-        {93, 62, 110, 1.0f},  {0, 275, 95, 1.0f},   {62, 207, 112, 0.7f}, {14, 420, 95, 1.0f},
-        {54, 420, 120, 1.0f}, {34, 420, 135, 1.0f}, {76, 352, 112, 0.7f}, {55, 352, 152, 1.0f},
-        {56, 320, 50, 1.0f},
+        {6, 132, 95, 1.0f},   {54, 132, 120, 1.0f}, {34, 132, 135, 1.0f}, {94, 64, 112, 1.0f},  {93, 62, 110, 1.0f},
+        {0, 275, 95, 1.0f},   {62, 207, 112, 0.7f}, {14, 420, 95, 1.0f},  {54, 420, 120, 1.0f}, {34, 420, 135, 1.0f},
+        {76, 352, 112, 0.7f}, {55, 352, 152, 1.0f}, {56, 320, 50, 1.0f},
     };
     EXPECT_EQ(page.Steps(0, 0), expected);
     // Wholly off the screen: nothing at all.
@@ -278,12 +277,9 @@ TEST(ResultLetterLineTest, LinesHoldTheirLettersAtTheirPlaces) {
     EXPECT_EQ(ResultLetterLine::NobodyLine().front(), (LetterCell{239, 224, 14}));
     EXPECT_EQ(ResultLetterLine::NobodyLine().back(), (LetterCell{359, 224, 5}));
     const std::pair<int, std::vector<int>> counts[] = {
-        {1, {0, 1, 2, 8, 3, 4, 5, 6, 32}},
-        {9, {0, 1, 2, 23, 3, 4, 5, 6, 32}},
-        {10, {0, 1, 2, 8, 37, 3, 4, 5, 6, 32}},
-        {12, {0, 1, 2, 8, 16, 3, 4, 5, 6, 32}},
-        {31, {0, 1, 2, 17, 8, 3, 4, 5, 6, 32}},
-        {150, {0, 1, 2, 23, 23, 3, 4, 5, 6, 32}}, // clamped at 99
+        {1, {0, 1, 2, 8, 3, 4, 5, 6, 32}},      {9, {0, 1, 2, 23, 3, 4, 5, 6, 32}},
+        {10, {0, 1, 2, 8, 37, 3, 4, 5, 6, 32}}, {12, {0, 1, 2, 8, 16, 3, 4, 5, 6, 32}},
+        {31, {0, 1, 2, 17, 8, 3, 4, 5, 6, 32}}, {150, {0, 1, 2, 23, 23, 3, 4, 5, 6, 32}}, // clamped at 99
     };
     for (const auto& [n, expected] : counts)
         EXPECT_EQ(items(ResultLetterLine::CountLine(n)), expected) << n;

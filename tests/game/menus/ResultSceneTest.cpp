@@ -127,7 +127,8 @@ TEST_F(ResultSceneTest, NobodyNewShowsTheNobodyLineThenTheMenu) {
     }
     // The opening line's 12 letters take 130 frames; the nobody line comes 30 frames after its slide
     // begins and its 4 letters take 50.
-    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{131, ResultSceneImpl::kCount}, {211, ResultSceneImpl::kMenu}}));
+    EXPECT_EQ(changes,
+              (std::vector<std::pair<int, int>>{{131, ResultSceneImpl::kCount}, {211, ResultSceneImpl::kMenu}}));
     EXPECT_EQ(scene->GetLetterLine().GetCells(), ResultLetterLine::NobodyLine());
     EXPECT_EQ(host.cursor.GetShape(), 0);
     EXPECT_EQ(TimerResets(), 0);
