@@ -67,3 +67,16 @@ void GameRootMenuHost::RequestClose() {
 TovWindowHandle GameRootMenuHost::GetWindowHandle() {
     return mRoot.GetWindow().GetHandle();
 }
+
+GameState* GameRootMenuHost::GetGameState() {
+    return &mRoot.GetGameState();
+}
+void GameRootMenuHost::StopAllVoices() {
+    mRoot.GetVoices().StopAll();
+}
+void GameRootMenuHost::StopEffect(int id) {
+    mRoot.GetSoundEffects().Stop(static_cast<unsigned>(id));
+}
+void GameRootMenuHost::ResetFrameTimer() {
+    mRoot.GetFrameTimer().Reset();
+}

@@ -29,6 +29,10 @@ public:
     void SetAskBeforeClosing(bool ask) override;
     void RequestClose() override;
     TovWindowHandle GetWindowHandle() override;
+    GameState* GetGameState() override;
+    void StopAllVoices() override;
+    void StopEffect(int id) override;
+    void ResetFrameTimer() override;
 
 private:
     GameRoot& mRoot;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class GameState;
 class KeyboardState;
 class MouseCursor;
 class SceneParameterStore;
@@ -45,4 +46,12 @@ public:
     virtual void RequestClose() = 0;
     // The main window, for text input (null without one).
     virtual TovWindowHandle GetWindowHandle() = 0;
+
+    // The in-game screens' services. The defaults suit screens shown without a game (the title's).
+    // The game in progress; null without one.
+    virtual GameState* GetGameState() { return nullptr; }
+    virtual void StopAllVoices() {}
+    virtual void StopEffect(int id) { (void)id; }
+    // After long loading work within one frame, so that the pacing does not try to catch up.
+    virtual void ResetFrameTimer() {}
 };

@@ -212,7 +212,11 @@ bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>
             ok = w.size() >= 6 && (w[1] == "c" || ToInt(w[1], x)) && ToInt(w[2], y) && ToInt(w[3], size) && size > 0 &&
                  size <= 256 && colourAt(4, a);
             if (ok) {
-                const std::string sjis = platform::text::Utf8ToSjis(l.Rest(5));
+                // "{name}" stands for the picture's own file name, so that one recipe serves a numbered family.
+                std::string utf8 = l.Rest(5);
+                for (std::size_t at = utf8.find("{name}"); at != std::string::npos; at = utf8.find("{name}", at))
+                    utf8.replace(at, 6, entry.name);
+                const std::string sjis = platform::text::Utf8ToSjis(utf8);
                 if (w[1] == "c")
                     x = (width - PictureCanvas::TextWidth(sjis, size)) / 2;
                 (void)canvas.DrawText(x, y, sjis, size, a, depth == 8);

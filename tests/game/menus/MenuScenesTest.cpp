@@ -1,5 +1,6 @@
 // The menu room's scenes through the router's factory over a game root that was never brought up:
-// the logo, the title and the settings overlay replace their stand-ins, start, and run frames.
+// the logo, the title, the settings, mail history, character information and interrupt menu overlays
+// and the day's report replace their stand-ins, start, and run frames.
 #include "game/menus/MenuScenes.h"
 #include "engine/task/TovTaskManager.h"
 #include "game/menus/ConfigScene.h"
@@ -28,13 +29,17 @@ TEST_F(MenuScenesTest, RegisteredScenesStartOverTheGameRoot) {
     GameRoot root(options);
     SceneFactoryTable table;
     RegisterMenuScenes(table);
-    for (int id : {SceneId::kLogo, SceneId::kTitle, SceneId::kConfig}) {
+    WriteInGameSheets();
+    for (int id : {SceneId::kLogo, SceneId::kTitle, SceneId::kConfig, SceneId::kRireki, SceneId::kCharaInfo,
+                   SceneId::kResult, SceneId::kInterruptMenu}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(table.Has(id));
         smart_ptr<SceneBase> scene = table.Create(id);
         ASSERT_TRUE(static_cast<bool>(scene));
         scene->root = &root;
-        const auto prio = id == SceneId::kConfig ? priority::kOverlayScene : priority::kMainScene;
+        const bool overlay = id == SceneId::kConfig || id == SceneId::kRireki || id == SceneId::kCharaInfo ||
+                             id == SceneId::kInterruptMenu;
+        const auto prio = overlay ? priority::kOverlayScene : priority::kMainScene;
         ASSERT_EQ(scene->Start(prio.move, true), 0);
         for (int i = 0; i < 40; ++i) {
             tasks.Get().ApplyPending();

@@ -55,6 +55,10 @@ public:
     void SetAskBeforeClosing(bool ask) override { calls.push_back(ask ? "ask" : "no ask"); }
     void RequestClose() override { calls.push_back("close"); }
     TovWindowHandle GetWindowHandle() override { return nullptr; }
+    GameState* GetGameState() override { return game; }
+    void StopAllVoices() override { calls.push_back("stop voices"); }
+    void StopEffect(int id) override { calls.push_back("stop effect " + std::to_string(id)); }
+    void ResetFrameTimer() override { calls.push_back("timer reset"); }
 
     // The effects played since the last call.
     std::vector<int> TakeEffects() {
@@ -72,6 +76,7 @@ public:
     SceneParameterStore params;
     MouseCursor cursor;
     KeyboardState* keyboard = nullptr;
+    GameState* game = nullptr;
     bool available[3] = {true, true, true};
     std::vector<int> effects;
     std::vector<std::string> calls;
@@ -135,6 +140,14 @@ protected:
     // The screenshot tests draw on the OpenGL backend.
     virtual platform::gfx::Backend Backend() const { return platform::gfx::Backend::Null; }
     static std::vector<unsigned char> Bytes(const std::vector<std::uint8_t>& b) { return {b.begin(), b.end()}; }
+
+    // The sheets of the in-game menus, every cell 100 x 40 around its centre.
+    void WriteInGameSheets() {
+        WriteHostFile("keitai.spr", Bytes(GridSheet("keitai_s.dgf", 15, 100, 40)));
+        WriteHostFile("jouhou.spr", Bytes(GridSheet("jouhou_s.dgf", 95, 100, 40)));
+        WriteHostFile("intrrput.spr", Bytes(GridSheet("intrrput_s.dgf", 10, 100, 40)));
+        WriteHostFile("result.spr", Bytes(GridSheet("result_s.dgf", 38, 100, 40)));
+    }
 
     TovMouse& Mouse() { return host.cursor.GetMouse(); }
     // One frame of the pointer at (x, y) with the left button held or not, then the panel moves.

@@ -14,6 +14,7 @@
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
 #include "game/realtime/DateClockHud.h"
+#include "game/menus/ResultCardPanel.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
@@ -290,6 +291,23 @@ TEST_F(SampleDataPictures, MapSheetsHoldTheirCells) {
             EXPECT_GE(cell.originY, height - 8) << m.name << ": the origin at the feet";
         }
     }
+}
+
+TEST_F(SampleDataPictures, InGameMenusFindTheirCellsAndCardPictures) {
+    const std::pair<const char*, std::size_t> sheets[] = {
+        {"keitai.spr", 15}, {"jouhou.spr", 95}, {"intrrput.spr", 10}, {"result.spr", 38}};
+    for (const auto& [name, cells] : sheets) {
+        TovSpriteFile sheet;
+        ASSERT_EQ(sheet.Load(name), TovSpriteFile::kOk) << name;
+        EXPECT_GE(sheet.GetCells().size(), cells) << name;
+    }
+    for (int id = 1; id <= 38; ++id) {
+        if (id > 12 && id < 20)
+            continue;
+        EXPECT_EQ(WhereIs(ResultCardPanel::PortraitName(id)), "std.dat") << id;
+        EXPECT_EQ(WhereIs(ResultCardPanel::HelpName(id)), "std.dat") << id;
+    }
+    EXPECT_EQ(WhereIs("music03.ogg"), "etc.dat");
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
