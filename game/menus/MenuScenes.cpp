@@ -1,7 +1,10 @@
 #include "game/menus/MenuScenes.h"
 
+#include "game/menus/AlbumScene.h"
 #include "game/menus/ConfigScene.h"
+#include "game/menus/KaisouScene.h"
 #include "game/menus/LogoScene.h"
+#include "game/menus/MusicModeScene.h"
 #include "game/menus/TitleScene.h"
 #include "game/shell/SceneFactoryTable.h"
 #include "game/world/SceneRequest.h"
@@ -10,4 +13,7 @@ void RegisterMenuScenes(SceneFactoryTable& table) {
     table.Register<LogoScene>(SceneId::kLogo);
     table.Register<TitleScene>(SceneId::kTitle);
     table.Register<ConfigScene>(SceneId::kConfig);
+    table.Register<KaisouScene>(SceneId::kKaisou);
+    table.Register<MusicModeScene>(SceneId::kMusicMode);
+    table.Register<AlbumScene>(SceneId::kAlbum);
 }
