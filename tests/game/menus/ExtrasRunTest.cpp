@@ -71,6 +71,10 @@ protected:
 };
 
 TEST_F(ExtrasRunTest, TheTourVisitsEachExtraAndEndsOnTheTitle) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // 1400 frames of the whole game; the round trip below runs the same scenes in the sanitizer build.
+    GTEST_SKIP() << "a plain-build run";
+#endif
     HeadlessFolder folder;
     HeadlessScript script;
     std::vector<std::string> errors;
