@@ -205,6 +205,12 @@ bool HeadlessRunner::Start() {
     // Default settings in a window: a run never depends on what a player stored.
     smart_ptr<SystemData> settings(new SystemData("data"));
     settings->SetDefaults();
+    if (!mOptions.settingsImage.empty() && !settings->ReadFileImage(mOptions.settingsImage)) {
+        TovLog::Printf("Headless: the settings record given is %zu bytes, not %zu; the game does not start",
+                       mOptions.settingsImage.size(), SystemData::kFileSize);
+        mRootFailed = true;
+        return false;
+    }
     settings->SetScreenMode(2);
     if (!mApp->Init(settings)) {
         mRootFailed = true;

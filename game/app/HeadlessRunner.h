@@ -32,6 +32,9 @@ struct HeadlessOptions {
     bool captureAudio = false;
     // The engine log's file name inside the working folder.
     std::string logFile = "dwrun-log.txt";
+    // A settings record's file image to start with (a fixture with unlocks); empty: the defaults. Either
+    // way the game runs in a window.
+    std::vector<std::uint8_t> settingsImage;
 };
 
 class HeadlessRunner {

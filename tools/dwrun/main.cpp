@@ -1,5 +1,6 @@
 // dwrun: runs the game headless from an input script and prints what the run ended with.
 //   dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] [--audio-out FILE.wav] [--gl]
+//         [--settings FILE]   (a "system.dat" to start with, such as a record with unlocks)
 // Output: "frames N", "scene ID", "checksum H", then the parameter store as key=value.
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
 
@@ -25,12 +26,13 @@ struct Arguments {
     HeadlessOptions runner;
     std::string input;
     std::string audioOut;
+    std::string settings;
     int frames = HeadlessRunner::kDefaultFrameLimit;
 };
 
 void Usage() {
     std::fprintf(stderr, "usage: dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] "
-                         "[--audio-out FILE.wav] [--gl]\n");
+                         "[--audio-out FILE.wav] [--gl] [--settings FILE]\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -56,6 +58,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.runner.dataDir = argv[++i];
         } else if (arg == "--input" && hasValue) {
             args.input = argv[++i];
+        } else if (arg == "--settings" && hasValue) {
+            args.settings = argv[++i];
         } else if (arg == "--audio-out" && hasValue) {
             args.audioOut = argv[++i];
         } else {
@@ -115,6 +119,14 @@ int main(int argc, char** argv) {
     for (HeadlessEvent& event : script.events) {
         if (event.kind == HeadlessEvent::Kind::kShot)
             event.text = Absolute(event.text);
+    }
+    if (!args.settings.empty()) {
+        std::ifstream in(args.settings, std::ios::binary);
+        args.runner.settingsImage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in || args.runner.settingsImage.empty()) {
+            std::fprintf(stderr, "dwrun: cannot read \"%s\"\n", args.settings.c_str());
+            return HeadlessRunner::kBadInput;
+        }
     }
     if (args.runner.dataDir.empty())
         args.runner.dataDir = TovProgramFolder::GetFolder() + "../dist";

@@ -19,11 +19,11 @@ struct KindRule {
 
 const std::map<std::string, KindRule>& Kinds() {
     static const std::map<std::string, KindRule> kinds = {
-        {"picture", {1, 1, true}},       {"eventcg", {1, 1, false}},      {"sheet", {1, 1, true}},
+        {"picture", {1, 1, true}},       {"eventcg", {1, 3, false}},      {"sheet", {1, 1, true}},
         {"grid", {1, 1, true}},          {"gridpicture", {1, 1, true}},   {"chara", {1, 1, false}},
         {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},           {"text", {1, 1, true}},
         {"wave", {1, 64, false}},        {"music", {1, 1, false}},        {"script", {1, 1, true}},
-        {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}},
+        {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}}, {"albumsheet", {1, 1, false}},
     };
     return kinds;
 }

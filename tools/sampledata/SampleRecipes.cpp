@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleRecipes.h"
 
+#include "game/shell/EventCgTable.h"
 #include "platform/text/ShiftJis.h"
 #include "tools/lib/HostFile.h"
 #include "tools/lib/MapWriter.h"
@@ -135,6 +136,8 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
         return Picture(entry, out, error);
     if (k == "eventcg")
         return EventPicture(entry, out, error);
+    if (k == "albumsheet")
+        return AlbumSheet(entry, out, error);
     if (k == "sheet")
         return Sheet(entry, out, error);
     if (k == "grid" || k == "gridpicture")
@@ -238,25 +241,87 @@ bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>
     return true;
 }
 
-bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
-    int index = 0;
-    if (!ToInt(entry.args[0], index) || index < 0) {
-        error = {mManifest.FileName(), entry.line, "eventcg needs the picture's index"};
-        return false;
-    }
-    // The field colour comes from the letters before the number, so pictures of one group look alike.
-    std::string stem = SampleManifest::Lowered(entry.name.substr(0, entry.name.find('.')));
+namespace {
+
+// Pictures of one group share their colours: the number comes from the letters before the digits.
+int GroupNumberOf(const std::string& fileName) {
+    std::string stem = SampleManifest::Lowered(fileName.substr(0, fileName.find('.')));
     std::string group = stem.substr(0, stem.find_first_of("0123456789"));
     int groupNumber = 0;
     for (unsigned char c : group)
         groupNumber = groupNumber * 31 + c;
-    PictureCanvas canvas(640, 480, Hue(groupNumber, 150));
-    canvas.Frame(0, 0, 640, 480, 12, Hue(groupNumber + 6, 230));
-    canvas.Frame(24, 24, 592, 432, 2, kWhite);
-    (void)canvas.DrawTextCentred(0, 150, 640, 96, stem, 96, kWhite);
+    return groupNumber;
+}
+
+std::string StemOf(const std::string& fileName) {
+    return SampleManifest::Lowered(fileName.substr(0, fileName.find('.')));
+}
+
+} // namespace
+
+bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    int index = 0;
+    int width = 640, height = 480;
+    if (!ToInt(entry.args[0], index) || index < 0) {
+        error = {mManifest.FileName(), entry.line, "eventcg needs the picture's index"};
+        return false;
+    }
+    if (entry.args.size() != 1 &&
+        (entry.args.size() != 3 || !ToInt(entry.args[1], width) || !ToInt(entry.args[2], height) || width < 640 ||
+         height < 480 || width > 4096 || height > 4096)) {
+        error = {mManifest.FileName(), entry.line, "eventcg takes a size of at least 640 480 and at most 4096"};
+        return false;
+    }
+    const std::string stem = StemOf(entry.name);
+    const int groupNumber = GroupNumberOf(entry.name);
+    PictureCanvas canvas(width, height, Hue(groupNumber, 150));
+    if (width != 640 || height != 480) {
+        // A picture larger than the screen: a numbered grid shows which part of it is in view.
+        for (int y = 0; y < height; y += 160)
+            for (int x = 0; x < width; x += 160) {
+                canvas.Frame(x, y, 160, 160, 1, Hue(groupNumber + 6, 230));
+                char cell[32];
+                std::snprintf(cell, sizeof cell, "%d,%d", x, y);
+                (void)canvas.DrawText(x + 6, y + 6, cell, 16, kWhite);
+            }
+    }
+    canvas.Frame(0, 0, width, height, 12, Hue(groupNumber + 6, 230));
+    canvas.Frame(24, 24, width - 48, height - 48, 2, kWhite);
+    (void)canvas.DrawTextCentred(0, height / 2 - 90, width, 96, stem, 96, kWhite);
     char number[32];
     std::snprintf(number, sizeof number, "No. %03d", index);
-    (void)canvas.DrawTextCentred(0, 290, 640, 48, number, 48, kWhite);
+    (void)canvas.DrawTextCentred(0, height / 2 + 50, width, 48, number, 48, kWhite);
+    std::string reason;
+    if (!FinishDgf(canvas, 24, out, reason)) {
+        error = {mManifest.FileName(), entry.line, reason};
+        return false;
+    }
+    return true;
+}
+
+// One album page sheet: 512 x 512, the thumbnails of up to 18 pictures, five a row from (2, 2) every 98 x
+// 74 pixels, each 96 x 72 in its picture's colours with its number.
+bool SampleRecipes::AlbumSheet(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    int page = 0;
+    if (!ToInt(entry.args[0], page) || page < 1 || page > 19) {
+        error = {mManifest.FileName(), entry.line, "albumsheet needs a page number of 1 to 19"};
+        return false;
+    }
+    PictureCanvas canvas(512, 512, kBlack);
+    const int count = page == 19 ? 16 : 18;
+    for (int i = 0; i < count; ++i) {
+        const int n = 18 * (page - 1) + i;
+        const std::string name(EventCgTable::GetName(n));
+        const int group = GroupNumberOf(name);
+        const int x = 2 + 98 * (i % 5);
+        const int y = 2 + 74 * (i / 5);
+        canvas.FillRect(x, y, 96, 72, Hue(group, 150));
+        canvas.Frame(x, y, 96, 72, 3, Hue(group + 6, 230));
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d", n);
+        (void)canvas.DrawTextCentred(x, y + 10, 96, 28, number, 24, kWhite);
+        (void)canvas.DrawTextCentred(x, y + 42, 96, 18, StemOf(name), 14, kWhite);
+    }
     std::string reason;
     if (!FinishDgf(canvas, 24, out, reason)) {
         error = {mManifest.FileName(), entry.line, reason};

@@ -13,8 +13,8 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
-#include "game/realtime/DateClockHud.h"
 #include "game/menus/ResultCardPanel.h"
+#include "game/realtime/DateClockHud.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
@@ -308,6 +308,34 @@ TEST_F(SampleDataPictures, InGameMenusFindTheirCellsAndCardPictures) {
         EXPECT_EQ(WhereIs(ResultCardPanel::HelpName(id)), "std.dat") << id;
     }
     EXPECT_EQ(WhereIs("music03.ogg"), "etc.dat");
+}
+
+TEST_F(SampleDataPictures, TheExtrasFindTheirCellsAndPictures) {
+    struct Sheet {
+        const char* name;
+        std::size_t cells;
+    };
+    // The recollection's items 0-59, the music mode's 0-45, the album's buttons and digits 0-41 ("Album02.spr"
+    // is the same sheet by its lowered name).
+    for (const Sheet& s : {Sheet{"kaisou02.spr", 60}, Sheet{"bgm02.spr", 46}, Sheet{"Album02.spr", 42}}) {
+        TovSpriteFile sheet;
+        ASSERT_EQ(sheet.Load(s.name), TovSpriteFile::kOk) << s.name;
+        EXPECT_EQ(sheet.GetCells().size(), s.cells) << s.name;
+    }
+    struct Picture {
+        std::string name;
+        int width, height;
+    };
+    std::vector<Picture> pictures = {{"kaisou01.dgf", 640, 480}, {"bgm01.dgf", 640, 480},  {"album01.dgf", 640, 480},
+                                     {"album02.dgf", 512, 512},  {"e041a.dgf", 1280, 960}, {"i018b.dgf", 1280, 960}};
+    for (int page = 1; page <= 19; ++page)
+        pictures.push_back({"albumP" + std::string(page < 10 ? "0" : "") + std::to_string(page) + ".dgf", 512, 512});
+    for (const Picture& p : pictures) {
+        TovTextuerImage picture;
+        ASSERT_EQ(picture.Load(p.name.c_str()), 0) << p.name;
+        EXPECT_EQ(picture.GetWidth(), p.width) << p.name;
+        EXPECT_EQ(picture.GetHeight(), p.height) << p.name;
+    }
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {

@@ -1,0 +1,23 @@
+#pragma once
+// AlbumScene (scene 23): the picture album among the extras.
+
+#include "engine/core/smart_ptr.h"
+#include "game/shell/SceneBase.h"
+
+class GameRootMenuHost;
+class AlbumSceneImpl;
+
+class AlbumScene : public SceneBase {
+public:
+    AlbumScene();
+    ~AlbumScene() override;
+
+    int Init() override;
+    void Execute() override;
+
+    AlbumSceneImpl* GetImpl() const { return mImpl.Get(); }
+
+private:
+    smart_ptr<GameRootMenuHost> mHost;
+    smart_ptr<AlbumSceneImpl> mImpl;
+};

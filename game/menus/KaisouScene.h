@@ -1,0 +1,23 @@
+#pragma once
+// KaisouScene (scene 21): the recollection mode.
+
+#include "engine/core/smart_ptr.h"
+#include "game/shell/SceneBase.h"
+
+class GameRootMenuHost;
+class KaisouSceneImpl;
+
+class KaisouScene : public SceneBase {
+public:
+    KaisouScene();
+    ~KaisouScene() override;
+
+    int Init() override;
+    void Execute() override;
+
+    KaisouSceneImpl* GetImpl() const { return mImpl.Get(); }
+
+private:
+    smart_ptr<GameRootMenuHost> mHost;
+    smart_ptr<KaisouSceneImpl> mImpl;
+};
