@@ -214,6 +214,26 @@ bool HeadlessRunner::Start() {
 
 GameRoot& HeadlessRunner::GetRoot() const { return *mApp->GetRoot(); }
 
+bool HeadlessRunner::StartScene(int id, const std::vector<std::pair<std::string, std::string>>& sets) {
+    if (!mApp || mRootFailed)
+        return false;
+    GameRoutine& routine = GetRoot().GetRoutine();
+    if (routine.CreateScene(id).IsNull())
+        return false;
+    routine.WriteSceneInputs(id);
+    SceneParameterStore& store = GetRoot().GetParameters();
+    for (const auto& [key, value] : sets) {
+        std::int64_t number = 0;
+        if (!value.empty() && SceneParameterStore::ParseInt64(value, number) &&
+            SceneParameterStore::FormatInt64(number) == value)
+            store.SetInt64(key, number);
+        else
+            store.SetString(key, value);
+    }
+    routine.StartMainScene(id, false);
+    return true;
+}
+
 int HeadlessRunner::GetMainSceneId() const {
     if (!mApp || mApp->GetRoot() == nullptr || mRootFailed)
         return -1;
@@ -336,6 +356,10 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
             return GetRoot().GetParameters().GetString(script.until.key, value) == SceneParameterStore::kFound &&
                    value == script.until.value;
         }
+        case HeadlessUntil::Kind::kMainFinished: {
+            const SceneBase* scene = GetRoot().GetRoutine().GetMainScene();
+            return scene != nullptr && scene->finished;
+        }
         case HeadlessUntil::Kind::kNone:
             return false;
         }
@@ -351,6 +375,8 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
             else
                 ApplyScriptEvent(event);
         }
+        if (mFrameHook)
+            mFrameHook(mFrame);
         RunFrame();
         for (const HeadlessEvent* shot : shots) {
             unsigned width = 0, height = 0;
