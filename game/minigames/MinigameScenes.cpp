@@ -1,5 +1,9 @@
 #include "game/minigames/MinigameScenes.h"
 
+#include "game/minigames/maze/MazeScene.h"
 #include "game/shell/SceneFactoryTable.h"
+#include "game/world/SceneRequest.h"
 
-void RegisterMinigameScenes(SceneFactoryTable& table) { static_cast<void>(table); }
+void RegisterMinigameScenes(SceneFactoryTable& table) {
+    table.Register<MazeScene>(SceneId::kMaze);
+}

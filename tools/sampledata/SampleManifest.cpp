@@ -81,7 +81,8 @@ bool SampleManifest::Read(const std::string& sourceDir, const std::string& manif
             error.reason = "unknown pack '" + entry.pack + "' (event.dat, std.dat, etc.dat or loose)";
             return false;
         }
-        if (entry.name.size() > kMaxName) {
+        // Pack entries keep their names in 16-byte fields; a loose file is named by the file system.
+        if (entry.pack != "loose" && entry.name.size() > kMaxName) {
             error.reason = "name '" + entry.name + "' is longer than 15 bytes";
             return false;
         }
