@@ -220,6 +220,8 @@ bool HeadlessRunner::StartScene(int id, const std::vector<std::pair<std::string,
     GameRoutine& routine = GetRoot().GetRoutine();
     if (routine.CreateScene(id).IsNull())
         return false;
+    // No game is in progress: read the tuning as a new game would, for the minigames' levels.
+    static_cast<void>(GetRoot().GetGameState().GetConfig().LoadGameConfig("game_config.txt"));
     routine.WriteSceneInputs(id);
     SceneParameterStore& store = GetRoot().GetParameters();
     for (const auto& [key, value] : sets) {
@@ -281,15 +283,18 @@ void HeadlessRunner::RunFrame() {
     mPendingUps.clear();
 }
 
+// The mixer is pumped every frame, kept or not, so that sounds end on time and a scene waiting for one
+// goes on as it would with a sound card.
 void HeadlessRunner::RenderAudio() {
-    if (!mOptions.captureAudio)
-        return;
     const auto end = static_cast<std::uint64_t>(mFrame + 1) * kAudioRate / 60;
     const auto begin = static_cast<std::uint64_t>(mFrame) * kAudioRate / 60;
     const auto frames = static_cast<std::uint32_t>(end - begin);
     platform::audio::Device& audio = TovSoundDevice::Instance().GetAudio();
     std::vector<std::int16_t> block(std::size_t(frames) * audio.GetOutputChannels());
-    if (audio.IsOpen() && audio.Render(block.data(), frames) == platform::audio::Result::Ok)
+    const bool rendered = audio.IsOpen() && audio.Render(block.data(), frames) == platform::audio::Result::Ok;
+    if (!mOptions.captureAudio)
+        return;
+    if (rendered)
         mAudio.insert(mAudio.end(), block.begin(), block.end());
     else
         mAudio.insert(mAudio.end(), std::size_t(frames) * kAudioChannels, 0);

@@ -1,4 +1,6 @@
 #include "tools/dwrun/policies/BasicPolicies.h"
+#include "tools/dwrun/policies/ClimbDodgePolicy.h"
+#include "tools/dwrun/policies/DarumaFollowPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
 #include <functional>
@@ -12,6 +14,8 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
     static const std::vector<std::pair<std::string, Factory>> table = {
         {"idle", [] { return std::make_unique<IdlePolicy>(); }},
         {"hold-left", [] { return std::make_unique<HoldLeftPolicy>(); }},
+        {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
+        {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
     };
     return table;
 }
