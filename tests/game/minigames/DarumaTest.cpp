@@ -82,9 +82,22 @@ TEST_F(DarumaTest, HideTable) {
         EXPECT_EQ(hero.GetState(), c.newState) << c.name;
         EXPECT_EQ(hero.GetDx(), c.dx) << c.name;
         EXPECT_EQ(hero.GetDy(), c.dy) << c.name;
-        if (!c.advance && c.state != DarumaHero::kHidden)
+        if (!c.advance && c.state != DarumaHero::kHidden) {
             EXPECT_EQ(hero.GetEffectType(), 6) << c.name << ": the running sign, found or not";
+        }
     }
+}
+
+TEST_F(DarumaTest, APathWithoutAFourthColumnHasNoHidingPlace) {
+    std::string error;
+    ASSERT_TRUE(MapImage::FromRows({"###", "#e#", "#.#", "#S#", "###"}).WriteBinaryFile("narrow.map", error)) << error;
+    TovQuarterMapFile narrow;
+    ASSERT_EQ(narrow.Load("narrow.map"), 0);
+    DarumaHero hero;
+    hero.SetMap(&narrow);
+    hero.Hide();
+    EXPECT_EQ(hero.GetState(), DarumaHero::kOnPath);
+    EXPECT_EQ(hero.GetEffectType(), 6);
 }
 
 TEST_F(DarumaTest, TheHeroGoesDownThenAcrossAndIsSafeInColumnThree) {
