@@ -34,7 +34,7 @@ struct Outcome {
     int code = -1;
     int result = -1;
     std::uint64_t checksum = 0;
-    std::vector<std::uint32_t> shot;
+    std::vector<std::vector<std::uint32_t>> shots;
 };
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -43,13 +43,13 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// Plays one run; with shotFrame >= 0 (OpenGL) keeps the picture after that frame and stops there.
-Outcome Play(const SceneRun& run, int shotFrame = -1) {
+// Plays one run; with shot frames (OpenGL) keeps the picture after each and stops after the last.
+Outcome Play(const SceneRun& run, const std::vector<int>& shotFrames = {}) {
     HeadlessFolder folder;
     HeadlessOptions options;
     options.seed = 1;
     options.dataDir = folder.Path();
-    options.gl = shotFrame >= 0;
+    options.gl = !shotFrames.empty();
     HeadlessRunner runner(options);
     Outcome out;
     if (!runner.Start())
@@ -58,17 +58,17 @@ Outcome Play(const SceneRun& run, int shotFrame = -1) {
     runner.SetFrameHook(PolicyDriver(runner, CreateMinigamePolicy(run.policy), runner.GetFrame()));
     HeadlessScript script;
     script.until.kind = HeadlessUntil::Kind::kMainFinished;
-    if (shotFrame >= 0) {
+    for (const int frame : shotFrames) {
         HeadlessEvent shot;
-        shot.frame = shotFrame;
+        shot.frame = frame;
         shot.kind = HeadlessEvent::Kind::kShot;
         shot.text = "play.png";
         script.events.push_back(shot);
-        runner.SetShotHandler([&out](const std::string&, const std::vector<std::uint32_t>& argb, unsigned, unsigned) {
-            out.shot = argb;
-        });
     }
-    out.code = runner.RunScript(script, shotFrame >= 0 ? shotFrame + 1 : 20000);
+    runner.SetShotHandler([&out](const std::string&, const std::vector<std::uint32_t>& argb, unsigned, unsigned) {
+        out.shots.push_back(argb);
+    });
+    out.code = runner.RunScript(script, shotFrames.empty() ? 20000 : shotFrames.back() + 1);
     out.result = runner.GetRoot().GetParameters().GetIntOrDefault(run.resultKey, -1);
     out.checksum = runner.Checksum();
     return out;
@@ -139,21 +139,26 @@ TEST_F(MinigameRunTest, PicturesOfPlay) {
     // maze hero stands at the centre of the screen.
     const SceneRun& run = kRuns[0];
     ASSERT_EQ(run.scene, SceneId::kMaze);
-    const Outcome help = Play(run, 10);
-    const Outcome play = Play(run, 250);
-    ASSERT_EQ(help.shot.size(), 640u * 480u) << "needs the OpenGL backend";
-    ASSERT_EQ(play.shot.size(), 640u * 480u);
+    if (kSanitized)
+        GTEST_SKIP() << "drawn in the plain build";
+    // The help picture just after the first click (still nearly opaque), then the first passes of play.
+    const Outcome out = Play(run, {3, 215});
+    ASSERT_EQ(out.shots.size(), 2u);
+    ASSERT_EQ(out.shots[0].size(), 640u * 480u) << "needs the OpenGL backend";
+    ASSERT_EQ(out.shots[1].size(), 640u * 480u);
+    const std::vector<std::uint32_t>& help = out.shots[0];
+    const std::vector<std::uint32_t>& play = out.shots[1];
     // The picture of play for a person to look at: <build>/test-output/maze-play.png.
     const std::filesystem::path folder = std::filesystem::path(DW_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(folder);
     std::vector<unsigned char> bgra;
-    for (const std::uint32_t pixel : play.shot)
+    for (const std::uint32_t pixel : play)
         for (int b = 0; b < 4; ++b)
             bgra.push_back(static_cast<unsigned char>(pixel >> (8 * b)));
     std::string error;
     EXPECT_TRUE(WritePngBgra((folder / "maze-play.png").string(), 640, 480, bgra.data(), error)) << error;
-    const auto at = [](const Outcome& o, int x, int y) {
-        return o.shot[std::size_t(y) * 640 + std::size_t(x)] & 0xFFFFFFu;
+    const auto at = [](const std::vector<std::uint32_t>& shot, int x, int y) {
+        return shot[std::size_t(y) * 640 + std::size_t(x)] & 0xFFFFFFu;
     };
     EXPECT_NE(at(help, 20, 20), 0u) << "the help picture covers the screen before the first click";
     EXPECT_EQ(at(play, 20, 20), 0u) << "the help picture is gone in play (the maze's corner is empty)";
