@@ -221,6 +221,28 @@ bool HeadlessRunner::Start() {
 
 GameRoot& HeadlessRunner::GetRoot() const { return *mApp->GetRoot(); }
 
+bool HeadlessRunner::StartScene(int id, const std::vector<std::pair<std::string, std::string>>& sets) {
+    if (!mApp || mRootFailed)
+        return false;
+    GameRoutine& routine = GetRoot().GetRoutine();
+    if (routine.CreateScene(id).IsNull())
+        return false;
+    // No game is in progress: read the tuning as a new game would, for the minigames' levels.
+    static_cast<void>(GetRoot().GetGameState().GetConfig().LoadGameConfig("game_config.txt"));
+    routine.WriteSceneInputs(id);
+    SceneParameterStore& store = GetRoot().GetParameters();
+    for (const auto& [key, value] : sets) {
+        std::int64_t number = 0;
+        if (!value.empty() && SceneParameterStore::ParseInt64(value, number) &&
+            SceneParameterStore::FormatInt64(number) == value)
+            store.SetInt64(key, number);
+        else
+            store.SetString(key, value);
+    }
+    routine.StartMainScene(id, false);
+    return true;
+}
+
 int HeadlessRunner::GetMainSceneId() const {
     if (!mApp || mApp->GetRoot() == nullptr || mRootFailed)
         return -1;
@@ -274,15 +296,18 @@ void HeadlessRunner::RunFrame() {
     mPendingUps.clear();
 }
 
+// The mixer is pumped every frame, kept or not, so that sounds end on time and a scene waiting for one
+// goes on as it would with a sound card.
 void HeadlessRunner::RenderAudio() {
-    if (!mOptions.captureAudio)
-        return;
     const auto end = static_cast<std::uint64_t>(mFrame + 1) * kAudioRate / 60;
     const auto begin = static_cast<std::uint64_t>(mFrame) * kAudioRate / 60;
     const auto frames = static_cast<std::uint32_t>(end - begin);
     platform::audio::Device& audio = TovSoundDevice::Instance().GetAudio();
     std::vector<std::int16_t> block(std::size_t(frames) * audio.GetOutputChannels());
-    if (audio.IsOpen() && audio.Render(block.data(), frames) == platform::audio::Result::Ok)
+    const bool rendered = audio.IsOpen() && audio.Render(block.data(), frames) == platform::audio::Result::Ok;
+    if (!mOptions.captureAudio)
+        return;
+    if (rendered)
         mAudio.insert(mAudio.end(), block.begin(), block.end());
     else
         mAudio.insert(mAudio.end(), std::size_t(frames) * kAudioChannels, 0);
@@ -349,6 +374,10 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
             return GetRoot().GetParameters().GetString(script.until.key, value) == SceneParameterStore::kFound &&
                    value == script.until.value;
         }
+        case HeadlessUntil::Kind::kMainFinished: {
+            const SceneBase* scene = GetRoot().GetRoutine().GetMainScene();
+            return scene != nullptr && scene->finished;
+        }
         case HeadlessUntil::Kind::kNone:
             return false;
         }
@@ -364,6 +393,8 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
             else
                 ApplyScriptEvent(event);
         }
+        if (mFrameHook)
+            mFrameHook(mFrame);
         RunFrame();
         for (const HeadlessEvent* shot : shots) {
             unsigned width = 0, height = 0;

@@ -57,6 +57,13 @@ public:
     // false when the root failed (its message box is recorded).
     [[nodiscard]] bool Start();
 
+    // Replaces the main scene with scene id as the router would start it: its input keys as the router
+    // writes them, then `sets` over them (a value that reads as a whole number is stored as one), then the
+    // scene at the main-scene priority. False for an id without a scene.
+    [[nodiscard]] bool StartScene(int id, const std::vector<std::pair<std::string, std::string>>& sets);
+    // Called before every frame RunScript runs, after that frame's script events (a play policy's mouse).
+    void SetFrameHook(std::function<void(int frame)> hook) { mFrameHook = std::move(hook); }
+
     // --- Input for the next frame ---------------------------------------------------------------------
     void Move(int x, int y);
     // Button 0 left, 1 right: down now, up one frame later.
@@ -115,6 +122,7 @@ private:
     std::vector<int> mScenes;
     std::vector<std::int16_t> mAudio;
     ShotHandler mShotHandler;
+    std::function<void(int frame)> mFrameHook;
     int mFrame = 0;
     bool mStarted = false;
     bool mQuit = false;

@@ -30,7 +30,8 @@ struct HeadlessEvent {
 };
 
 struct HeadlessUntil {
-    enum class Kind { kNone, kScene, kKey };
+    // kMainFinished: the main scene has raised its finished flag (a single-scene run).
+    enum class Kind { kNone, kScene, kKey, kMainFinished };
     Kind kind = Kind::kNone;
     int scene = 0;
     std::string key;

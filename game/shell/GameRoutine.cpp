@@ -79,8 +79,9 @@ void GameRoutine::ReturnToTitle() {
     StartMain(SceneId::kTitle);
 }
 
-void GameRoutine::StartMainScene(int id) {
-    WriteSceneInputs(id);
+void GameRoutine::StartMainScene(int id, bool writeInputs) {
+    if (writeInputs)
+        WriteSceneInputs(id);
     StartMain(id);
 }
 

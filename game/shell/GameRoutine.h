@@ -113,9 +113,9 @@ public:
     SceneBase* GetOverlay() const { return mOverlay.Get(); }
     bool HasOverlay() const { return !mOverlay.IsNull(); }
 
-    // Writes scene id's input keys, then replaces the main scene with it (no fade); an id without a
-    // scene leaves no main scene.
-    void StartMainScene(int id);
+    // Writes scene id's input keys (unless the caller wrote them already), then replaces the main scene
+    // with it (no fade); an id without a scene leaves no main scene.
+    void StartMainScene(int id, bool writeInputs = true);
     // Writes the input keys of scene id as a main scene (the table of the routing rules); nothing for an
     // id that takes none.
     void WriteSceneInputs(int id);

@@ -4,6 +4,7 @@
 #include "game/story/DayModes.h"
 #include "game/world/GameState.h"
 #include "game/world/MapObjectRegistry.h"
+#include "game/world/MinigameKeys.h"
 #include "game/world/Place.h"
 #include "game/world/RTChara.h"
 #include "game/world/SceneParameterStore.h"
@@ -35,15 +36,15 @@ struct MinigameKey {
 };
 
 constexpr MinigameKey kMinigameKeys[] = {
-    {SceneId::kFlyHit, {"SceneFlyHit::GameLevel"}},   {SceneId::kPitching, {"PitchingScene::GameLevel"}},
-    {SceneId::kUsa, {"UsaScene::GameLevel"}},         {SceneId::kLibrary, {"LibScene::GameLevel"}},
-    {SceneId::kBatting, {"BattingScene::GameLevel"}}, {SceneId::kClimb, {"ClimbScene::GameLevel"}},
-    {SceneId::kMusi, {"MusiScene::GameLevel"}},
+    {SceneId::kFlyHit, MinigameKeys::kFlyHitLevel},   {SceneId::kPitching, MinigameKeys::kPitchingLevel},
+    {SceneId::kUsa, MinigameKeys::kUsaLevel},         {SceneId::kLibrary, MinigameKeys::kLibLevel},
+    {SceneId::kBatting, MinigameKeys::kBattingLevel}, {SceneId::kClimb, MinigameKeys::kClimbLevel},
+    {SceneId::kMusi, MinigameKeys::kMusiLevel},
 };
 
 constexpr ParamKey<std::int64_t> kSelectIconNum{"ADVScene::SelectIconNum"};
-constexpr ParamKey<std::int64_t> kMazeGameTime{"MazeScene::GameTime"};
-constexpr ParamKey<std::string> kMazeMapFileName{"MazeScene::MapFileName"};
+using MinigameKeys::kMazeGameTime;
+using MinigameKeys::kMazeMapFileName;
 
 constexpr const char* kRoutineNames[] = {
     "RTChara002::PlaceAt19",         "RTChara007::QueueErrand",      "RTChara020::StopAccompanying",

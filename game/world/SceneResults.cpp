@@ -6,6 +6,7 @@
 #include "engine/log/TovLog.h"
 #include "game/world/RTChara.h"
 #include "game/world/GameState.h"
+#include "game/world/MinigameKeys.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/SceneResultKeys.h"
 #include "game/world/SystemData.h"
@@ -32,14 +33,14 @@ constexpr int kQuizParam = 1003;
 constexpr int kLateVisitFrame = 54000;
 
 constexpr ParamKey<std::int64_t> kNextPlace{"PlaceSelectScene::NextPlace"};
-constexpr ParamKey<std::int64_t> kFlyHitResult{"SceneFlyHit::Result"};
-constexpr ParamKey<std::int64_t> kPitchingResult{"PitchingScene::Result"};
-constexpr ParamKey<std::int64_t> kLibResult{"LibScene::Result"};
-constexpr ParamKey<std::int64_t> kBattingResult{"BattingScene::Result"};
-constexpr ParamKey<std::int64_t> kMusiResult{"MusiScene::Result"};
-constexpr ParamKey<std::int64_t> kClimbResult{"ClimbScene::Result"};
+using MinigameKeys::kBattingResult;
+using MinigameKeys::kClimbResult;
+using MinigameKeys::kFlyHitResult;
+using MinigameKeys::kLibResult;
+using MinigameKeys::kMusiResult;
+using MinigameKeys::kPitchingResult;
 // The daruma game writes its result under the maze game's key.
-constexpr ParamKey<std::int64_t> kMazeResult{"MazeScene::Result"};
+using MinigameKeys::kMazeResult;
 
 // One minigame's result row: the key it writes, the two scripts of a challenge round, and whether any
 // non-zero origin value (rather than exactly 1) means a challenge.

@@ -1,6 +1,9 @@
 // dwrun: runs the game headless from an input script and prints what the run ended with.
 //   dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] [--audio-out FILE.wav] [--gl]
 //         [--settings FILE]   (a "system.dat" to start with, such as a record with unlocks)
+//         [--scene N [--set KEY=VALUE]... [--policy NAME]]
+// --scene N starts scene N as the main scene (its keys as the router writes them, then the --set values)
+// and runs until it finishes; --policy plays it (tools/dwrun/policies), after the script's input.
 // Output: "frames N", "scene ID", "checksum H", then the parameter store as key=value.
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
 
@@ -8,10 +11,12 @@
 #include "game/app/HeadlessRunner.h"
 #include "game/app/HeadlessScript.h"
 #include "tools/lib/PngFile.h"
+#include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/SoundWriter.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,11 +33,15 @@ struct Arguments {
     std::string audioOut;
     std::string settings;
     int frames = HeadlessRunner::kDefaultFrameLimit;
+    int scene = -1;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::string policy;
 };
 
 void Usage() {
     std::fprintf(stderr, "usage: dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] "
-                         "[--audio-out FILE.wav] [--gl] [--settings FILE]\n");
+                         "[--audio-out FILE.wav] [--gl] [--settings FILE]\n"
+                         "       [--scene N [--set KEY=VALUE]... [--policy NAME]]\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -62,10 +71,24 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.settings = argv[++i];
         } else if (arg == "--audio-out" && hasValue) {
             args.audioOut = argv[++i];
+        } else if (arg == "--scene" && hasValue && ParseNumber(argv[i + 1], 0, 1000, n)) {
+            args.scene = static_cast<int>(n);
+            ++i;
+        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr &&
+                   argv[i + 1][0] != '=') {
+            const std::string pair = argv[++i];
+            const std::size_t eq = pair.find('=');
+            args.sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+        } else if (arg == "--policy" && hasValue) {
+            args.policy = argv[++i];
         } else {
             std::fprintf(stderr, "dwrun: bad argument \"%s\"\n", arg.c_str());
             return false;
         }
+    }
+    if (args.scene < 0 && (!args.sets.empty() || !args.policy.empty())) {
+        std::fprintf(stderr, "dwrun: --set and --policy need --scene\n");
+        return false;
     }
     return true;
 }
@@ -141,6 +164,24 @@ int main(int argc, char** argv) {
         for (const std::string& box : runner.GetMessageBoxes())
             std::fprintf(stderr, "dwrun: message box %s\n", box.c_str());
         return HeadlessRunner::kRootFailed;
+    }
+    if (args.scene >= 0) {
+        std::unique_ptr<MinigamePolicy> policy;
+        if (!args.policy.empty()) {
+            policy = CreateMinigamePolicy(args.policy);
+            if (!policy) {
+                std::fprintf(stderr, "dwrun: no policy \"%s\"\n", args.policy.c_str());
+                return HeadlessRunner::kBadInput;
+            }
+        }
+        if (!runner.StartScene(args.scene, args.sets)) {
+            std::fprintf(stderr, "dwrun: no scene %d\n", args.scene);
+            return HeadlessRunner::kBadInput;
+        }
+        if (policy)
+            runner.SetFrameHook(PolicyDriver(runner, std::move(policy), runner.GetFrame()));
+        if (script.until.kind == HeadlessUntil::Kind::kNone)
+            script.until.kind = HeadlessUntil::Kind::kMainFinished;
     }
     const int outcome = runner.RunScript(script, args.frames);
     std::fputs(runner.Report().c_str(), stdout);

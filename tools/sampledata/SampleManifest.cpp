@@ -24,6 +24,7 @@ const std::map<std::string, KindRule>& Kinds() {
         {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},           {"text", {1, 1, true}},
         {"wave", {1, 64, false}},        {"music", {1, 1, false}},        {"script", {1, 1, true}},
         {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}}, {"albumsheet", {1, 1, false}},
+        {"maptext", {1, 1, true}},
     };
     return kinds;
 }
@@ -81,7 +82,8 @@ bool SampleManifest::Read(const std::string& sourceDir, const std::string& manif
             error.reason = "unknown pack '" + entry.pack + "' (event.dat, std.dat, etc.dat or loose)";
             return false;
         }
-        if (entry.name.size() > kMaxName) {
+        // Pack entries keep their names in 16-byte fields; a loose file is named by the file system.
+        if (entry.pack != "loose" && entry.name.size() > kMaxName) {
             error.reason = "name '" + entry.name + "' is longer than 15 bytes";
             return false;
         }

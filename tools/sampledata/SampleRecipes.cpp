@@ -148,6 +148,8 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
         return Map(entry, out, error);
     if (k == "text")
         return Text(entry, out, error);
+    if (k == "maptext")
+        return MapText(entry, out, error);
     if (k == "wave")
         return Wave(entry, out, error);
     if (k == "music")
@@ -634,6 +636,20 @@ bool SampleRecipes::Text(const SampleEntry& entry, std::vector<unsigned char>& o
     if (!ReadSource(entry, text, error))
         return false;
     out.assign(text.begin(), text.end());
+    return true;
+}
+
+bool SampleRecipes::MapText(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string text;
+    if (!ReadSource(entry, text, error))
+        return false;
+    MapImage map;
+    std::string message;
+    if (!map.FromText(text, message)) {
+        error = {entry.args[0], 0, message};
+        return false;
+    }
+    out = map.ToBytes();
     return true;
 }
 

@@ -26,6 +26,8 @@ private:
     bool Chara(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out, SampleError& error) const;
     bool Map(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Text(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    // A map in maptool's text form (tools/maptool/README.md).
+    bool MapText(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Wave(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Music(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Script(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;

@@ -37,7 +37,8 @@ std::optional<Room> RoomOf(const std::string& path) {
     return best;
 }
 
-// A folder under game/minigames/ is a room of its own: it sees itself and common/ only.
+// A folder under game/minigames/ is a room of its own: it sees itself and common/ only. The files directly
+// in game/minigames/ (the room's scene registration) see every game folder.
 std::string MinigameFolder(const std::string& path) {
     static const std::string prefix = "game/minigames/";
     if (path.compare(0, prefix.size(), prefix) != 0)
@@ -58,7 +59,7 @@ bool MayInclude(const Room& from, const std::string& fromPath, const Room& to, c
         if (fromName != "game/minigames")
             return true;
         const std::string a = MinigameFolder(fromPath), b = MinigameFolder(toPath);
-        return a == b || b == "game/minigames/common";
+        return a.empty() || a == b || b == "game/minigames/common";
     }
     if (from.rank == kSceneRank && to.rank == kSceneRank)
         return false;

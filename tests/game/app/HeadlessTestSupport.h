@@ -16,9 +16,13 @@ public:
                 ("dw-headless-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(mPath);
         const std::filesystem::path dist = DataFolder();
-        for (const char* name : {"event.dat", "std.dat", "etc.dat", "game_config.txt"}) {
-            std::error_code ec;
-            std::filesystem::create_symlink(dist / name, mPath / name, ec);
+        // The packs, "game_config.txt" and the loose sample files (maps named longer than a pack allows).
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dist, ec)) {
+            const std::string name = entry.path().filename().string();
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".dat" || ext == ".map" || name == "game_config.txt"))
+                std::filesystem::create_symlink(entry.path(), mPath / entry.path().filename(), ec);
         }
     }
     ~HeadlessFolder() {

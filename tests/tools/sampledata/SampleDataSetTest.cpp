@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,11 +171,17 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
         } else if (ext == "map") {
             TovMapFile map;
             ASSERT_EQ(map.Load(m.name.c_str()), TovMapFile::kLoadOk);
-            EXPECT_EQ(map.GetWidth(), 80);
-            EXPECT_EQ(map.GetHeight(), 80);
-            EXPECT_TRUE(Exists(map.GetTileSpriteName()));
-            EXPECT_TRUE(Exists(map.GetObjectSpriteName()));
-            EXPECT_FALSE(map.GetExits().empty());
+            EXPECT_TRUE(Exists(map.GetTileSpriteName())) << m.name;
+            EXPECT_TRUE(Exists(map.GetObjectSpriteName())) << m.name;
+            if (m.kind == "map") { // a place of the school
+                EXPECT_EQ(map.GetWidth(), 80);
+                EXPECT_EQ(map.GetHeight(), 80);
+                EXPECT_FALSE(map.GetExits().empty());
+            } else { // a minigame field: its goals are exit cells
+                EXPECT_TRUE(std::any_of(map.GetCells().begin(), map.GetCells().end(),
+                                        [](const TovMapFile::Cell& c) { return c.exit != 0; }))
+                    << m.name;
+            }
         } else if (m.name.starts_with("cs") && ext == "txt") {
             TovSpriteTable set;
             ASSERT_EQ(set.Load(m.name.c_str()), TovSpriteTable::kOk);

@@ -1,0 +1,30 @@
+#include "game/minigames/daruma/DarumaCharacter.h"
+
+#include "engine/map/TovQuarterMapFile.h"
+#include "game/minigames/common/QuarterField.h"
+
+void DarumaCharacter::SetFacing(int direction, bool walking) {
+    QuarterField::ApplyFacing(anim, direction, walking);
+}
+
+void DarumaCharacter::UpdateScreenPosition() {
+    if (map != nullptr)
+        QuarterField::ScreenPosition(*map, x, y, screenX, screenY);
+}
+
+void DarumaCharacter::Draw(int drawX, int drawY) {
+    anim.Draw(static_cast<float>(drawX), static_cast<float>(drawY));
+    effect.Draw(drawX - 16, drawY - 80, false);
+}
+
+void DarumaCharacter::LoadFigure(const char* spriteSet) {
+    static_cast<void>(anim.Load(spriteSet)); // a missing figure draws nothing
+    anim.SetRow(0);
+    effect.Load();
+}
+
+void DarumaCharacter::PlaceAtStart(const TovQuarterMapFile* newMap) {
+    map = newMap;
+    x = newMap->GetStartX() * QuarterField::kCellPixels + 8;
+    y = newMap->GetStartY() * QuarterField::kCellPixels + 7;
+}

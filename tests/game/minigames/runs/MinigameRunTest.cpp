@@ -1,0 +1,173 @@
+// The three games played headless through the real game root, as `dwrun --scene N --policy NAME` plays
+// them (seed 1, the sample data): each run ends by itself with the result its policy earns, the same seed
+// gives the same checksum, and the OpenGL picture of play shows the field with the help picture gone. A run
+// costs about a second in the plain build and several in the sanitizer build, which plays only the shortest.
+#include "tests/game/app/HeadlessTestSupport.h"
+
+#include "game/app/HeadlessRunner.h"
+#include "game/shell/GameRoot.h"
+#include "game/world/MinigameKeys.h"
+#include "game/world/SceneRequest.h"
+#include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/lib/PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SceneRun {
+    const char* name;
+    int scene;
+    std::vector<std::pair<std::string, std::string>> sets;
+    const char* policy;
+    std::string_view resultKey;
+    int result;
+    int frames; // about how long it runs
+};
+
+struct Outcome {
+    int code = -1;
+    int result = -1;
+    std::uint64_t checksum = 0;
+    std::vector<std::vector<std::uint32_t>> shots;
+};
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Plays one run; with shot frames (OpenGL) keeps the picture after each and stops after the last.
+Outcome Play(const SceneRun& run, const std::vector<int>& shotFrames = {}) {
+    HeadlessFolder folder;
+    HeadlessOptions options;
+    options.seed = 1;
+    options.dataDir = folder.Path();
+    options.gl = !shotFrames.empty();
+    HeadlessRunner runner(options);
+    Outcome out;
+    if (!runner.Start())
+        return out;
+    EXPECT_TRUE(runner.StartScene(run.scene, run.sets)) << run.name;
+    runner.SetFrameHook(PolicyDriver(runner, CreateMinigamePolicy(run.policy), runner.GetFrame()));
+    HeadlessScript script;
+    script.until.kind = HeadlessUntil::Kind::kMainFinished;
+    for (const int frame : shotFrames) {
+        HeadlessEvent shot;
+        shot.frame = frame;
+        shot.kind = HeadlessEvent::Kind::kShot;
+        shot.text = "play.png";
+        script.events.push_back(shot);
+    }
+    runner.SetShotHandler([&out](const std::string&, const std::vector<std::uint32_t>& argb, unsigned, unsigned) {
+        out.shots.push_back(argb);
+    });
+    out.code = runner.RunScript(script, shotFrames.empty() ? 20000 : shotFrames.back() + 1);
+    out.result = runner.GetRoot().GetParameters().GetIntOrDefault(run.resultKey, -1);
+    out.checksum = runner.Checksum();
+    return out;
+}
+
+class MinigameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HeadlessFolder::HasSampleData())
+            GTEST_SKIP() << "the sample data set is not built";
+    }
+};
+
+using namespace MinigameKeys;
+const SceneRun kRuns[] = {
+    {"maze, straight, idle",
+     SceneId::kMaze,
+     {{"MazeScene::MapFileName", "maze-straight.map"}},
+     "idle",
+     kMazeResult.text,
+     1,
+     470},
+    {"maze, far, 5 seconds, idle",
+     SceneId::kMaze,
+     {{"MazeScene::MapFileName", "maze-far.map"}, {"MazeScene::GameTime", "5"}},
+     "idle",
+     kMazeResult.text,
+     0,
+     800},
+    {"climb, NORMAL, dodging",
+     SceneId::kClimb,
+     {{"ClimbScene::GameLevel", "1"}},
+     "climb-dodge",
+     kClimbResult.text,
+     1,
+     1970},
+    {"climb, NORMAL, idle", SceneId::kClimb, {{"ClimbScene::GameLevel", "1"}}, "idle", kClimbResult.text, 0, 640},
+    {"daruma, following", SceneId::kDaruma, {}, "daruma-follow", kDarumaResult.text, 1, 1140},
+    {"daruma, always walking", SceneId::kDaruma, {}, "hold-left", kDarumaResult.text, 2, 700},
+    {"daruma, idle", SceneId::kDaruma, {}, "idle", kDarumaResult.text, 0, 630},
+};
+
+class MinigamePolicyRun : public MinigameRunTest, public ::testing::WithParamInterface<int> {};
+
+// One run a test, so that the runs spread over the test processes.
+TEST_P(MinigamePolicyRun, EarnsItsResult) {
+    const SceneRun& run = kRuns[GetParam()];
+    if (kSanitized && run.frames > 500)
+        GTEST_SKIP() << "played in the plain build";
+    const Outcome out = Play(run);
+    EXPECT_EQ(out.code, HeadlessRunner::kDone) << run.name << ": the scene finished";
+    EXPECT_EQ(out.result, run.result) << run.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, MinigamePolicyRun, ::testing::Range(0, static_cast<int>(std::size(kRuns))));
+
+TEST_F(MinigameRunTest, TheSameSeedGivesTheSameChecksum) {
+    if (kSanitized)
+        GTEST_SKIP() << "played in the plain build";
+    // The climb game draws the most random values: the wall's segments and every falling object.
+    const SceneRun& run = kRuns[3];
+    ASSERT_EQ(run.scene, SceneId::kClimb);
+    EXPECT_EQ(Play(run).checksum, Play(run).checksum);
+}
+
+TEST_F(MinigameRunTest, PicturesOfPlay) {
+    // The help picture's colour at its top left (a green-to-dark gradient for the maze) is gone in play; the
+    // maze hero stands at the centre of the screen.
+    const SceneRun& run = kRuns[0];
+    ASSERT_EQ(run.scene, SceneId::kMaze);
+    if (kSanitized)
+        GTEST_SKIP() << "drawn in the plain build";
+    // The help picture just after the first click (still nearly opaque), then the first passes of play.
+    const Outcome out = Play(run, {3, 215});
+    ASSERT_EQ(out.shots.size(), 2u);
+    ASSERT_EQ(out.shots[0].size(), 640u * 480u) << "needs the OpenGL backend";
+    ASSERT_EQ(out.shots[1].size(), 640u * 480u);
+    const std::vector<std::uint32_t>& help = out.shots[0];
+    const std::vector<std::uint32_t>& play = out.shots[1];
+    // The picture of play for a person to look at: <build>/test-output/maze-play.png.
+    const std::filesystem::path folder = std::filesystem::path(DW_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(folder);
+    std::vector<unsigned char> bgra;
+    for (const std::uint32_t pixel : play)
+        for (int b = 0; b < 4; ++b)
+            bgra.push_back(static_cast<unsigned char>(pixel >> (8 * b)));
+    std::string error;
+    EXPECT_TRUE(WritePngBgra((folder / "maze-play.png").string(), 640, 480, bgra.data(), error)) << error;
+    const auto at = [](const std::vector<std::uint32_t>& shot, int x, int y) {
+        return shot[std::size_t(y) * 640 + std::size_t(x)] & 0xFFFFFFu;
+    };
+    EXPECT_NE(at(help, 20, 20), 0u) << "the help picture covers the screen before the first click";
+    EXPECT_EQ(at(play, 20, 20), 0u) << "the help picture is gone in play (the maze's corner is empty)";
+    // The figure's body is drawn just above the point it stands on (the screen's centre).
+    bool figure = false;
+    for (int y = 200; y < 240 && !figure; ++y)
+        for (int x = 310; x < 330 && !figure; ++x)
+            figure = at(play, x, y) != at(play, 300, 250);
+    EXPECT_TRUE(figure) << "the hero is drawn at the centre";
+}
+
+} // namespace

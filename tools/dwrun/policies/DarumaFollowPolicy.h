@@ -1,0 +1,14 @@
+#pragma once
+// "daruma-follow": holds the left button to follow the watcher two cells back, hides (a right click) when
+// the warning sign comes up, stays hidden while the watcher warns or looks back, and walks on to the goal
+// once the watcher has gone.
+
+#include "tools/dwrun/policies/MinigamePolicy.h"
+
+class DarumaFollowPolicy : public MinigamePolicy {
+protected:
+    PolicyMouse Play(int pass, SceneBase* scene) override;
+
+private:
+    bool mRightDown = false;
+};

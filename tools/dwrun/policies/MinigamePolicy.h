@@ -1,0 +1,51 @@
+#pragma once
+// Play policies for single-scene runs (dwrun --scene N --policy NAME): a policy looks at the scene as the
+// pass before left it and gives the mouse for the coming pass, which reaches the game through the runner's
+// scripted mouse like any other input. Every policy clicks on the scene's first pass (closing the help
+// picture) and releases on the second; its own play starts on the third pass. Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class HeadlessRunner;
+class SceneBase;
+
+struct PolicyMouse {
+    int x = 320;
+    int y = 240;
+    bool left = false;
+    bool right = false;
+};
+
+class MinigamePolicy {
+public:
+    virtual ~MinigamePolicy() = default;
+
+    // The mouse of pass `pass` (1 = the scene's first pass); scene as the pass before left it (null when
+    // there is no main scene).
+    PolicyMouse Next(int pass, SceneBase* scene);
+
+protected:
+    // From the third pass on.
+    virtual PolicyMouse Play(int pass, SceneBase* scene) = 0;
+};
+
+// Null for a name no policy has.
+std::unique_ptr<MinigamePolicy> CreateMinigamePolicy(const std::string& name);
+std::vector<std::string> MinigamePolicyNames();
+
+// Feeds a policy's mouse into a runner as move and button events, once per frame, from the frame it was
+// made before on (install it with HeadlessRunner::SetFrameHook).
+class PolicyDriver {
+public:
+    PolicyDriver(HeadlessRunner& runner, std::unique_ptr<MinigamePolicy> policy, int firstFrame);
+    void operator()(int frame);
+
+private:
+    HeadlessRunner& mRunner;
+    std::shared_ptr<MinigamePolicy> mPolicy;
+    int mFirstFrame;
+    PolicyMouse mLast;
+    bool mMoved = false;
+};

@@ -1,0 +1,37 @@
+#include "tools/dwrun/policies/BasicPolicies.h"
+#include "tools/dwrun/policies/ClimbDodgePolicy.h"
+#include "tools/dwrun/policies/DarumaFollowPolicy.h"
+#include "tools/dwrun/policies/MinigamePolicy.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<MinigamePolicy>()>;
+
+const std::vector<std::pair<std::string, Factory>>& Table() {
+    static const std::vector<std::pair<std::string, Factory>> table = {
+        {"idle", [] { return std::make_unique<IdlePolicy>(); }},
+        {"hold-left", [] { return std::make_unique<HoldLeftPolicy>(); }},
+        {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
+        {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
+    };
+    return table;
+}
+
+} // namespace
+
+std::unique_ptr<MinigamePolicy> CreateMinigamePolicy(const std::string& name) {
+    for (const auto& [policyName, factory] : Table())
+        if (policyName == name)
+            return factory();
+    return nullptr;
+}
+
+std::vector<std::string> MinigamePolicyNames() {
+    std::vector<std::string> names;
+    for (const auto& row : Table())
+        names.push_back(row.first);
+    return names;
+}
