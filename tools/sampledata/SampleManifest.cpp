@@ -23,7 +23,7 @@ const std::map<std::string, KindRule>& Kinds() {
         {"grid", {1, 1, true}},          {"gridpicture", {1, 1, true}},   {"chara", {1, 1, false}},
         {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},           {"text", {1, 1, true}},
         {"wave", {1, 64, false}},        {"music", {1, 1, false}},        {"script", {1, 1, true}},
-        {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}},
+        {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}}, {"backdrop", {1, 16, false}},
     };
     return kinds;
 }

@@ -1,6 +1,5 @@
 #include "tools/sampledata/SampleRecipes.h"
 
-
 #include "platform/text/ShiftJis.h"
 #include "tools/lib/HostFile.h"
 #include "tools/lib/MapWriter.h"
@@ -136,6 +135,8 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
         return Picture(entry, out, error);
     if (k == "eventcg")
         return EventPicture(entry, out, error);
+    if (k == "backdrop")
+        return Backdrop(entry, out, error);
     if (k == "sheet")
         return Sheet(entry, out, error);
     if (k == "grid" || k == "gridpicture")
@@ -235,14 +236,13 @@ bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>
     return true;
 }
 
-bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
-    int index = 0;
-    if (!ToInt(entry.args[0], index) || index < 0) {
-        error = {mManifest.FileName(), entry.line, "eventcg needs the picture's index"};
-        return false;
-    }
-    // The field colour comes from the letters before the number, so pictures of one group look alike.
-    std::string stem = SampleManifest::Lowered(entry.name.substr(0, entry.name.find('.')));
+namespace {
+
+// A 640 x 480 picture in the colour of the name's letters before its number, with the name and a
+// caption line, so pictures of one group look alike.
+bool LabelledPicture(const std::string& name, const std::string& caption, std::vector<unsigned char>& out,
+                     std::string& reason) {
+    std::string stem = SampleManifest::Lowered(name.substr(0, name.find('.')));
     std::string group = stem.substr(0, stem.find_first_of("0123456789"));
     int groupNumber = 0;
     for (unsigned char c : group)
@@ -251,11 +251,34 @@ bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned 
     canvas.Frame(0, 0, 640, 480, 12, Hue(groupNumber + 6, 230));
     canvas.Frame(24, 24, 592, 432, 2, kWhite);
     (void)canvas.DrawTextCentred(0, 150, 640, 96, stem, 96, kWhite);
+    (void)canvas.DrawTextCentred(0, 290, 640, 48, platform::text::Utf8ToSjis(caption), 48, kWhite);
+    return FinishDgf(canvas, 24, out, reason);
+}
+
+} // namespace
+
+bool SampleRecipes::EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    int index = 0;
+    if (!ToInt(entry.args[0], index) || index < 0) {
+        error = {mManifest.FileName(), entry.line, "eventcg needs the picture's index"};
+        return false;
+    }
     char number[32];
     std::snprintf(number, sizeof number, "No. %03d", index);
-    (void)canvas.DrawTextCentred(0, 290, 640, 48, number, 48, kWhite);
     std::string reason;
-    if (!FinishDgf(canvas, 24, out, reason)) {
+    if (!LabelledPicture(entry.name, number, out, reason)) {
+        error = {mManifest.FileName(), entry.line, reason};
+        return false;
+    }
+    return true;
+}
+
+bool SampleRecipes::Backdrop(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string caption;
+    for (const std::string& word : entry.args)
+        caption += (caption.empty() ? "" : " ") + word;
+    std::string reason;
+    if (!LabelledPicture(entry.name, caption, out, reason)) {
         error = {mManifest.FileName(), entry.line, reason};
         return false;
     }

@@ -20,6 +20,7 @@ public:
 private:
     bool Picture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    bool Backdrop(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Sheet(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Grid(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out, SampleError& error) const;
     bool Chara(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out, SampleError& error) const;

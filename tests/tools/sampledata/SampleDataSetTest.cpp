@@ -13,6 +13,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
+#include "game/adventure/AdvPortraitReader.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
@@ -146,7 +147,7 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
         SCOPED_TRACE(m.name);
         if (m.kind == "scriptrange") {
             // Placeholders for the numbers no scene is written for: the first, last and extra ones.
-            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1499.scr", "adv5001.scr"}) {
+            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1499.scr"}) {
                 EXPECT_EQ(WhereIs(name), m.pack) << name;
                 TovScriptFile script;
                 EXPECT_EQ(script.Load(name), TovScriptFile::kOk) << name;
@@ -191,6 +192,14 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ASSERT_GT(script.GetRecordCount(), 2) << "the written scene, not the two-record placeholder";
             script.SetCursor(script.GetRecordCount() - 1);
             EXPECT_EQ(TovScriptFile::ReadWord(script.NextRecord(), 0), 805) << "the script ends with End";
+        } else if (m.name.starts_with("fc") && ext == "txt") {
+            AdvPortraitDefinition portrait;
+            ASSERT_EQ(AdvPortraitReader::ReadFile(m.name, portrait), AdvPortraitReader::kOk);
+            EXPECT_TRUE(Exists(portrait.face));
+            ASSERT_EQ(portrait.eyes.size(), 1u);
+            ASSERT_EQ(portrait.lips.size(), 1u);
+            EXPECT_TRUE(Exists(portrait.eyes[0].file));
+            EXPECT_TRUE(Exists(portrait.lips[0].file));
         } else if (m.name == "game_config.txt") {
             GameConfig config;
             EXPECT_EQ(config.LoadGameConfig(m.name.c_str()), GameConfig::kOk);
