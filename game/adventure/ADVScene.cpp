@@ -31,3 +31,7 @@ void ADVScene::Execute() {
 AdvSystem* ADVScene::GetSystem() {
     return mParts ? &mParts->system : nullptr;
 }
+
+AdvSceneStage* ADVScene::GetStage() {
+    return mParts ? &mParts->stage : nullptr;
+}

@@ -111,6 +111,10 @@ AdvLevelSource* AdvGameHost::VoiceLevel(int channel) {
     return channel == 0 ? &mVoiceMeter : nullptr;
 }
 
+TovMouse* AdvGameHost::Mouse() {
+    return &mRoot.GetCursor().GetMouse();
+}
+
 const AdvWorldFacts* AdvGameHost::World() {
     return mWorld.get();
 }

@@ -39,6 +39,7 @@ public:
     void MarkCgSeen(const std::string& file) override;
     AdvLevelSource* VoiceLevel(int channel) override;
     const AdvWorldFacts* World() override;
+    TovMouse* Mouse() override;
     StateBlock& State() override;
     SceneParameterStore& Parameters() override;
 

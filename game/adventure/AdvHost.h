@@ -11,6 +11,7 @@ class AdvLevelSource;
 class AdvWorldFacts;
 class SceneParameterStore;
 class StateBlock;
+class TovMouse;
 class TovScriptFile;
 
 // The settings the adventure reads, as the settings record holds them.
@@ -67,6 +68,8 @@ public:
 
     // The loudness of voice channel `channel` for the portraits' lips; null when there is none.
     virtual AdvLevelSource* VoiceLevel(int) { return nullptr; }
+    // The pointer's buttons for the choice and item windows; null when there is none.
+    virtual TovMouse* Mouse() { return nullptr; }
     // The world the state-dependent pictures read; null when no game is in progress.
     virtual const AdvWorldFacts* World() { return nullptr; }
 

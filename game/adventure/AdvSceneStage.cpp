@@ -8,10 +8,30 @@
 
 namespace gfx = platform::gfx;
 
+AdvSceneStage::AdvSceneStage(AdvHost& host) : mHost(host) {
+    mChoices.SetMouse(host.Mouse());
+    mItems.SetMouse(host.Mouse());
+}
+
 void AdvSceneStage::Start(std::uint32_t move, std::uint32_t draw) {
     static_cast<void>(mCamera.StartCamera(move + kCameraMove, draw + kCameraBegin, draw + kCameraEnd));
-    for (int i = 0; i < kLayers; ++i)
-        static_cast<void>(mLayers[static_cast<std::size_t>(i)].Start(move + LayerMove(i), draw + LayerDraw(i), true));
+    for (int i = 0; i < kLayers; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        static_cast<void>(mLayers[n].Start(move + LayerMove(i), draw + LayerDraw(i), true));
+        static_cast<void>(mAnimations[n].Start(move + AnimationMove(i), draw + AnimationDraw(i), true));
+        static_cast<void>(mSprites[n].Start(move + SpriteMove(i), draw + SpriteDraw(i), true));
+        static_cast<void>(mEffects[n].Start(move + EffectMove(i), draw + EffectDraw(i), true));
+    }
+    static_cast<void>(mChoices.Start(move + kChoiceMove, draw + kChoiceDraw, true));
+    static_cast<void>(mItems.Start(move + kItemMove, draw + kItemDraw, true));
+}
+
+template <class T> T* AdvSceneStage::Pick(std::array<T, kLayers>& objects, int i, const char* what) {
+    if (i < 0 || i >= kLayers) {
+        TovLog::Printf("ADV: %s %d does not exist\n", what, i);
+        return nullptr;
+    }
+    return &objects[static_cast<std::size_t>(i)];
 }
 
 AdvPictureLayer* AdvSceneStage::Find(int layer) {
@@ -109,10 +129,114 @@ void AdvSceneStage::UnlinkLips(int layer) {
 }
 
 AdvTween* AdvSceneStage::GetTween(int kind, int index) {
-    if (kind != 0)
-        return nullptr; // animations and sprite objects come with their own stage
-    AdvPictureLayer* l = Find(index);
-    return l != nullptr ? &l->GetTween() : nullptr;
+    if (kind == 0) {
+        AdvPictureLayer* l = Find(index);
+        return l != nullptr ? &l->GetTween() : nullptr;
+    }
+    if (kind == 1) {
+        AdvAnimation* a = Pick(mAnimations, index, "animation");
+        return a != nullptr ? &a->GetTween() : nullptr;
+    }
+    if (kind == 2) {
+        AdvSpriteObject* o = Pick(mSprites, index, "sprite object");
+        return o != nullptr ? &o->GetTween() : nullptr;
+    }
+    return nullptr;
+}
+
+void AdvSceneStage::AnimStart(int animation, int x, int y, const std::string& file, bool hideAtEnd) {
+    AdvAnimation* a = Pick(mAnimations, animation, "animation");
+    if (a == nullptr)
+        return;
+    // One frame, so that the first frame drawn is already in place.
+    a->GetTween().SetPosition(x, y, 1);
+    static_cast<void>(a->Start(file, hideAtEnd));
+    a->SetPlaying(true);
+}
+
+void AdvSceneStage::AnimPause(int animation) {
+    if (AdvAnimation* a = Pick(mAnimations, animation, "animation"))
+        a->SetPlaying(false);
+}
+
+void AdvSceneStage::AnimStop(int animation) {
+    if (AdvAnimation* a = Pick(mAnimations, animation, "animation"))
+        a->Stop();
+}
+
+void AdvSceneStage::AnimResume(int animation) {
+    if (AdvAnimation* a = Pick(mAnimations, animation, "animation"))
+        a->SetPlaying(true);
+}
+
+void AdvSceneStage::SpriteLoad(int sprite, const std::string& file) {
+    if (AdvSpriteObject* o = Pick(mSprites, sprite, "sprite object"))
+        o->Load(file);
+}
+
+void AdvSceneStage::SpritePlay(int sprite, bool hideAtEnd) {
+    if (AdvSpriteObject* o = Pick(mSprites, sprite, "sprite object"))
+        o->Play(hideAtEnd);
+}
+
+void AdvSceneStage::SpritePause(int sprite, bool hide) {
+    if (AdvSpriteObject* o = Pick(mSprites, sprite, "sprite object"))
+        o->Pause(hide);
+}
+
+void AdvSceneStage::SpriteSetAnimation(int sprite, int animation, bool hideAtEnd) {
+    if (AdvSpriteObject* o = Pick(mSprites, sprite, "sprite object"))
+        o->SetAnimation(animation, hideAtEnd);
+}
+
+void AdvSceneStage::SpriteUnload(int sprite) {
+    if (AdvSpriteObject* o = Pick(mSprites, sprite, "sprite object"))
+        o->Unload();
+}
+
+void AdvSceneStage::EffectStart(int slot, int kind, const std::vector<std::int32_t>& vars,
+                                const std::vector<std::string>& strings) {
+    if (AdvEffectSlot* e = Pick(mEffects, slot, "effect slot"))
+        e->Create(kind, vars, strings);
+}
+
+void AdvSceneStage::EffectCommand(int slot, const std::vector<std::int32_t>& vars) {
+    if (AdvEffectSlot* e = Pick(mEffects, slot, "effect slot"))
+        e->Command(vars, mNoStrings);
+}
+
+void AdvSceneStage::ChoiceClear() {
+    mChoices.Clear();
+}
+
+void AdvSceneStage::ChoiceAdd(const std::string& text, const std::string& hint) {
+    mChoices.Add(text, hint, 0);
+}
+
+void AdvSceneStage::ChoiceOpen(int count) {
+    mChoices.Show(count);
+}
+
+int AdvSceneStage::ChoicePoll(std::string& text) {
+    const int index = mChoices.GetSelection(text);
+    if (index < 0)
+        return -1;
+    mHost.SetCursorShape(-1);
+    mChoices.Clear();
+    return index;
+}
+
+void AdvSceneStage::ItemOpen(const std::vector<int>& heldItems) {
+    mItems.Open(heldItems);
+}
+
+int AdvSceneStage::ItemPoll() {
+    const int item = mItems.GetSelection();
+    if (item == 0)
+        return -1;
+    mHost.SetCursorShape(-1);
+    mItems.Close();
+    return item;
 }
 
 void AdvSceneStage::TweenPosition(int kind, int index, int x, int y, int frames) {
