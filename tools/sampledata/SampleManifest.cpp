@@ -24,6 +24,7 @@ const std::map<std::string, KindRule>& Kinds() {
         {"charapicture", {1, 1, false}}, {"map", {1, 1, true}},           {"text", {1, 1, true}},
         {"wave", {1, 64, false}},        {"music", {1, 1, false}},        {"script", {1, 1, true}},
         {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}}, {"backdrop", {1, 16, false}},
+        {"icon", {1, 16, false}},        {"framelist", {1, 1, true}},
     };
     return kinds;
 }

@@ -137,6 +137,10 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
         return EventPicture(entry, out, error);
     if (k == "backdrop")
         return Backdrop(entry, out, error);
+    if (k == "icon")
+        return Icon(entry, out, error);
+    if (k == "framelist")
+        return FrameList(entry, out, error);
     if (k == "sheet")
         return Sheet(entry, out, error);
     if (k == "grid" || k == "gridpicture")
@@ -282,6 +286,59 @@ bool SampleRecipes::Backdrop(const SampleEntry& entry, std::vector<unsigned char
         error = {mManifest.FileName(), entry.line, reason};
         return false;
     }
+    return true;
+}
+
+bool SampleRecipes::Icon(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string caption;
+    for (const std::string& word : entry.args)
+        caption += (caption.empty() ? "" : " ") + word;
+    std::string stem = SampleManifest::Lowered(entry.name.substr(0, entry.name.find('.')));
+    int serial = 0;
+    for (unsigned char c : stem)
+        serial = serial * 31 + c;
+    // A disc of the icon's own colour with a white ring and its caption, transparent around it.
+    constexpr int kSize = 80;
+    PictureCanvas canvas(kSize, kSize, {0, 0, 0, 0});
+    const PaintColour fill = Hue(serial, 170);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 <= (kSize - 2) * (kSize - 2))
+                canvas.FillRect(x, y, 1, 1, d2 >= (kSize - 8) * (kSize - 8) ? kWhite : fill);
+        }
+    }
+    (void)canvas.DrawTextCentred(0, 0, kSize, kSize, platform::text::Utf8ToSjis(caption), 20, kWhite);
+    std::string reason;
+    if (!FinishDgf(canvas, 32, out, reason)) {
+        error = {mManifest.FileName(), entry.line, reason};
+        return false;
+    }
+    return true;
+}
+
+bool SampleRecipes::FrameList(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string text;
+    if (!ReadSource(entry, text, error))
+        return false;
+    std::vector<FafRecord> records;
+    std::string reason;
+    if (!SprWriter::ParseFafText(text, records, reason)) {
+        int line = 1;
+        if (reason.starts_with("line "))
+            line = std::atoi(reason.c_str() + 5);
+        error = {entry.args[0], line, reason};
+        return false;
+    }
+    std::vector<std::string> pictures;
+    for (const FafRecord& r : records)
+        if (r.name != "goto")
+            pictures.push_back(r.name);
+    if (!CheckPictures(entry, pictures, error))
+        return false;
+    const auto bytes = SprWriter::BuildFaf(records);
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/sound/TovOggVorbisDecoder.h"
 #include "engine/sound/TovSoundDecoderFactory.h"
 #include "engine/sound/TovWaveDecoder.h"
+#include "engine/sprite/TovFrameListFile.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
 #include "game/adventure/AdvPortraitReader.h"
@@ -192,6 +193,15 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ASSERT_GT(script.GetRecordCount(), 2) << "the written scene, not the two-record placeholder";
             script.SetCursor(script.GetRecordCount() - 1);
             EXPECT_EQ(TovScriptFile::ReadWord(script.NextRecord(), 0), 805) << "the script ends with End";
+        } else if (ext == "faf") {
+            TovFrameListFile frames;
+            ASSERT_EQ(frames.Load(m.name.c_str()), TovFrameListFile::kOk);
+            EXPECT_GT(frames.GetCount(), 0);
+            for (const TovFrameListRecord& r : frames.GetRecords()) {
+                if (!r.IsGoto()) {
+                    EXPECT_TRUE(Exists(r.name)) << r.name;
+                }
+            }
         } else if (m.name.starts_with("fc") && ext == "txt") {
             AdvPortraitDefinition portrait;
             ASSERT_EQ(AdvPortraitReader::ReadFile(m.name, portrait), AdvPortraitReader::kOk);
