@@ -294,13 +294,13 @@ bool SampleRecipes::Icon(const SampleEntry& entry, std::vector<unsigned char>& o
     for (const std::string& word : entry.args)
         caption += (caption.empty() ? "" : " ") + word;
     std::string stem = SampleManifest::Lowered(entry.name.substr(0, entry.name.find('.')));
-    int serial = 0;
+    std::uint32_t serial = 0; // unsigned: long names wrap around
     for (unsigned char c : stem)
-        serial = serial * 31 + c;
+        serial = serial * 31u + c;
     // A disc of the icon's own colour with a white ring and its caption, transparent around it.
     constexpr int kSize = 80;
     PictureCanvas canvas(kSize, kSize, {0, 0, 0, 0});
-    const PaintColour fill = Hue(serial, 170);
+    const PaintColour fill = Hue(static_cast<int>(serial % 3600u), 170);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
