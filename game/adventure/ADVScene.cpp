@@ -15,6 +15,7 @@ int ADVScene::Init() {
     parts.system.Init();
     const auto move = static_cast<std::uint32_t>(parts.system.GetMovePriority());
     const auto draw = static_cast<std::uint32_t>(parts.system.GetDrawPriority());
+    parts.stage.Start(move, draw);
     static_cast<void>(
         parts.message.Start(move + AdvSceneParts::kMessageMove, draw + AdvSceneParts::kMessageDraw, true));
     return 0;
@@ -29,4 +30,8 @@ void ADVScene::Execute() {
 
 AdvSystem* ADVScene::GetSystem() {
     return mParts ? &mParts->system : nullptr;
+}
+
+AdvSceneStage* ADVScene::GetStage() {
+    return mParts ? &mParts->stage : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "game/shell/SceneBase.h"
 
 class AdvSceneParts;
+class AdvSceneStage;
 class AdvSystem;
 
 class ADVScene : public SceneBase {
@@ -23,6 +24,8 @@ public:
 
     // The running system, null before Init.
     AdvSystem* GetSystem();
+    // Its visible objects, null before Init.
+    AdvSceneStage* GetStage();
 
 private:
     smart_ptr<AdvSceneParts> mParts;

@@ -1,6 +1,7 @@
 #include "game/adventure/AdvGameHost.h"
 
 #include "engine/script/TovScriptFile.h"
+#include "game/adventure/AdvGameWorld.h"
 #include "game/shell/EventCgTable.h"
 #include "game/shell/FrameTimer.h"
 #include "game/shell/GameRoot.h"
@@ -15,6 +16,11 @@
 namespace {
 constexpr int kLeftButton = 0;
 }
+
+AdvGameHost::AdvGameHost(GameRoot& root)
+    : mRoot(root), mVoiceMeter(root, 0), mWorld(std::make_unique<AdvGameWorld>(root.GetGameState())) {}
+
+AdvGameHost::~AdvGameHost() = default;
 
 int AdvGameHost::LoadScript(TovScriptFile& script, const std::string& file) {
     return script.Load(file.c_str());
@@ -87,12 +93,30 @@ AdvSettings AdvGameHost::Settings() {
     settings.soundOn = data.GetSoundOn();
     settings.voiceCategory1 = data.GetVoiceCategory1On();
     settings.voiceCategory2 = data.GetVoiceCategory2On();
+    settings.useSpriteOffset = data.GetUseSpriteOffset();
     return settings;
 }
 
 void AdvGameHost::MarkCgSeen(const std::string& file) {
     if (const int index = EventCgTable::FindIndex(file); index >= 0)
         mRoot.GetSystemData().SetCgSeen(index);
+}
+
+bool AdvGameHost::VoiceMeter::GetLevel(float& level) {
+    TovSoundBufferStream* stream = mRoot.GetVoices().GetStream(mChannel);
+    return stream != nullptr && stream->GetLevel(level);
+}
+
+AdvLevelSource* AdvGameHost::VoiceLevel(int channel) {
+    return channel == 0 ? &mVoiceMeter : nullptr;
+}
+
+TovMouse* AdvGameHost::Mouse() {
+    return &mRoot.GetCursor().GetMouse();
+}
+
+const AdvWorldFacts* AdvGameHost::World() {
+    return mWorld.get();
 }
 
 StateBlock& AdvGameHost::State() {

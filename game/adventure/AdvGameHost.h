@@ -3,13 +3,19 @@
 // cursor and keyboard, the settings record, the event-picture marks, the state block and the
 // parameter store. Main thread only.
 
+#include <memory>
+
 #include "game/adventure/AdvHost.h"
+#include "game/adventure/AdvLevelSource.h"
 
 class GameRoot;
 
+class AdvGameWorld;
+
 class AdvGameHost : public AdvHost {
 public:
-    explicit AdvGameHost(GameRoot& root) : mRoot(root) {}
+    explicit AdvGameHost(GameRoot& root);
+    ~AdvGameHost() override;
 
     int LoadScript(TovScriptFile& script, const std::string& file) override;
     void BgmPlay(const std::string& file, bool loop) override;
@@ -31,9 +37,25 @@ public:
     bool KeyDown(int virtualKey) override;
     AdvSettings Settings() override;
     void MarkCgSeen(const std::string& file) override;
+    AdvLevelSource* VoiceLevel(int channel) override;
+    const AdvWorldFacts* World() override;
+    TovMouse* Mouse() override;
     StateBlock& State() override;
     SceneParameterStore& Parameters() override;
 
 private:
+    // The level meter of one voice channel.
+    class VoiceMeter : public AdvLevelSource {
+    public:
+        VoiceMeter(GameRoot& root, int channel) : mRoot(root), mChannel(channel) {}
+        bool GetLevel(float& level) override;
+
+    private:
+        GameRoot& mRoot;
+        int mChannel;
+    };
+
     GameRoot& mRoot;
+    VoiceMeter mVoiceMeter;
+    std::unique_ptr<AdvGameWorld> mWorld;
 };

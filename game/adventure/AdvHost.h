@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
+class AdvLevelSource;
+class AdvWorldFacts;
 class SceneParameterStore;
 class StateBlock;
+class TovMouse;
 class TovScriptFile;
 
 // The settings the adventure reads, as the settings record holds them.
@@ -19,8 +22,9 @@ struct AdvSettings {
     bool autoAdvance = false;
     bool textWithVoice = true; // text shown with voiced lines
     bool soundOn = true;
-    bool voiceCategory1 = true; // voices whose eleventh character is 'm'
-    bool voiceCategory2 = true; // voices whose eleventh character is 'w'
+    bool voiceCategory1 = true;   // voices whose eleventh character is 'm'
+    bool voiceCategory2 = true;   // voices whose eleventh character is 'w'
+    bool useSpriteOffset = false; // snapshots shift their origin by 0.2 pixel
 };
 
 namespace AdvKeys {
@@ -61,6 +65,13 @@ public:
     virtual AdvSettings Settings() = 0;
     // Sets the seen mark of the event picture `file` when the event-picture table knows it.
     virtual void MarkCgSeen(const std::string& file) = 0;
+
+    // The loudness of voice channel `channel` for the portraits' lips; null when there is none.
+    virtual AdvLevelSource* VoiceLevel(int) { return nullptr; }
+    // The pointer's buttons for the choice and item windows; null when there is none.
+    virtual TovMouse* Mouse() { return nullptr; }
+    // The world the state-dependent pictures read; null when no game is in progress.
+    virtual const AdvWorldFacts* World() { return nullptr; }
 
     virtual StateBlock& State() = 0;
     virtual SceneParameterStore& Parameters() = 0;

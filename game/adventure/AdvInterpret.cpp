@@ -171,6 +171,8 @@ bool AdvSystem::ExecuteRecord(const unsigned char* record, const AdvRecordLayout
         // Only the three effect kinds exist; another kind leaves the slot as it is.
         if (in.Int(1) >= 0 && in.Int(1) <= 2)
             mStage.EffectStart(in.Int(0), in.Int(1), mVars, mStrings);
+        else
+            TovLog::Printf("ADV: effect kind %d does not exist; slot %d keeps its effect\n", in.Int(1), in.Int(0));
         break;
     case O::EffectCommand:
         mStage.EffectCommand(in.Int(0), mVars);

@@ -18,6 +18,7 @@
 class AdvHost;
 class AdvMessagePanel;
 class AdvStage;
+class AdvWorldFacts;
 struct AdvRecordLayout;
 
 // The input keys (priorities, script name) are the router's, in RoutingKey; these are the results.
@@ -46,6 +47,10 @@ public:
     [[nodiscard]] bool ExpandText(std::string_view input, std::string& output) const;
     // Skips to after the EndIf closing the block just opened; false when the script ends first.
     [[nodiscard]] bool SkipBlock();
+
+    // The picture of a state-dependent picture case (1-18); "bg006a.dgf" for another case, a case
+    // whose condition matches nothing, a missing object or a hero without a place, map or cell.
+    static std::string ResolvePictureName(int pictureCase, const AdvWorldFacts* world);
 
     bool IsSkipping() const { return mSkipping; }
     bool IsInstant() const;

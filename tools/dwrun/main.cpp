@@ -4,12 +4,17 @@
 //         [--scene N [--set KEY=VALUE]... [--policy NAME]]
 // --scene N starts scene N as the main scene (its keys as the router writes them, then the --set values)
 // and runs until it finishes; --policy plays it (tools/dwrun/policies), after the script's input.
+//         [--adv N]   (starts a new game and plays "advNNNN.scr" at once instead of the logo)
 // Output: "frames N", "scene ID", "checksum H", then the parameter store as key=value.
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
 
 #include "engine/os/TovProgramFolder.h"
 #include "game/app/HeadlessRunner.h"
 #include "game/app/HeadlessScript.h"
+#include "game/shell/GameRoot.h"
+#include "game/shell/GameRoutine.h"
+#include "game/world/GameState.h"
+#include "game/world/SceneRequest.h"
 #include "tools/lib/PngFile.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/SoundWriter.h"
@@ -36,11 +41,12 @@ struct Arguments {
     int scene = -1;
     std::vector<std::pair<std::string, std::string>> sets;
     std::string policy;
+    int adv = -1;
 };
 
 void Usage() {
     std::fprintf(stderr, "usage: dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] "
-                         "[--audio-out FILE.wav] [--gl] [--settings FILE]\n"
+                         "[--audio-out FILE.wav] [--gl] [--settings FILE] [--adv N]\n"
                          "       [--scene N [--set KEY=VALUE]... [--policy NAME]]\n");
 }
 
@@ -62,6 +68,9 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             ++i;
         } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], 1, 100000000, n)) {
             args.frames = static_cast<int>(n);
+            ++i;
+        } else if (arg == "--adv" && hasValue && ParseNumber(argv[i + 1], 0, 9999, n)) {
+            args.adv = static_cast<int>(n);
             ++i;
         } else if (arg == "--data-dir" && hasValue) {
             args.runner.dataDir = argv[++i];
@@ -94,7 +103,9 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
 }
 
 // Relative to the folder dwrun was started in (the run itself works inside the data folder).
-std::string Absolute(const std::string& path) { return path.empty() ? path : fs::absolute(path).string(); }
+std::string Absolute(const std::string& path) {
+    return path.empty() ? path : fs::absolute(path).string();
+}
 
 void WriteShot(const std::string& file, const std::vector<std::uint32_t>& argb, unsigned width, unsigned height) {
     if (argb.empty()) {
@@ -182,12 +193,17 @@ int main(int argc, char** argv) {
             runner.SetFrameHook(PolicyDriver(runner, std::move(policy), runner.GetFrame()));
         if (script.until.kind == HeadlessUntil::Kind::kNone)
             script.until.kind = HeadlessUntil::Kind::kMainFinished;
+    } else if (args.adv >= 0) {
+        GameRoot& root = runner.GetRoot();
+        root.GetGameState().NewGame(0, GameRoutine::kDefaultFirstName, GameRoutine::kDefaultLastName);
+        root.GetParameters().Set(RoutineKey::kAdvFileNo, args.adv);
+        root.GetRoutine().StartMainScene(SceneId::kAdv);
     }
     const int outcome = runner.RunScript(script, args.frames);
     std::fputs(runner.Report().c_str(), stdout);
     if (!audioOut.empty() &&
         !WriteBytesToFile(audioOut, BuildPcmWave(HeadlessRunner::kAudioChannels, HeadlessRunner::kAudioRate, 16,
-                                           Pcm16Bytes(runner.GetAudio()))))
+                                                 Pcm16Bytes(runner.GetAudio()))))
         std::fprintf(stderr, "dwrun: cannot write \"%s\"\n", audioOut.c_str());
     return outcome;
 }

@@ -25,6 +25,7 @@ const std::map<std::string, KindRule>& Kinds() {
         {"wave", {1, 64, false}},        {"music", {1, 1, false}},        {"script", {1, 1, true}},
         {"placeholder", {1, 1, false}},  {"scriptrange", {1, 16, false}}, {"albumsheet", {1, 1, false}},
         {"maptext", {1, 1, true}},
+        {"backdrop", {1, 16, false}},    {"icon", {1, 16, false}},        {"framelist", {1, 1, true}},
     };
     return kinds;
 }

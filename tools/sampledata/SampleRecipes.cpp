@@ -138,6 +138,12 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
         return EventPicture(entry, out, error);
     if (k == "albumsheet")
         return AlbumSheet(entry, out, error);
+    if (k == "backdrop")
+        return Backdrop(entry, out, error);
+    if (k == "icon")
+        return Icon(entry, out, error);
+    if (k == "framelist")
+        return FrameList(entry, out, error);
     if (k == "sheet")
         return Sheet(entry, out, error);
     if (k == "grid" || k == "gridpicture")
@@ -329,6 +335,88 @@ bool SampleRecipes::AlbumSheet(const SampleEntry& entry, std::vector<unsigned ch
         error = {mManifest.FileName(), entry.line, reason};
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// A 640 x 480 picture in its group's colour with the name and a caption line, so pictures of one group
+// look alike.
+bool LabelledPicture(const std::string& name, const std::string& caption, std::vector<unsigned char>& out,
+                     std::string& reason) {
+    const int groupNumber = GroupNumberOf(name);
+    PictureCanvas canvas(640, 480, Hue(groupNumber, 150));
+    canvas.Frame(0, 0, 640, 480, 12, Hue(groupNumber + 6, 230));
+    canvas.Frame(24, 24, 592, 432, 2, kWhite);
+    (void)canvas.DrawTextCentred(0, 150, 640, 96, StemOf(name), 96, kWhite);
+    (void)canvas.DrawTextCentred(0, 290, 640, 48, platform::text::Utf8ToSjis(caption), 48, kWhite);
+    return FinishDgf(canvas, 24, out, reason);
+}
+
+} // namespace
+
+bool SampleRecipes::Backdrop(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string caption;
+    for (const std::string& word : entry.args)
+        caption += (caption.empty() ? "" : " ") + word;
+    std::string reason;
+    if (!LabelledPicture(entry.name, caption, out, reason)) {
+        error = {mManifest.FileName(), entry.line, reason};
+        return false;
+    }
+    return true;
+}
+
+bool SampleRecipes::Icon(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string caption;
+    for (const std::string& word : entry.args)
+        caption += (caption.empty() ? "" : " ") + word;
+    std::string stem = SampleManifest::Lowered(entry.name.substr(0, entry.name.find('.')));
+    std::uint32_t serial = 0; // unsigned: long names wrap around
+    for (unsigned char c : stem)
+        serial = serial * 31u + c;
+    // A disc of the icon's own colour with a white ring and its caption, transparent around it.
+    constexpr int kSize = 80;
+    PictureCanvas canvas(kSize, kSize, {0, 0, 0, 0});
+    const PaintColour fill = Hue(static_cast<int>(serial % 3600u), 170);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 <= (kSize - 2) * (kSize - 2))
+                canvas.FillRect(x, y, 1, 1, d2 >= (kSize - 8) * (kSize - 8) ? kWhite : fill);
+        }
+    }
+    (void)canvas.DrawTextCentred(0, 0, kSize, kSize, platform::text::Utf8ToSjis(caption), 20, kWhite);
+    std::string reason;
+    if (!FinishDgf(canvas, 32, out, reason)) {
+        error = {mManifest.FileName(), entry.line, reason};
+        return false;
+    }
+    return true;
+}
+
+bool SampleRecipes::FrameList(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
+    std::string text;
+    if (!ReadSource(entry, text, error))
+        return false;
+    std::vector<FafRecord> records;
+    std::string reason;
+    if (!SprWriter::ParseFafText(text, records, reason)) {
+        int line = 1;
+        if (reason.starts_with("line "))
+            line = std::atoi(reason.c_str() + 5);
+        error = {entry.args[0], line, reason};
+        return false;
+    }
+    std::vector<std::string> pictures;
+    for (const FafRecord& r : records)
+        if (r.name != "goto")
+            pictures.push_back(r.name);
+    if (!CheckPictures(entry, pictures, error))
+        return false;
+    const auto bytes = SprWriter::BuildFaf(records);
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 

@@ -21,6 +21,9 @@ private:
     bool Picture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool EventPicture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool AlbumSheet(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    bool Backdrop(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    bool Icon(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
+    bool FrameList(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Sheet(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const;
     bool Grid(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out, SampleError& error) const;
     bool Chara(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out, SampleError& error) const;

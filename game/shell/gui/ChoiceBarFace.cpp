@@ -44,8 +44,17 @@ int ChoiceBarFace::GetShift() const {
     return IsGrown() && !mDisabled && mHovered && !mPressed ? kHoverShift : 0;
 }
 
+void ChoiceBarFace::SetFade(int frames) {
+    mFromAlpha = frames > 0 ? 1.0f : 0.0f;
+    mToAlpha = 0.0f;
+    mFadeFrames = frames > 0 ? frames : 1;
+    mFadeCount = 0;
+}
+
 void ChoiceBarFace::Draw(int x, int y) {
     TovSpriteSurfaceBase* bar = mSprite.GetCurrentSurface();
+    if (bar == nullptr)
+        bar = mSprite.GetSurface(0);
     if (!IsGrown()) {
         const float w = GetWidthScale();
         if (bar != nullptr)

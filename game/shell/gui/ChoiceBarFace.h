@@ -1,8 +1,8 @@
 #pragma once
 // ChoiceBarFace: a wide text bar (an adventure choice) 512 x 32 around its position. It grows from its
 // centre over 10 frames and takes the pointer only once grown; a hovered bar that is not held and not
-// disabled lifts 5 pixels up-left. The owner loads the bar sprite, renders the text and sets the
-// disabled flag and the alpha ramp. Main thread only.
+// disabled lifts 5 pixels up-left. The owner loads the bar sprite (cell 0 is the bar while no
+// animation is set), renders the text and sets the disabled flag and the alpha ramp. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/sprite/TovSprite.h"
@@ -47,6 +47,8 @@ public:
     bool IsHovered() const { return mHovered; }
     bool IsPressed() const { return mPressed; }
     void SetLabel(const std::string& label) { mLabel = label; }
+    // The alpha ramp runs from 1 to 0 over `frames` frames (0: at once).
+    void SetFade(int frames);
     const std::string& GetLabel() const { return mLabel; }
 
 private:

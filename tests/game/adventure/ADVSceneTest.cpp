@@ -1,5 +1,6 @@
 // The adventure scene on a game root: made by the factory under id 1, it plays a loose compiled
-// script with the empty stage (first bar, cancel item) and writes its results back when it ends.
+// script through the task passes (a bar and the cancel icon clicked through their windows) and
+// writes its results back when it ends.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/task/TovTaskManager.h"
 #include "game/adventure/ADVScene.h"
+#include "game/adventure/AdvSceneStage.h"
 #include "game/adventure/AdvSystem.h"
 #include "game/adventure/AdventureScenes.h"
 #include "game/shell/GameRoot.h"
@@ -56,14 +58,22 @@ End
     scene->root = &root;
     ASSERT_EQ(scene->Start(0x82800001u, true), 0);
 
+    // The reader clicks the first bar as soon as it is shown, and the cancel icon likewise.
+    AdvSceneStage* stage = static_cast<ADVScene*>(scene.Get())->GetStage();
+    ASSERT_NE(stage, nullptr);
     int frames = 0;
-    while (!scene->finished && frames < 20) {
-        scene->Execute();
+    while (!scene->finished && frames < 200) {
+        TovTaskManager::Instance().ApplyPending();
+        TovTaskManager::Instance().RunPass();
         ++frames;
+        if (stage->GetChoices().GetBarCount() == 2 && stage->GetChoices().GetSelectedIndex() < 0)
+            stage->GetChoices().OnGuiEvent(0, AdvChoiceWindow::kEventClick);
+        if (stage->GetItems().IsShown() && stage->GetItems().GetSelection() == 0)
+            stage->GetItems().OnGuiEvent(0, AdvItemWindow::kEventClick);
     }
     std::remove("adv_scene_test.scr");
     EXPECT_TRUE(scene->finished);
-    EXPECT_LE(frames, 6);
+    EXPECT_LE(frames, 70) << "the choice takes 60 frames after its click";
     const StateBlock& state = root.GetGameState().GetStateBlock();
     EXPECT_EQ(state.GetParam(7), 15);
     EXPECT_EQ(state.GetParam(8), 1);

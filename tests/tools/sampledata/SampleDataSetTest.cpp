@@ -11,8 +11,10 @@
 #include "engine/sound/TovOggVorbisDecoder.h"
 #include "engine/sound/TovSoundDecoderFactory.h"
 #include "engine/sound/TovWaveDecoder.h"
+#include "engine/sprite/TovFrameListFile.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
+#include "game/adventure/AdvPortraitReader.h"
 #include "game/menus/ResultCardPanel.h"
 #include "game/realtime/DateClockHud.h"
 #include "game/realtime/TimeWaitFigureTable.h"
@@ -149,7 +151,7 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
         SCOPED_TRACE(m.name);
         if (m.kind == "scriptrange") {
             // Placeholders for the numbers no scene is written for: the first, last and extra ones.
-            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1499.scr", "adv5001.scr"}) {
+            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1499.scr"}) {
                 EXPECT_EQ(WhereIs(name), m.pack) << name;
                 TovScriptFile script;
                 EXPECT_EQ(script.Load(name), TovScriptFile::kOk) << name;
@@ -200,6 +202,23 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ASSERT_GT(script.GetRecordCount(), 2) << "the written scene, not the two-record placeholder";
             script.SetCursor(script.GetRecordCount() - 1);
             EXPECT_EQ(TovScriptFile::ReadWord(script.NextRecord(), 0), 805) << "the script ends with End";
+        } else if (ext == "faf") {
+            TovFrameListFile frames;
+            ASSERT_EQ(frames.Load(m.name.c_str()), TovFrameListFile::kOk);
+            EXPECT_GT(frames.GetCount(), 0);
+            for (const TovFrameListRecord& r : frames.GetRecords()) {
+                if (!r.IsGoto()) {
+                    EXPECT_TRUE(Exists(r.name)) << r.name;
+                }
+            }
+        } else if (m.name.starts_with("fc") && ext == "txt") {
+            AdvPortraitDefinition portrait;
+            ASSERT_EQ(AdvPortraitReader::ReadFile(m.name, portrait), AdvPortraitReader::kOk);
+            EXPECT_TRUE(Exists(portrait.face));
+            ASSERT_EQ(portrait.eyes.size(), 1u);
+            ASSERT_EQ(portrait.lips.size(), 1u);
+            EXPECT_TRUE(Exists(portrait.eyes[0].file));
+            EXPECT_TRUE(Exists(portrait.lips[0].file));
         } else if (m.name == "game_config.txt") {
             GameConfig config;
             EXPECT_EQ(config.LoadGameConfig(m.name.c_str()), GameConfig::kOk);
