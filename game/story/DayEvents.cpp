@@ -121,9 +121,9 @@ bool Before27(const DayFacts& f) {
 }
 
 constexpr EventRow kDayStartRows[] = {
-    {After840, 841},   {After865, 866},   {After912, 919},       {After913, 914},   {After981, 982},
-    {After632, 633},   {Value45Is3, 815}, {Value36Is2, 723},     {Value41Is1, 770}, {LateClimbAlone, 987},
-    {After808, 809},   {Before27, 27},    {Always, 1202},
+    {After840, 841}, {After865, 866},   {After912, 919},   {After913, 914},   {After981, 982},
+    {After632, 633}, {Value45Is3, 815}, {Value36Is2, 723}, {Value41Is1, 770}, {LateClimbAlone, 987},
+    {After808, 809}, {Before27, 27},    {Always, 1202},
 };
 
 int FestivalEvent(const DayFacts& f) {
@@ -207,10 +207,10 @@ bool Before26(const DayFacts& f) {
 }
 
 constexpr EventRow kDayEndRows[] = {
-    {Festival21, 913}, {Festival36, 629},    {FirstNight1, 657}, {FirstNight3, 669}, {Before609, 609},
-    {After622Alone, 624}, {After627, 631},   {After970, 972},    {Twice863, 868},    {After878, 912},
-    {Value36Is1, 722}, {After864, 865},      {After857, 859},    {Gathering853, 853}, {After850, 852},
-    {Boys840, 840},    {Value45Is4, 816},    {Walk808, 808},     {Before26, 26},     {Always, 1203},
+    {Festival21, 913},    {Festival36, 629}, {FirstNight1, 657}, {FirstNight3, 669},  {Before609, 609},
+    {After622Alone, 624}, {After627, 631},   {After970, 972},    {Twice863, 868},     {After878, 912},
+    {Value36Is1, 722},    {After864, 865},   {After857, 859},    {Gathering853, 853}, {After850, 852},
+    {Boys840, 840},       {Value45Is4, 816}, {Walk808, 808},     {Before26, 26},      {Always, 1203},
 };
 
 } // namespace

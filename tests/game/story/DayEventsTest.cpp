@@ -57,6 +57,7 @@ struct RowCase {
 using T = DayEventsTest;
 
 TEST_F(DayEventsTest, DayStartRows) {
+    // clang-format off
     const std::vector<RowCase> cases = {
         {"day 1 before everything", 1, [](T& t) { t.Play({840}), t.Set(45, 3); }, 1201},
         {"1: 840", 2, [](T& t) { t.Play({840}); }, 841},
@@ -88,6 +89,7 @@ TEST_F(DayEventsTest, DayStartRows) {
         {"12: value 2 = 1, played 27", 13, [](T& t) { t.Set(2, 1), t.Play({27}); }, 1202},
         {"13", 15, [](T&) {}, 1202},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         State().Clear();
         SetDay(c.day);
@@ -97,6 +99,7 @@ TEST_F(DayEventsTest, DayStartRows) {
 }
 
 TEST_F(DayEventsTest, FestivalDay) {
+    // clang-format off
     const std::vector<RowCase> cases = {
         {"20", 31, [](T& t) { t.Set(28, 20), t.CompleteGroups12(), t.Play({982}); }, 990},
         {"20 without 982", 31, [](T& t) { t.Set(28, 20), t.CompleteGroups12(); }, 1497},
@@ -119,6 +122,7 @@ TEST_F(DayEventsTest, FestivalDay) {
         {"no companion, 4 and 5", 31, [](T& t) { t.Join({1, 2, 5, 22, 10, 11, 23, 27, 29}); }, 1498},
         {"nobody", 31, [](T&) {}, 1498},
     };
+    // clang-format on
     SystemData& system = *world.game.GetSystemData();
     for (const RowCase& c : cases) {
         State().Clear();
@@ -149,7 +153,7 @@ TEST_F(DayEventsTest, StartNextDayOpensTheNextDay) {
 }
 
 TEST_F(DayEventsTest, TheSkipOfValue402IsUsedUpInEveryMode) {
-    const std::pair<int, int> modes[] = {{0, 1203}, {1, -1}, {2, 973}, {3, 920}, {4, -1},
+    const std::pair<int, int> modes[] = {{0, 1203}, {1, -1},  {2, 973}, {3, 920}, {4, -1},
                                          {5, -1},   {6, 821}, {7, -1},  {-1, -1}};
     for (const auto& [mode, event] : modes) {
         State().Clear();
@@ -183,6 +187,7 @@ TEST_F(DayEventsTest, DayEndRows) {
         t.JoinCrowd(5);
         t.Set(104, 1);
     };
+    // clang-format off
     const std::vector<RowCase> cases = {
         {"1", 30, [&](T& t) { festival(t, 21), t.Play({919}); }, 913},
         {"1 on day 29", 29, [&](T& t) { festival(t, 21), t.Play({919}); }, 1203},
@@ -239,6 +244,7 @@ TEST_F(DayEventsTest, DayEndRows) {
         {"19 played 26", 5, [](T& t) { t.Set(2, 1), t.Play({26}); }, 1203},
         {"20", 5, [](T&) {}, 1203},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         State().Clear();
         SetDay(c.day);

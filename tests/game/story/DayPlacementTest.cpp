@@ -25,8 +25,8 @@ protected:
     void Set(int k, int v) { State().SetParam(k, v); }
     int Value(int k) { return State().GetParam(k); }
     void JoinEveryGroup() {
-        for (int type : {3, 4, 6, 7, 25, 28, 35, 1, 2, 5, 8, 9, 12, 22, 24, 26, 30, 36, 38, 10, 11, 23, 27, 29, 31, 32,
-                         33, 34, 37}) {
+        for (int type : {3,  4,  6,  7,  25, 28, 35, 1,  2,  5,  8,  9,  12, 22, 24,
+                         26, 30, 36, 38, 10, 11, 23, 27, 29, 31, 32, 33, 34, 37}) {
             State().SetCompanion(type, true);
         }
     }
@@ -58,6 +58,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return lines;
 }
 
+// The expected traces are laid out one step of the morning per line or group.
+// clang-format off
 TEST_F(DayPlacementTest, AMorningWithEveryGroupJoinedInOrder) {
     JoinEveryGroup();
     world.game.GetSystemData()->UnlockBonusAdv();
@@ -117,6 +119,8 @@ TEST_F(DayPlacementTest, AMorningAloneInOrder) {
     EXPECT_EQ(world.Object(506).GetState().x, x506) << "moved without its entry tile";
 }
 
+// clang-format on
+
 TEST_F(DayPlacementTest, TheHeroStartsInPlace11) {
     RTChara& hero = world.Object(0);
     world.game.MoveToPlace(&hero, 3, true);
@@ -152,6 +156,7 @@ TEST_F(DayPlacementTest, Objects521And522LeaveTheMapWhenTheirConditionIsFalse) {
         int place521;
         int place522;
     };
+    // clang-format off
     const Case cases[] = {
         {"nothing played", {}, 0, 0, 0, 0},
         {"635", {635}, 0, 0, 2, 0},
@@ -159,6 +164,7 @@ TEST_F(DayPlacementTest, Objects521And522LeaveTheMapWhenTheirConditionIsFalse) {
         {"637 with type 28", {637}, 28, 0, 0, 0},
         {"637 holding 24", {637}, 0, 24, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         State().Clear();
         Play(c.played);
@@ -222,11 +228,13 @@ TEST_F(DayPlacementTest, TheClimbIconsFollowValue5) {
         std::initializer_list<int> played;
         int icon;
     };
+    // clang-format off
     const Case cases[] = {
         {"before day 28", 26, {982}, 2},        {"day 29, no second try", 28, {982}, 0},
         {"day 29, second try", 28, {982, 983}, 2}, {"climb done", 8, {982, 985}, 1},
         {"climb not offered", 8, {}, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         State().Clear();
         Set(5, 1);

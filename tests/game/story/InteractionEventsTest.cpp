@@ -34,23 +34,27 @@ public:
 };
 
 TEST_F(InteractionEventsTest, FixedAnswersAndEveryOtherId) {
+    // clang-format off
     const std::vector<std::pair<int, int>> cases = {
         {102, 62},   {538, 343}, {128, 47},  {129, 47},  {130, 47},  {349, 804}, {350, 804}, {351, 1496},
         {185, 83},   {187, 84},  {272, 39},  {500, 11},  {506, 505}, {534, 1422},
         // Not in any list: the hero, a prop between two fixed ones, ids past the last.
         {0, -1},     {186, -1},  {539, -1},  {9999, -1}, {-4, -1},
     };
+    // clang-format on
     for (const auto& [id, adv] : cases) {
         EXPECT_EQ(Ask(id), adv) << "object " << id;
     }
 }
 
 TEST_F(InteractionEventsTest, BehaviourAnswersBecomeMinusOneExceptThreeObjects) {
+    // clang-format off
     const std::vector<std::tuple<int, int, int>> cases = {
         // id, the behaviour's answer, the event
         {1, -5, -1},  {1, 700, 700}, {38, -2, -1},   {503, 12, 12}, {423, -9, -1},
         {247, -5, -5}, {280, -7, -7}, {326, -1, -1}, {326, 40, 40},
     };
+    // clang-format on
     for (const auto& [id, talk, event] : cases) {
         world.journal.talkEvents[id] = talk;
         EXPECT_EQ(Ask(id), event) << "object " << id << " answering " << talk;
@@ -67,6 +71,7 @@ struct ConditionCase {
 TEST_F(InteractionEventsTest, ConditionalAnswers) {
     using T = InteractionEventsTest;
     const auto motion = [](T& t, int id, int m) { t.world.Object(id).GetState().motion = m; };
+    // clang-format off
     const std::vector<ConditionCase> cases = {
         {"514 before 16:00", 514, [](T& t) { t.SetFrame(35999); }, 287},
         {"514 at 16:00", 514, [](T& t) { t.SetFrame(36000); }, 286},
@@ -140,6 +145,7 @@ TEST_F(InteractionEventsTest, ConditionalAnswers) {
         {"536", 536, [](T&) {}, 1059},
         {"536 played 1059", 536, [](T& t) { t.Play(1059); }, 1089},
     };
+    // clang-format on
     for (const ConditionCase& c : cases) {
         // Each case on a state of its own: values, play counts, companions, items, day and clock.
         State().Clear();
