@@ -1,5 +1,6 @@
 #include "engine/graphics/TovPixelConvert.h"
 
+#include <bit>
 #include <cstring>
 
 namespace TovPixelConvert {
@@ -12,6 +13,21 @@ inline std::uint32_t Nibble(std::uint32_t c) {
 inline int Dithered(int c, int d) {
     return ((c * 249) >> 8) + d;
 }
+// Nibble() of the four bytes of a little-endian B, G, R, A texel at once, packed as A4R4G4B4: a
+// per-byte saturating add of 7, then the top four bits. No branches, so the rows of a text texture
+// (tens of thousands of texels, edges mixed with ink) convert at a steady pace.
+inline std::uint32_t PackNibbles(std::uint32_t bytes) {
+    if constexpr (std::endian::native != std::endian::little)
+        bytes = bytes >> 24 | (bytes >> 8 & 0xFF00u) | (bytes << 8 & 0xFF0000u) | bytes << 24;
+    const std::uint32_t top = bytes & 0x80808080u;
+    const std::uint32_t low = (bytes & 0x7F7F7F7Fu) + 0x07070707u; // no carry out of a byte
+    const std::uint32_t overflow = (low & top) >> 7;               // bytes of 249 and up
+    const std::uint32_t sums = (low ^ top) | overflow * 0xFFu;
+    const std::uint32_t nibbles = sums >> 4 & 0x0F0F0F0Fu;
+    const std::uint32_t pairs = nibbles | nibbles >> 4; // B + G in byte 0, R + A in byte 2
+    return (pairs & 0xFFu) | (pairs >> 8 & 0xFF00u);
+}
+
 inline void Store16(unsigned char* p, std::uint32_t v) {
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
@@ -53,10 +69,26 @@ void ConvertRow(const unsigned char* source, Format sourceFormat, Format target,
         if (target == Format::A8R8G8B8) {
             std::memcpy(out, source, std::size_t(width) * 4);
         } else if (target == Format::A4R4G4B4) {
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* p = source + x * 4;
-                Store16(out + x * 2, ToA4R4G4B4(std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 |
-                                                std::uint32_t(p[1]) << 8 | p[0]));
+            // Blocks of a fixed count, which the compiler turns into vector code.
+            constexpr int kBlock = 8;
+            int x = 0;
+            for (; x + kBlock <= width; x += kBlock) {
+                std::uint32_t texels[kBlock];
+                std::uint16_t packed[kBlock];
+                std::memcpy(texels, source + x * 4, sizeof texels);
+                for (int k = 0; k < kBlock; ++k)
+                    packed[k] = static_cast<std::uint16_t>(PackNibbles(texels[k]));
+                if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(out + x * 2, packed, sizeof packed);
+                } else {
+                    for (int k = 0; k < kBlock; ++k)
+                        Store16(out + (x + k) * 2, packed[k]);
+                }
+            }
+            for (; x < width; ++x) {
+                std::uint32_t texel;
+                std::memcpy(&texel, source + x * 4, 4);
+                Store16(out + x * 2, PackNibbles(texel));
             }
         }
         return;

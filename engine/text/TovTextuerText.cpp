@@ -190,7 +190,6 @@ void TovTextuerText::RasterizeGlyphs(const platform::text::Font& font, const std
     if (maxWidth <= 0)
         return;
     std::uint32_t running = color & 0x00FFFFFFu;
-    platform::text::GlyphBitmap glyph;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const int rowTop = lineHeight * static_cast<int>(lineIndex);
         int x = 0;
@@ -199,20 +198,20 @@ void TovTextuerText::RasterizeGlyphs(const platform::text::Font& font, const std
                 running = static_cast<std::uint32_t>(entry.advance) & 0x00FFFFFFu;
                 continue;
             }
-            if (!IsBlank(entry.code) && font.RenderGlyph(static_cast<unsigned>(entry.code), glyph)) {
+            const auto kept = IsBlank(entry.code) ? nullptr : font.Glyph(static_cast<unsigned>(entry.code));
+            if (kept) {
+                const platform::text::GlyphBitmap& glyph = *kept;
                 const int top = rowTop + std::max(ascent - glyph.originY - 1, 0);
                 const int left = x + glyph.originX;
-                for (int gy = 0; gy < glyph.height; ++gy) {
-                    const int py = top + gy;
-                    if (py < 0 || py >= height)
-                        continue;
-                    for (int gx = 0; gx < glyph.width; ++gx) {
-                        const int px = left + gx;
-                        if (px < 0 || px >= maxWidth)
-                            continue;
-                        const int level = glyph.levels[static_cast<std::size_t>(gy) * glyph.width + gx];
-                        const std::uint32_t alpha = static_cast<std::uint32_t>(std::min(level * 4, 255));
-                        pixels[static_cast<std::size_t>(py) * maxWidth + px] = alpha << 24 | running;
+                // The part of the glyph inside the picture, found once per glyph rather than per texel.
+                const int firstX = std::max(0, -left), endX = std::min(glyph.width, maxWidth - left);
+                const int firstY = std::max(0, -top), endY = std::min(glyph.height, height - top);
+                for (int gy = firstY; gy < endY; ++gy) {
+                    const std::uint8_t* levels = glyph.levels.data() + static_cast<std::size_t>(gy) * glyph.width;
+                    std::uint32_t* row = pixels.data() + static_cast<std::size_t>(top + gy) * maxWidth;
+                    for (int gx = firstX; gx < endX; ++gx) {
+                        const std::uint32_t alpha = std::min<std::uint32_t>(levels[gx] * 4u, 255u);
+                        row[left + gx] = alpha << 24 | running;
                     }
                 }
             }

@@ -11,6 +11,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/GameRoot.h"
 #include "game/world/MapObjectRegistry.h"
+#include "game/world/SystemData.h"
 #include "platform/audio/Device.h"
 #include "platform/gfx/Adapter.h"
 #include "platform/gfx/Device.h"
@@ -244,6 +245,9 @@ void HeadlessRunner::RunFrame() {
         return;
     if (!mApp->PumpMessages()) {
         mQuit = true;
+        // A normal end, as the program's: the record keeps what the run chose in the settings.
+        if (GetRoot().GetSystemData().Save() != SystemData::SaveResult::Ok)
+            TovLog::Write("HeadlessRunner: the settings could not be saved");
         return;
     }
     GameRoot& root = GetRoot();
@@ -256,6 +260,9 @@ void HeadlessRunner::RunFrame() {
         mApp->RunFrame();
     RenderAudio();
     ++mFrame;
+    const int scene = GetMainSceneId();
+    if (scene >= 0 && (mScenes.empty() || mScenes.back() != scene))
+        mScenes.push_back(scene);
     for (InputEvent& up : mPendingUps)
         mEvents->Push(std::move(up));
     mPendingUps.clear();

@@ -66,7 +66,8 @@ public:
     // The next message box gets this answer (later ones: no / cancel / OK).
     void AnswerNextBox(bool yes);
 
-    // One frame: messages, then one task pass. Nothing once the game has quit.
+    // One frame: messages, then one task pass. Nothing once the game has quit. A quit (the window closed
+    // for good) saves the settings record into the working folder's "data", as the program does.
     void RunFrame();
     // Runs frames until done() holds after a frame or maxFrames frames ran; returns the frames run.
     int RunUntil(int maxFrames, const std::function<bool()>& done);
@@ -83,6 +84,8 @@ public:
     GameRoot& GetRoot() const;
     // The main scene's id; -1 before the root runs.
     int GetMainSceneId() const;
+    // The main scenes in the order they ran, one entry per scene change (what a run went through).
+    const std::vector<int>& GetSceneHistory() const { return mScenes; }
     // 64-bit FNV-1a over the main scene id, the clock frame, the state block image, the registry file image
     // and the store lines in key order.
     std::uint64_t Checksum() const;
@@ -106,6 +109,7 @@ private:
     std::deque<bool> mAnswers;
     std::vector<platform::os::InputEvent> mPendingUps;
     std::vector<std::string> mBoxes;
+    std::vector<int> mScenes;
     std::vector<std::int16_t> mAudio;
     ShotHandler mShotHandler;
     int mFrame = 0;

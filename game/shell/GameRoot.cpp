@@ -13,6 +13,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/util/TovRandom.h"
 #include "game/shell/PriorityLadder.h"
+#include "game/shell/ProgramIcon.h"
 #include "game/story/GameStoryRules.h"
 #include "game/world/StoryRules.h"
 #include "platform/fs/File.h"
@@ -214,6 +215,11 @@ void GameRoot::CreateMainWindow() {
         mWindowed = false;
     }
     static_cast<void>(mWindow.Show());
+    if (platform::os::Window* window = mWindow.GetHandle()) {
+        const ProgramIconPicture icon = BuildProgramIcon();
+        if (!window->SetIcon(icon.data(), icon.size(), kProgramIconSize, kProgramIconSize))
+            TovLog::Write("GameRoot: the window icon could not be set");
+    }
 }
 
 // The device reports where the picture lands in the drawable, so that pointer positions map back.

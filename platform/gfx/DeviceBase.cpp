@@ -50,6 +50,7 @@ Result TextureBase::Lock(LockedRect& out) {
         return Result::DeviceLost;
     if (IsRenderTarget() || mLocked)
         return Result::InvalidCall;
+    mOwner->OnTextureLocked(*this);
     mLocked = true;
     out.pitch = int(Pitch());
     out.bits = mTexels.data();
@@ -438,6 +439,13 @@ Result DeviceBase::CheckTextureRequest(std::uint32_t width, std::uint32_t height
     if (levels > 1 || BytesPerPixel(format) == 0)
         return Result::InvalidCall;
     return Result::Ok;
+}
+
+void DeviceBase::OnTextureLocked(TextureBase& texture) {
+    // Draws made before the lock show the texels as they were: a backend may still have to send them
+    // to its driver when the batch goes.
+    if (mBatchTexture.get() == &texture)
+        Flush();
 }
 
 void DeviceBase::OnTextureUnlocked(TextureBase& texture) {

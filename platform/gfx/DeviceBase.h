@@ -112,6 +112,7 @@ public:
     // Sends the open batch to the backend.
     void Flush();
     // Texture bookkeeping used by TextureBase.
+    void OnTextureLocked(TextureBase& texture);
     void OnTextureUnlocked(TextureBase& texture);
     void OnTextureDestroyed(TextureBase& texture);
     std::uint32_t BatchCount() const { return mBatchCount; }

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <vector>
 
@@ -145,6 +146,7 @@ public:
     ~GlTexture() override;
     GLuint mName = 0;
     GLuint mFbo = 0;
+    bool mStale = false; // the driver's copy has not been given the texels yet
     std::uint32_t mMag = 0, mMin = 0, mAddressU = 0, mAddressV = 0; // sampler state last set
 };
 
@@ -345,7 +347,9 @@ public:
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_BYTE,
                             zero.data());
         } else {
-            UploadTexture(*t);
+            // The zeroed texels go to the driver when the texture is first drawn with, unless a write
+            // (which every loaded picture makes at once) has sent its own texels by then.
+            t->mStale = true;
         }
         mBoundName = 0;
         out = std::move(t);
@@ -436,14 +440,27 @@ protected:
             return;
         MakeCurrent();
         const auto& d = t.Desc();
+        glBindTexture(GL_TEXTURE_2D, t.mName);
+        mBoundName = t.mName;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.width), GLsizei(d.height), GL_BGRA, GL_UNSIGNED_BYTE,
+                        DriverTexels(t));
+        t.mStale = false;
+    }
+
+    // Level 0 as the driver takes it (GL_BGRA bytes, rows packed). The 32-bit stores already are that
+    // on a little-endian machine, so they go as they stand: a 640 x 480 picture would otherwise be
+    // copied once more for nothing. X8R8G8B8's fourth byte goes along unread (its alpha is swizzled to
+    // one). Other formats are expanded into the upload buffer.
+    const void* DriverTexels(GlTexture& t) {
+        const auto& d = t.Desc();
+        if (std::endian::native == std::endian::little &&
+            (d.format == Format::A8R8G8B8 || d.format == Format::X8R8G8B8) && t.Pitch() == d.width * 4)
+            return t.Texels().data();
         mUpload.resize(std::size_t(d.width) * d.height);
         for (std::uint32_t y = 0; y < d.height; ++y)
             ExpandRow(d.format, t.Texels().data() + std::size_t(y) * t.Pitch(), d.width,
                       mUpload.data() + std::size_t(y) * d.width);
-        glBindTexture(GL_TEXTURE_2D, t.mName);
-        mBoundName = t.mName;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.width), GLsizei(d.height), GL_BGRA, GL_UNSIGNED_BYTE,
-                        mUpload.data());
+        return mUpload.data();
     }
 
     void ReleaseTextureObjects(TextureBase& base) override { DeleteObjects(static_cast<GlTexture&>(base)); }
@@ -501,6 +518,8 @@ protected:
         glUniform1i(mHasTex, usable ? 1 : 0);
         if (usable) {
             glActiveTexture(GL_TEXTURE0);
+            if (t->mStale)
+                UploadTexture(*t);
             if (mBoundName != t->mName) {
                 glBindTexture(GL_TEXTURE_2D, t->mName);
                 mBoundName = t->mName;

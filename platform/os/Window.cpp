@@ -109,6 +109,24 @@ void Window::SetTitle(const std::string& titleSjis) {
         SDL_SetWindowTitle(Native(mWindow), text::SjisToUtf8(titleSjis).c_str());
 }
 
+bool Window::SetIcon(const std::uint32_t* argb, std::size_t count, int width, int height) {
+    if (mWindow == nullptr || argb == nullptr || width <= 0 || height <= 0 ||
+        count != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return false;
+    // SDL copies the picture, so the surface only borrows the caller's words for this call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        LogError("Window: the icon could not be made: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(Native(mWindow), surface);
+    SDL_FreeSurface(surface);
+    mIconWidth = width;
+    mIconHeight = height;
+    return true;
+}
+
 void Window::SetStyle(std::uint32_t style) {
     mStyle = style;
     SetFullScreen((style & Style::Popup) != 0);

@@ -6,6 +6,7 @@
 
 #include "platform/os/Messages.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,12 @@ public:
     void* UserData() const { return mUserData; }
 
     void SetTitle(const std::string& titleSjis);
+    // The picture the desktop shows for the window: width x height A8R8G8B8 words, rows top first. False
+    // (nothing changed) before Create, or when argb does not hold width x height words.
+    bool SetIcon(const std::uint32_t* argb, std::size_t count, int width, int height);
+    // The size of the icon set last; 0 x 0 without one.
+    int IconWidth() const { return mIconWidth; }
+    int IconHeight() const { return mIconHeight; }
     // Full screen for Style::Popup, windowed for anything else.
     void SetStyle(std::uint32_t style);
     std::uint32_t GetStyle() const { return mStyle; }
@@ -114,6 +121,8 @@ private:
     bool mOwnMaximize = false;
     bool mOwnRestore = false;
     PictureMapping mMapping;
+    int mIconWidth = 0;
+    int mIconHeight = 0;
 };
 
 // Default processing of a message (close destroys, system commands change the window state, a caption

@@ -1,6 +1,7 @@
 #include "platform/text/Font.h"
 
 #include "platform/os/PlatformLog.h"
+#include "platform/text/GlyphCache.h"
 #include "platform/text/ShiftJis.h"
 
 #include <ft2build.h>
@@ -46,6 +47,8 @@ struct Library {
     std::string overridePath;
     std::string loadedPath;
     std::shared_ptr<const FontData> data;
+    // Counts font files read, so that glyphs of a file read later never pass for an earlier one's.
+    std::uint64_t dataGeneration = 0;
 };
 
 // FreeType is set up once and kept for the program: faces may outlive any owner we could give it.
@@ -87,6 +90,7 @@ std::shared_ptr<const FontData> LoadFontData(Library& library) {
     }
     library.data = std::move(data);
     library.loadedPath = path;
+    ++library.dataGeneration;
     return library.data;
 }
 
@@ -127,6 +131,9 @@ char32_t DecodeSingleUtf8(const std::string& utf8) {
 
 struct Font::Impl {
     std::shared_ptr<const FontData> data;
+    std::uint64_t dataGeneration = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
     FT_Face face = nullptr;
 
     ~Impl() {
@@ -135,7 +142,60 @@ struct Font::Impl {
     }
 };
 
-Font::Font(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
+namespace {
+
+// Opening a face parses the font file's tables (tens of microseconds for the Gothic font), and every
+// new message makes new fonts: the faces of the last few cell sizes are kept and shared. Sharing is
+// safe because a face is used on the main thread only and each glyph is copied out right away.
+constexpr std::size_t kKeptFaces = 8;
+
+std::vector<std::shared_ptr<Font::Impl>>& KeptFaces() {
+    static std::vector<std::shared_ptr<Font::Impl>> faces; // most recently used first
+    return faces;
+}
+
+std::shared_ptr<Font::Impl> FindFace(std::uint64_t dataGeneration, int cellWidth, int cellHeight) {
+    auto& faces = KeptFaces();
+    for (auto it = faces.begin(); it != faces.end(); ++it) {
+        if ((*it)->dataGeneration == dataGeneration && (*it)->cellWidth == cellWidth &&
+            (*it)->cellHeight == cellHeight) {
+            std::rotate(faces.begin(), it, it + 1);
+            return faces.front();
+        }
+    }
+    return nullptr;
+}
+
+void KeepFace(const std::shared_ptr<Font::Impl>& impl) {
+    auto& faces = KeptFaces();
+    faces.insert(faces.begin(), impl);
+    if (faces.size() > kKeptFaces)
+        faces.pop_back();
+}
+
+std::shared_ptr<Font::Impl> OpenFace(const Library& library, std::shared_ptr<const FontData> data, int cellWidth,
+                                     int cellHeight) {
+    auto impl = std::make_shared<Font::Impl>();
+    impl->data = std::move(data);
+    impl->dataGeneration = library.dataGeneration;
+    impl->cellWidth = cellWidth;
+    impl->cellHeight = cellHeight;
+    if (FT_New_Memory_Face(library.handle, impl->data->data(), static_cast<FT_Long>(impl->data->size()), 0,
+                           &impl->face) != 0) {
+        impl->face = nullptr;
+        os::LogError("Font: %s is not a font FreeType can read", library.loadedPath.c_str());
+        return nullptr;
+    }
+    if (FT_Set_Pixel_Sizes(impl->face, static_cast<FT_UInt>(cellWidth * 2), static_cast<FT_UInt>(cellHeight)) != 0) {
+        os::LogError("Font: size %dx%d cannot be set", cellWidth, cellHeight);
+        return nullptr;
+    }
+    return impl;
+}
+
+} // namespace
+
+Font::Font(std::shared_ptr<Impl> impl) : mImpl(std::move(impl)) {}
 
 Font::~Font() = default;
 
@@ -153,21 +213,17 @@ std::unique_ptr<Font> Font::Create(int cellWidth, int cellHeight, const std::str
     Library& library = TheLibrary();
     if (library.handle == nullptr)
         return nullptr;
-    auto impl = std::make_unique<Impl>();
-    impl->data = LoadFontData(library);
-    if (!impl->data)
+    std::shared_ptr<const FontData> data = LoadFontData(library);
+    if (!data)
         return nullptr;
-    if (FT_New_Memory_Face(library.handle, impl->data->data(), static_cast<FT_Long>(impl->data->size()), 0,
-                           &impl->face) != 0) {
-        impl->face = nullptr;
-        os::LogError("Font: %s is not a font FreeType can read", library.loadedPath.c_str());
-        return nullptr;
+    std::shared_ptr<Impl> impl = FindFace(library.dataGeneration, cellWidth, cellHeight);
+    if (!impl) {
+        impl = OpenFace(library, std::move(data), cellWidth, cellHeight);
+        if (!impl)
+            return nullptr;
+        KeepFace(impl);
     }
     FT_Face face = impl->face;
-    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(cellWidth * 2), static_cast<FT_UInt>(cellHeight)) != 0) {
-        os::LogError("Font: size %dx%d cannot be set", cellWidth, cellHeight);
-        return nullptr;
-    }
 
     std::unique_ptr<Font> font(new Font(std::move(impl)));
     font->mCellWidth = cellWidth;
@@ -221,6 +277,18 @@ bool Font::RenderGlyph(unsigned code, GlyphBitmap& out) const {
                 static_cast<std::uint8_t>((row[x] * 64 + top / 2) / top);
     }
     return true;
+}
+
+std::shared_ptr<const GlyphBitmap> Font::Glyph(unsigned code) const {
+    GlyphCache& cache = GlyphCache::Shared();
+    const GlyphKey key{mImpl->dataGeneration, mFaceName, mCellWidth, mCellHeight, code};
+    if (auto kept = cache.Find(key))
+        return kept;
+    auto glyph = std::make_shared<GlyphBitmap>();
+    if (!RenderGlyph(code, *glyph))
+        return nullptr; // not kept: a failure is logged again on the next try
+    cache.Insert(key, glyph);
+    return glyph;
 }
 
 std::string GothicFontPath() {

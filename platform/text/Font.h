@@ -53,12 +53,16 @@ public:
     // Renders the glyph of code. An empty bitmap (true) for a character with no ink or none in the font;
     // false when the font could not render it (logged).
     [[nodiscard]] bool RenderGlyph(unsigned code, GlyphBitmap& out) const;
+    // The glyph of code as RenderGlyph gives it, kept in the shared glyph cache (GlyphCache.h) for
+    // every font of the same file, face name and cell size; null when the font could not render it.
+    std::shared_ptr<const GlyphBitmap> Glyph(unsigned code) const;
+
+    struct Impl; // the FreeType face, defined where FreeType is seen
 
 private:
-    struct Impl;
-    explicit Font(std::unique_ptr<Impl> impl);
+    explicit Font(std::shared_ptr<Impl> impl);
 
-    std::unique_ptr<Impl> mImpl;
+    std::shared_ptr<Impl> mImpl; // shared with the other fonts of the same file and cell size
     TextMetrics mMetrics;
     int mCellWidth = 0;
     int mCellHeight = 0;

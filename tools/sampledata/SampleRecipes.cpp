@@ -1,6 +1,5 @@
 #include "tools/sampledata/SampleRecipes.h"
 
-
 #include "platform/text/ShiftJis.h"
 #include "tools/lib/HostFile.h"
 #include "tools/lib/MapWriter.h"
@@ -283,7 +282,7 @@ bool SampleRecipes::Sheet(const SampleEntry& entry, std::vector<unsigned char>& 
     return true;
 }
 
-// picture NAME / cells N W H / columns C / origin X Y / depth D / label PREFIX / colour #c /
+// picture NAME / cells N W H / columns C / origin X Y / depth D / label PREFIX / textsize S / colour #c /
 // anim DURATION CELL... (without anim lines: animation n shows cell n)
 bool SampleRecipes::Grid(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out,
                          SampleError& error) const {
@@ -292,7 +291,7 @@ bool SampleRecipes::Grid(const SampleEntry& entry, bool picture, std::vector<uns
         return false;
     const std::string& file = entry.args[0];
     std::string pictureName, prefix;
-    int count = 0, cellW = 0, cellH = 0, columns = 16, originX = 0, originY = 0, depth = 32;
+    int count = 0, cellW = 0, cellH = 0, columns = 16, originX = 0, originY = 0, depth = 32, textSize = 0;
     bool fixedColour = false;
     PaintColour colour;
     std::vector<std::vector<SprFrame>> anims;
@@ -314,6 +313,8 @@ bool SampleRecipes::Grid(const SampleEntry& entry, bool picture, std::vector<uns
             ok = w.size() == 2 && ToInt(w[1], depth) && (depth == 8 || depth == 24 || depth == 32);
         } else if (w[0] == "label") {
             prefix = l.Rest(1);
+        } else if (w[0] == "textsize") {
+            ok = w.size() == 2 && ToInt(w[1], textSize) && textSize >= 6 && textSize <= 48;
         } else if (w[0] == "colour") {
             ok = w.size() == 2 && ParsePaintColour(w[1], colour);
             fixedColour = true;
@@ -350,7 +351,9 @@ bool SampleRecipes::Grid(const SampleEntry& entry, bool picture, std::vector<uns
             return false;
         }
         PictureCanvas canvas(columns * cellW, rows * cellH, {0, 0, 0, 0});
-        const int size = std::clamp(std::min(cellH / 3, cellW * 2 / std::max<int>(4, int(prefix.size()) + 3)), 6, 48);
+        const int size =
+            textSize > 0 ? textSize
+                         : std::clamp(std::min(cellH / 3, cellW * 2 / std::max<int>(4, int(prefix.size()) + 3)), 6, 48);
         for (int n = 0; n < count; ++n) {
             const int x = (n % columns) * cellW, y = (n / columns) * cellH;
             canvas.FillRect(x, y, cellW, cellH, fixedColour ? colour : Hue(n, 170));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace TovPixelConvert;
 
 TEST(PixelConvert, FourBitChannelsRoundAndClampAtTheTop) {
@@ -16,6 +18,29 @@ TEST(PixelConvert, FourBitChannelsRoundAndClampAtTheTop) {
         EXPECT_EQ(ToA4R4G4B4(c.channel), c.nibble) << c.channel;
     }
     EXPECT_EQ(ToA4R4G4B4(0x80402010u), (8u << 12) | (4u << 8) | (2u << 4) | 1u);
+}
+
+// A row of 32-bit pixels (B, G, R, A bytes) in four-bit channels: every byte value in every channel
+// rounds as the rule above says, and each pixel lands in its own two bytes, low byte first. The row's
+// length is no multiple of any block size, so its tail counts too.
+TEST(PixelConvert, ThirtyTwoBitRowsBecomeFourBitChannels) {
+    const auto nibble = [](unsigned c) { return c >= 249 ? 15u : (c + 7) >> 4; };
+    constexpr unsigned kWidth = 263;
+    std::vector<unsigned char> row(kWidth * 4);
+    for (unsigned i = 0; i < kWidth; ++i) {
+        row[i * 4] = static_cast<unsigned char>(i);              // B
+        row[i * 4 + 1] = static_cast<unsigned char>(255 - i);    // G (wraps past 255)
+        row[i * 4 + 2] = static_cast<unsigned char>(i * 7);      // R
+        row[i * 4 + 3] = static_cast<unsigned char>(i * 13 + 5); // A
+    }
+    std::vector<unsigned char> out(kWidth * 2 + 2, 0xEE);
+    ConvertRow(row.data(), Format::A8R8G8B8, Format::A4R4G4B4, int(kWidth), 0, out.data());
+    for (unsigned i = 0; i < kWidth; ++i) {
+        const unsigned expected = nibble((i * 13 + 5) & 255) << 12 | nibble((i * 7) & 255) << 8 |
+                                  nibble((255 - i) & 255) << 4 | nibble(i & 255);
+        EXPECT_EQ(unsigned(out[i * 2]) | unsigned(out[i * 2 + 1]) << 8, expected) << "pixel " << i;
+    }
+    EXPECT_EQ(out[kWidth * 2], 0xEE) << "written past the row";
 }
 
 TEST(PixelConvert, SixteenBitColoursAreDitheredByPosition) {

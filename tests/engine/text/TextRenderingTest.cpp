@@ -8,6 +8,7 @@
 #include "platform/gfx/GfxMath.h"
 #include "platform/gfx/NullDevice.h"
 #include "platform/text/Font.h"
+#include "platform/text/GlyphCache.h"
 
 #include <algorithm>
 #include <string>
@@ -217,6 +218,40 @@ TEST_F(TextRenderingTest, AlphaFollowsTheCoverageSteps) {
         }
     }
     text.GetTexture()->Unlock();
+}
+
+// The texels of a text texture, row by row.
+std::vector<std::uint8_t> Texels(const TovTextuerText& text) {
+    std::vector<std::uint8_t> out;
+    const gfx::TexturePtr& texture = text.GetTexture();
+    gfx::LockedRect locked{};
+    if (!texture || texture->Lock(locked) != gfx::Result::Ok)
+        return out;
+    const auto* bytes = static_cast<const std::uint8_t*>(locked.bits);
+    out.assign(bytes, bytes + std::size_t(locked.pitch) * texture->Desc().height);
+    texture->Unlock();
+    return out;
+}
+
+// Glyphs kept from earlier text give the texture that freshly rendered glyphs give, also when text of
+// other cell sizes and colours ran in between.
+TEST_F(TextRenderingTest, KeptGlyphsGiveTheSameTextureAsFreshOnes) {
+    const std::string text = kMixed + "\n<FF8000>" + kMail;
+    platform::text::GlyphCache::Shared().Clear();
+    TovTextuerText fresh;
+    ASSERT_EQ(fresh.SetText(12, 24, kGothic, text, 0xFF336699u, false), 0);
+    const auto expected = Texels(fresh);
+    ASSERT_FALSE(expected.empty());
+    for (const Size size : {Size{8, 16}, Size{12, 24}, Size{16, 32}}) {
+        TovTextuerText other;
+        ASSERT_EQ(other.SetText(size.w, size.h, kGothic, text, 0xFFFFFFFFu, false), 0);
+    }
+    const std::uint64_t hits = platform::text::GlyphCache::Shared().Hits();
+    TovTextuerText kept;
+    ASSERT_EQ(kept.SetText(12, 24, kGothic, text, 0xFF336699u, false), 0);
+    EXPECT_GT(platform::text::GlyphCache::Shared().Hits(), hits);
+    EXPECT_EQ(Texels(kept), expected);
+    ExpectInkInsideCells(kept);
 }
 
 TEST_F(TextRenderingTest, ColourTagsColourWhatFollows) {

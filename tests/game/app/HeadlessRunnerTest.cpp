@@ -7,6 +7,7 @@
 #include "game/shell/GameRoot.h"
 #include "game/shell/PriorityLadder.h"
 #include "game/world/SceneRequest.h"
+#include "game/world/StateBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -189,8 +190,8 @@ protected:
             GTEST_SKIP() << "the sample data set is not built";
     }
 
-    // Plays data-src/runs/two-days.txt for at most frameLimit frames; returns the report.
-    std::string PlayTwoDays(int& outcome, int& endScene, int frameLimit = HeadlessRunner::kDefaultFrameLimit) {
+    // Plays data-src/runs/two-days.txt to its end condition; returns the report.
+    std::string PlayTwoDays(int& outcome) {
         HeadlessFolder folder;
         HeadlessScript script;
         std::vector<std::string> errors;
@@ -201,22 +202,41 @@ protected:
         options.seed = 7;
         HeadlessRunner runner(options);
         EXPECT_TRUE(runner.Start());
-        outcome = runner.RunScript(script, frameLimit);
-        endScene = runner.GetMainSceneId();
+        outcome = runner.RunScript(script, kTwoDaysFrameLimit);
+        scene = runner.GetMainSceneId();
         day = runner.GetRoot().GetGameState().GetDayNumber();
+        scenes = runner.GetSceneHistory();
         return runner.Report();
     }
+    // The script ends near frame 1700; a run that misses a click idles on until this limit.
+    static constexpr int kTwoDaysFrameLimit = 4000;
+    int scene = -1;
     int day = 0;
+    std::vector<int> scenes;
 };
 
-TEST_F(HeadlessRunTest, TwoDaysRunTheSameWayEachTime) {
-    // Well past the script's last click: the same run frame for frame, without playing the whole limit.
-    constexpr int kFrames = 1200;
-    int outcome = -1, scene = -1;
-    const std::string first = PlayTwoDays(outcome, scene, kFrames);
-    const std::string second = PlayTwoDays(outcome, scene, kFrames);
-    EXPECT_EQ(first, second);
+// The logo, the title, the script, the map, an exit, the place selection, the map of another place, the
+// interrupt menu's end of the day, the time progress and the result, then day 2 up to its place selection;
+// the same seed and input play the same run twice.
+TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDayTheSameWayEachTime) {
+    int outcome = -1;
+    const std::string first = PlayTwoDays(outcome);
+    EXPECT_EQ(outcome, HeadlessRunner::kDone);
+    EXPECT_EQ(scene, SceneId::kPlaceSelect);
+    EXPECT_EQ(day, 2);
+    EXPECT_NE(first.find("InterruptMenuScene::ClickNo=3\n"), std::string::npos);
+    EXPECT_NE(first.find("PlaceSelectScene::NowDay=2\n"), std::string::npos);
+    using namespace SceneId;
+    const std::vector<int> expected = {kLogo, kTitle,  kAdv, kRealTime, kPlaceSelect, kRealTime, kTimeWait,
+                                       kResult, kAdv, kRealTime, kPlaceSelect};
+    EXPECT_EQ(scenes, expected);
+
     EXPECT_EQ(first.rfind("frames ", 0), 0u);
+    // A second run costs seconds more under the sanitizers and checks nothing they would add to.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const std::string second = PlayTwoDays(outcome);
+    EXPECT_EQ(first, second);
+#endif
 }
 
 // A new game through the real logo, title, name entry, level and the day's first script reaches the map.
@@ -233,18 +253,10 @@ TEST_F(HeadlessRunTest, ANewGameReachesTheMap) {
     ASSERT_TRUE(runner.Start());
     EXPECT_EQ(runner.RunScript(script, 3000), HeadlessRunner::kDone);
     EXPECT_EQ(runner.GetMainSceneId(), SceneId::kRealTime);
-}
-
-TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDay) {
-    GTEST_SKIP() << "two-days.txt still clicks where the stand-ins had their buttons; the real logo, title, "
-                    "script and map scenes need their own clicks";
-    int outcome = -1, scene = -1;
-    const std::string report = PlayTwoDays(outcome, scene);
-    EXPECT_EQ(outcome, HeadlessRunner::kDone);
-    EXPECT_EQ(scene, SceneId::kPlaceSelect);
-    EXPECT_EQ(day, 2);
-    EXPECT_NE(report.find("InterruptMenuScene::ClickNo=3\n"), std::string::npos);
-    EXPECT_NE(report.find("PlaceSelectScene::NowDay=2\n"), std::string::npos);
+    // The pre-filled names: family name 山田 in the upper box, given name 太郎 in the lower one.
+    const StateBlock& block = runner.GetRoot().GetGameState().GetStateBlock();
+    EXPECT_EQ(block.GetFirstNameText(), "\x8e\x52\x93\x63");
+    EXPECT_EQ(block.GetLastNameText(), "\x91\xbe\x98\x59");
 }
 
 TEST_F(HeadlessRunTest, TheFrameLimitComesFirstWhenTheConditionNeverHolds) {

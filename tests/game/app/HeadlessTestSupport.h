@@ -3,7 +3,9 @@
 // parallel test processes never share their saves or logs.
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 class HeadlessFolder {
@@ -39,3 +41,11 @@ public:
 private:
     std::filesystem::path mPath;
 };
+
+// A run of data-src/runs as its text; empty when it cannot be read.
+inline std::string ReadRunFile(const std::string& name) {
+    std::ifstream in(std::filesystem::path(DW_SOURCE_DIR) / "data-src" / "runs" / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

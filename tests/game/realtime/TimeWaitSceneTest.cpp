@@ -74,6 +74,28 @@ TEST_F(TimeWaitTest, QuietForTwentyFramesThenTheWorkerThenTheGaugeUntilItReadsAH
     EXPECT_EQ(Game().GetClock().GetFrame(), clock + 300);
 }
 
+// Headless runs advance the world on the main thread: the whole wait runs inside the 21st frame, so the
+// 22nd reads 100, draws the full gauge and ends the scene, the same on every run.
+TEST_F(TimeWaitTest, RunInlineTheWaitIsDoneInTheStartFrameAndEndsTheNext) {
+    Game().SetTimeProgressInline(true);
+    Params().Set(RoutingKey::kTimeWaitWaitFrame, 300);
+    TimeWaitScene& scene = Start();
+    const int clock = Game().GetClock().GetFrame();
+    for (int i = 1; i <= 20; ++i) {
+        Frame(320, 240);
+    }
+    EXPECT_EQ(Game().GetClock().GetFrame(), clock);
+    Frame(320, 240);
+    ASSERT_TRUE(mImpl->GetProgress());
+    EXPECT_TRUE(mImpl->GetProgress()->IsDone());
+    EXPECT_FALSE(Game().IsTimeProgressRunning());
+    EXPECT_EQ(Game().GetClock().GetFrame(), clock + 300);
+    EXPECT_FALSE(scene.finished);
+    Frame(320, 240);
+    EXPECT_TRUE(scene.finished);
+    EXPECT_EQ(mImpl->GetGauge().GetValue(), 100);
+}
+
 TEST_F(TimeWaitTest, MissingWaitFrameRunsTheRestOfTheDay) {
     ASSERT_FALSE(Params().Contains("TimeWaitScene::WaitFrame"));
     Start();

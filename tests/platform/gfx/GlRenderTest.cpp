@@ -166,6 +166,47 @@ TEST_F(GlRender, UnboundTextureIsWhiteAndOpaqueFormatsSampleAlphaOne) {
     EXPECT_EQ(Pixel(px, 44, 4), 0xFFFF0000u);
 }
 
+// Texels reach the driver whatever the format: a texture drawn before anything was written shows its
+// zeroed texels, and after a write the new ones (blended by their alpha over the background).
+TEST_F(GlRender, DrawnTexturesShowTheirLatestTexels) {
+    const std::uint32_t background = 0xFF406080u;
+    struct Case {
+        const char* name;
+        Format format;
+        std::uint32_t texel;  // as stored
+        std::uint32_t argb;   // the same texel as A8R8G8B8 (alpha 255 for a format without one)
+        std::uint32_t zeroed; // what the zeroed texture draws over the background
+    };
+    const Case cases[] = {
+        {"A8R8G8B8", Format::A8R8G8B8, 0x80FF2040u, 0x80FF2040u, background},
+        {"X8R8G8B8", Format::X8R8G8B8, 0x00336699u, 0xFF336699u, 0xFF000000u},
+        {"A4R4G4B4", Format::A4R4G4B4, 0x8F08u, 0x88FF0088u, background},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(d->Clear(clearflag::Target, background, 1.0f, 0), Result::Ok);
+        TexturePtr tex;
+        ASSERT_EQ(d->CreateTexture(4, 4, 1, 0, c.format, Pool::Managed, tex), Result::Ok);
+        (void)d->SetTexture(0, tex);
+        DrawPlaneQuad(*d, 8, 8, 0xFFFFFFFFu, At(0, 0));
+        LockedRect lr{};
+        ASSERT_EQ(tex->Lock(lr), Result::Ok);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                std::memcpy(static_cast<std::uint8_t*>(lr.bits) + y * lr.pitch + x * int(BytesPerPixel(c.format)),
+                            &c.texel, BytesPerPixel(c.format));
+        tex->Unlock();
+        DrawPlaneQuad(*d, 8, 8, 0xFFFFFFFFu, At(20, 0));
+        const auto px = ReadBack(*d);
+        const double a = (c.argb >> 24) / 255.0;
+        std::uint32_t expected = 0xFF000000u;
+        for (int shift : {16, 8, 0})
+            expected |= std::uint32_t(std::lround(Channel(c.argb, shift) * a + Channel(background, shift) * (1 - a)))
+                        << shift;
+        ExpectNear(Pixel(px, 4, 4), c.zeroed, c.name);
+        ExpectNear(Pixel(px, 24, 4), expected, c.name);
+    }
+}
+
 TEST_F(GlRender, RenderTargetsAndBackBufferCopiesKeepRowsTopFirst) {
     TexturePtr target;
     ASSERT_EQ(d->CreateTexture(640, 480, 1, usage::RenderTarget, Format::X8R8G8B8, Pool::Default, target), Result::Ok);

@@ -199,3 +199,16 @@ TEST(PictureMapping, WindowPointsMapBackThroughTheLetterbox) {
     window.WindowToClient(160, 120, x, y);
     EXPECT_EQ(x, 0);
 }
+
+TEST(WindowIcon, TakesAPictureOfItsStatedSizeOnlyOnceTheWindowExists) {
+    const std::vector<std::uint32_t> picture(32 * 32, 0xFF336699u);
+    Window window;
+    EXPECT_FALSE(window.SetIcon(picture.data(), picture.size(), 32, 32)) << "no window yet";
+    ASSERT_EQ(window.Create("icon", Style::GameWindow, 0, 0, 640, 480, nullptr), Window::CreateResult::Ok);
+    EXPECT_FALSE(window.SetIcon(picture.data(), picture.size(), 32, 33)) << "fewer words than the size needs";
+    EXPECT_FALSE(window.SetIcon(nullptr, 0, 0, 0));
+    EXPECT_EQ(window.IconWidth(), 0);
+    EXPECT_TRUE(window.SetIcon(picture.data(), picture.size(), 32, 32));
+    EXPECT_EQ(window.IconWidth(), 32);
+    EXPECT_EQ(window.IconHeight(), 32);
+}

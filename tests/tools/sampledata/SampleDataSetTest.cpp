@@ -13,6 +13,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
+#include "game/realtime/DateClockHud.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
@@ -231,6 +232,64 @@ TEST_F(SampleDataPictures, PlaceSelectAndTimeProgressFindTheirCells) {
     }
     for (const char* effect : {"se008.wav", "se012.wav", "se013.wav", "se014.wav", "se015.wav"})
         EXPECT_EQ(WhereIs(effect), "etc.dat") << effect;
+}
+
+// The map's sheets: the HUD's and the icons' cells by number, an area name for every area code the
+// place's day map holds, and figures standing on their origin.
+TEST_F(SampleDataPictures, MapSheetsHoldTheirCells) {
+    struct Sheet {
+        const char* name;
+        std::size_t cells;
+    };
+    for (const Sheet& s : {Sheet{"rtsys01.spr", 35}, Sheet{"rtsys03.spr", 4}, Sheet{"ct999.spr", 11}}) {
+        TovSpriteFile sheet;
+        ASSERT_EQ(sheet.Load(s.name), TovSpriteFile::kOk) << s.name;
+        EXPECT_EQ(sheet.GetCells().size(), s.cells) << s.name;
+        EXPECT_EQ(sheet.GetAnimations().size(), s.cells) << s.name << ": animation n shows cell n";
+    }
+    TovSpriteFile system;
+    ASSERT_EQ(system.Load("rtsys01.spr"), TovSpriteFile::kOk);
+    ASSERT_EQ(system.GetCells().size(), 35u);
+    // The notice's point is the middle of its clickable 98 x 104 rectangle.
+    const TovSpriteCellRecord& notice = system.GetCells()[1];
+    EXPECT_EQ(notice.right - notice.left, 98);
+    EXPECT_EQ(notice.bottom - notice.top, 104);
+    EXPECT_EQ(notice.originX, 49);
+    EXPECT_EQ(notice.originY, 52);
+    // The day digits are laid side by side by their widths: all the same.
+    for (int digit = 12; digit <= 20; ++digit)
+        EXPECT_EQ(system.GetCells()[std::size_t(digit)].right - system.GetCells()[std::size_t(digit)].left,
+                  system.GetCells()[11].right - system.GetCells()[11].left)
+            << digit;
+
+    char mapName[16];
+    for (int place = 1; place <= 19; ++place) {
+        SCOPED_TRACE(place);
+        std::snprintf(mapName, sizeof mapName, "m%02d.map", place);
+        TovMapFile map;
+        ASSERT_EQ(map.Load(mapName), TovMapFile::kLoadOk);
+        int highest = 0;
+        for (const TovMapFile::Cell& cell : map.GetCells())
+            highest = std::max(highest, int(cell.area));
+        TovSpriteFile areas;
+        ASSERT_EQ(areas.Load(DateClockHud::AreaSheetName(place).c_str()), TovSpriteFile::kOk);
+        EXPECT_GT(int(areas.GetCells().size()), highest);
+        EXPECT_GT(int(areas.GetAnimations().size()), highest);
+    }
+
+    for (const ManifestLine& m : ReadManifest()) {
+        if (m.kind != "chara")
+            continue;
+        TovSpriteFile figure;
+        ASSERT_EQ(figure.Load(m.name.c_str()), TovSpriteFile::kOk) << m.name;
+        for (const TovSpriteCellRecord& cell : figure.GetCells()) {
+            const int width = cell.right - cell.left, height = cell.bottom - cell.top;
+            EXPECT_EQ(width, 40) << m.name;
+            EXPECT_NEAR(height, 70, 4) << m.name;
+            EXPECT_EQ(cell.originX, width / 2) << m.name;
+            EXPECT_GE(cell.originY, height - 8) << m.name << ": the origin at the feet";
+        }
+    }
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {

@@ -5,10 +5,12 @@
 #include "engine/task/TovTaskManager.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/PriorityLadder.h"
+#include "game/shell/ProgramIcon.h"
 #include "game/shell/SceneBase.h"
 #include "platform/gfx/Adapter.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/MessageQueue.h"
+#include "platform/os/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,20 @@ TEST_F(GameRootTest, DeviceFailuresGiveTheirCodeAndBox) {
     EXPECT_EQ(boxes[0], std::string("DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73: ") + kNoDirectX);
 }
 
+TEST_F(GameRootTest, TheWindowShowsTheProgramsOwnIcon) {
+    ASSERT_EQ(Init(2), GameRoot::kInitOk);
+    const platform::os::Window* window = root->GetWindow().GetHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->IconWidth(), 32);
+    EXPECT_EQ(window->IconHeight(), 32);
+    // Opaque throughout, and a picture rather than one colour.
+    const ProgramIconPicture icon = BuildProgramIcon();
+    for (const std::uint32_t pixel : icon)
+        ASSERT_EQ(pixel >> 24, 0xFFu);
+    EXPECT_NE(icon[0], icon[16 * 32 + 8]);
+    EXPECT_NE(icon[5 * 32 + 25], icon[5 * 32 + 5]);
+}
+
 TEST_F(GameRootTest, ScreenModeChangesStoreOnlyRealChanges) {
     ASSERT_EQ(Init(2), GameRoot::kInitOk);
     EXPECT_TRUE(root->IsWindowed());
@@ -156,6 +172,30 @@ TEST_F(GameRootTest, ScreenModeChangesStoreOnlyRealChanges) {
     EXPECT_EQ(settings.GetScreenMode(), 2);
     EXPECT_EQ(graphics.ScreenMode(), 2);
     EXPECT_FALSE(root->HasFatalError());
+}
+
+// Frame skipping off with the vertical-sync wait on: full screen paces by the display, a window by the
+// timer; the choice follows every mode change, not only the first.
+TEST_F(GameRootTest, PacingIsChosenAgainAtEveryModeChange) {
+    UseAdapter(WithModes({}));
+    GameRootOptions options;
+    options.bgmThreading = BgmPlayer::Threading::kStepped;
+    options.writeSystemInfo = false;
+    root = std::make_unique<GameRoot>(options);
+    SystemData& settings = root->GetSystemData();
+    settings.SetDefaults();
+    settings.SetUseFrameSkip(false);
+    settings.SetUseVSyncWait(true);
+    settings.SetScreenMode(1);
+    ASSERT_EQ(root->Start(priority::kGameRoot, true), GameRoot::kInitOk);
+    EXPECT_FALSE(root->GetFrameTimer().IsPacing()) << "full screen, the present waits for the display";
+    root->SetScreenMode(2, true);
+    EXPECT_TRUE(root->GetFrameTimer().IsPacing()) << "a window";
+    root->SetScreenMode(0, true);
+    EXPECT_FALSE(root->GetFrameTimer().IsPacing());
+    settings.SetUseVSyncWait(false);
+    root->SetScreenMode(1, true);
+    EXPECT_TRUE(root->GetFrameTimer().IsPacing()) << "no vertical-sync wait";
 }
 
 TEST_F(GameRootTest, AFullScreenModeThatCannotBeMadeFallsBackToAWindow) {
