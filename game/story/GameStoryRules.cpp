@@ -157,6 +157,19 @@ void GameStoryRules::SelectPartner(GameState& game) {
     }
 }
 
+RTChara* GameStoryRules::Lookup(const GameState& game, int id, const char* what) const {
+    MapObjectRegistry* registry = game.GetRegistry();
+    RTChara* object = registry != nullptr ? registry->Find(id) : nullptr;
+    if (object != nullptr) {
+        return object;
+    }
+    const bool once = id >= 0 && id < kLoggedIdCount;
+    if (!once || !mMissingLogged[static_cast<std::size_t>(id)].exchange(true, std::memory_order_relaxed)) {
+        TovLog::Printf("Story rules: %s: no map object %d; its condition counts as false", what, id);
+    }
+    return nullptr;
+}
+
 void GameStoryRules::SetCompanionCountProp(GameState& game) {
     const int joined = game.GetStateBlock().CountGroupCompanions(2, 2);
     // A member who joins a second time would point past the ten props.

@@ -80,7 +80,9 @@ void StoryEffects::Trace(const char* format, ...) const {
 RTChara* StoryEffects::Object(int id, const char* what) const {
     MapObjectRegistry* registry = mGame.GetRegistry();
     RTChara* object = registry != nullptr ? registry->Find(id) : nullptr;
-    if (object == nullptr) {
+    if (object == nullptr && mAdv == kDailyPlacement) {
+        TovLog::Printf("Story rules: daily placement: %s: no map object %d; skipped", what, id);
+    } else if (object == nullptr) {
         TovLog::Printf("Story rules: ADV %d: %s: no map object %d; skipped", mAdv, what, id);
     }
     return object;

@@ -41,6 +41,8 @@ public:
     using TraceSink = std::function<void(std::string_view line)>;
 
     static constexpr int kHeroId = 0;
+    // The script number of the effects of the morning's placement, which follow no script.
+    static constexpr int kDailyPlacement = -1;
     // Game minutes to frames.
     static constexpr int GameMinutesToFrames(int minutes) { return minutes * 300; }
     // The clock frame of a time of day (14:00 is frame 0).

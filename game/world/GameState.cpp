@@ -235,6 +235,11 @@ void GameState::StartDay(int dayIndex) {
             mDayObjects.push_back(object.Get());
         }
     }
+    // The places are rebuilt below. The story's placement moves objects before that, and must not search
+    // yesterday's sets, which may still hold objects that have been replaced since.
+    for (int i = 0; i < kPlaceCount; ++i) {
+        mPlaces[i].ClearObjects();
+    }
     PlaceCharactersForDay();
     mStartingDay = true;
     for (RTChara* object : mDayObjects) {

@@ -208,7 +208,7 @@ protected:
         scenes = runner.GetSceneHistory();
         return runner.Report();
     }
-    // The script ends near frame 2100; a run that misses a click idles on until this limit.
+    // The script ends near frame 2500; a run that misses a click idles on until this limit.
     static constexpr int kTwoDaysFrameLimit = 4000;
     int scene = -1;
     int day = 0;
@@ -216,8 +216,8 @@ protected:
 };
 
 // The logo, the title, the script, the map, an exit, the place selection, the map of another place, the
-// interrupt menu's end of the day, the time progress and the result, then day 2 up to its place selection;
-// the same seed and input play the same run twice.
+// interrupt menu's end of the day, the time progress, the day's closing script and the result, then day 2 up
+// to its place selection; the same seed and input play the same run twice.
 TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDayTheSameWayEachTime) {
     int outcome = -1;
     const std::string first = PlayTwoDays(outcome);
@@ -227,8 +227,8 @@ TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDayTheSameWayEachTime) {
     EXPECT_NE(first.find("InterruptMenuScene::ClickNo=3\n"), std::string::npos);
     EXPECT_NE(first.find("PlaceSelectScene::NowDay=2\n"), std::string::npos);
     using namespace SceneId;
-    const std::vector<int> expected = {kLogo, kTitle,  kAdv, kRealTime, kPlaceSelect, kRealTime, kTimeWait,
-                                       kResult, kAdv, kRealTime, kPlaceSelect};
+    const std::vector<int> expected = {kLogo,     kTitle, kAdv,    kRealTime, kPlaceSelect, kRealTime,
+                                       kTimeWait, kAdv,   kResult, kAdv,      kRealTime,    kPlaceSelect};
     EXPECT_EQ(scenes, expected);
 
     EXPECT_EQ(first.rfind("frames ", 0), 0u);
