@@ -50,7 +50,27 @@ void BM_WallsWithOneGap(benchmark::State& state) {
     state.counters["path_length"] = static_cast<double>(path->size());
 }
 
+// A walk of a few tiles in the middle of an open map: the search expands a small neighbourhood, so its time
+// must not grow with the size of the grid.
+void BM_ShortWalk(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<unsigned char> bytes = MapImage::Open(side, side).ToBytes();
+    Place place;
+    if (place.LoadMapData(bytes.data(), bytes.size(), "open.map") != 0) {
+        state.SkipWithError("map not loaded");
+        return;
+    }
+    const int mid = side / 2;
+    smart_ptr<TilePath> path;
+    for (auto _ : state) {
+        const bool found = place.FindPath(mid, mid, mid + 3, mid + 2, path);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["path_length"] = static_cast<double>(path->size());
+}
+
 } // namespace
 
+BENCHMARK(BM_ShortWalk)->Arg(80)->Arg(320)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenMapCornerToCorner)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WallsWithOneGap)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 #include "game/world/path/PathFinder.h"
 
 #include "engine/log/TovLog.h"
-#include "game/world/path/PathOpenList.h"
 
 void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height) {
     if (width < 0 || height < 0 || (width > 0 && height > (1 << 30) / width)) {
@@ -9,6 +8,8 @@ void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height)
         width = 0;
         height = 0;
     }
+    // The open list lets go of the old table's nodes while that table still lives.
+    mOpen.Reset(width * height);
     mNodes.Reset(new PathNodeTable());
     mNodes->Resize(width * height);
     mCost = cost;
@@ -56,11 +57,13 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
         return false; // a tile outside the grid has no path
     }
 
+    ++mSearches;
     // Raw pointers for the loop: both objects are held by this finder for the whole search.
     PathCost& cost = *mCost;
     PathNodeTable& nodes = *mNodes;
     const int goal = NodeIndex(toX, toY);
-    PathOpenList open(nodes.Size());
+    PathOpenList& open = mOpen;
+    open.Reset(nodes.Size());
     PathNode* start = nodes.Node(NodeIndex(fromX, fromY));
     start->predecessor = nullptr;
     start->cost = 0.0f;

@@ -1,11 +1,14 @@
 #pragma once
 // Best-first (Dijkstra order) search over a four-neighbour tile grid. Which cells may be entered and what
 // a step costs come from the shared PathCost; the neighbour order (left, right, up, down) and the heap
-// tie rules fix which of several equal-cost paths is found. Used on the thread that advances the world.
+// tie rules fix which of several equal-cost paths is found. The node table and the open list stay with the
+// finder between searches and are reset lazily, so that a short walk costs what it expands, not the
+// whole grid. Used on the thread that advances the world.
 
 #include "engine/core/smart_ptr.h"
 #include "game/world/path/PathCost.h"
 #include "game/world/path/PathNodeTable.h"
+#include "game/world/path/PathOpenList.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,8 +21,6 @@ struct TilePoint {
 };
 
 using TilePath = std::vector<TilePoint>;
-
-class PathOpenList;
 
 class PathFinder {
 public:
@@ -36,12 +37,16 @@ public:
     int NodeIndex(int x, int y) const { return x + y * mWidth; }
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
+    // Searches run by this finder (those that got past the argument checks), over every grid it had.
+    long GetSearchCount() const { return mSearches; }
 
 private:
     void Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour);
 
     smart_ptr<PathCost> mCost;
     smart_ptr<PathNodeTable> mNodes;
+    PathOpenList mOpen;
     int mWidth = 0;
     int mHeight = 0;
+    long mSearches = 0;
 };
