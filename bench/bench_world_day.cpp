@@ -129,7 +129,8 @@ BENCHMARK(BM_SyntheticDayTicks)->Unit(benchmark::kMicrosecond);
 // --- The real world -----------------------------------------------------------------------------------------
 // A whole game day of a new game on the built sample data: every map object with its own behaviour, the
 // game's story rules and routines, seeded. Run by the time advance over the 72,000 frames, and by the
-// time-progress worker until it reports 100. Reported: seconds per day and path searches per day.
+// time-progress worker until it reports 100. Reported: time per day, walks planned per day and how many of
+// them needed a search (the others were kept plans).
 
 namespace {
 
@@ -169,12 +170,15 @@ private:
     bool mOk = true;
 };
 
-long Searches(const GameState& game) {
-    long total = 0;
+// Path searches run and plans handed out again, over every place.
+std::pair<long, long> Plans(const GameState& game) {
+    long searches = 0;
+    long reused = 0;
     for (int p = 0; p < GameState::kPlaceCount; ++p) {
-        total += game.GetPlace(p)->GetPathFinder().GetSearchCount();
+        searches += game.GetPlace(p)->GetPathFinder().GetSearchCount();
+        reused += game.GetPlace(p)->GetPathFinder().GetReusedPlanCount();
     }
-    return total;
+    return {searches, reused};
 }
 
 enum class DayRun { kAdvanceTime, kWorker };
@@ -193,10 +197,11 @@ void RunRealDays(benchmark::State& state, DayRun how) {
     SceneParameterStore store;
     int day = 0;
     long searches = 0;
+    long reused = 0;
     std::int64_t days = 0;
     for (auto _ : state) {
         game.StartDay(day);
-        const long before = Searches(game);
+        const auto [searchesBefore, reusedBefore] = Plans(game);
         if (how == DayRun::kAdvanceTime) {
             game.AdvanceTime(GameClock::kDayFrames, store);
         } else {
@@ -205,12 +210,16 @@ void RunRealDays(benchmark::State& state, DayRun how) {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         }
-        searches += Searches(game) - before;
+        const auto [searchesAfter, reusedAfter] = Plans(game);
+        searches += searchesAfter - searchesBefore;
+        reused += reusedAfter - reusedBefore;
         day = game.GetStateBlock().GetDayIndex() + 1;
         ++days;
     }
     state.counters["objects"] = static_cast<double>(game.GetDayObjects().size());
-    state.counters["plans_per_day"] = days > 0 ? static_cast<double>(searches) / static_cast<double>(days) : 0.0;
+    const double perDay = days > 0 ? 1.0 / static_cast<double>(days) : 0.0;
+    state.counters["plans_per_day"] = static_cast<double>(searches + reused) * perDay;
+    state.counters["searches_per_day"] = static_cast<double>(searches) * perDay;
 }
 
 void BM_RealDayByAdvanceTime(benchmark::State& state) {

@@ -21,4 +21,7 @@ public:
     virtual bool IsBlocked(int index) = 0;
     // Cost of stepping from `from` into the neighbouring cell `to`; `from.predecessor` is available.
     virtual float StepCost(const PathNode& from, int to) = 0;
+    // True when the blocked cells and the step costs change only with a new grid (PathFinder::SetGrid),
+    // so that the finder may keep the plans it found and hand them out again.
+    virtual bool PlansStayValid() const { return false; }
 };

@@ -12,6 +12,7 @@ void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height)
     mOpen.Reset(width * height);
     mNodes.Reset(new PathNodeTable());
     mNodes->Resize(width * height);
+    mPlans.clear();
     mCost = cost;
     mWidth = width;
     mHeight = height;
@@ -47,7 +48,6 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
     if (!mNodes || (fromX == toX && fromY == toY)) {
         return false;
     }
-    mNodes->Clear();
     path.Reset(new TilePath());
     if (!mCost) {
         return false;
@@ -56,7 +56,30 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
     if (!inside(fromX, fromY) || !inside(toX, toY)) {
         return false; // a tile outside the grid has no path
     }
+    const bool keep = mCost->PlansStayValid();
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(NodeIndex(fromX, fromY)) * static_cast<std::uint64_t>(mNodes->Size()) +
+        static_cast<std::uint64_t>(NodeIndex(toX, toY));
+    if (keep) {
+        const auto kept = mPlans.find(key);
+        if (kept != mPlans.end()) {
+            ++mReused;
+            *path = kept->second.path; // a copy: walkers keep and consume their own
+            return kept->second.found;
+        }
+    }
+    const bool found = Search(fromX, fromY, toX, toY, *path);
+    if (keep) {
+        if (mPlans.size() >= kMaxPlans) {
+            mPlans.clear();
+        }
+        mPlans.emplace(key, Plan{found, *path});
+    }
+    return found;
+}
 
+bool PathFinder::Search(int fromX, int fromY, int toX, int toY, TilePath& path) {
+    mNodes->Clear();
     ++mSearches;
     // Raw pointers for the loop: both objects are held by this finder for the whole search.
     PathCost& cost = *mCost;
@@ -78,10 +101,10 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
             for (PathNode* at = node; at->predecessor != nullptr; at = at->predecessor) {
                 if (--remaining < 0) {
                     TovLog::Write("PathFinder: predecessor chain does not end; no path");
-                    path->clear();
+                    path.clear();
                     return false;
                 }
-                path->push_back(TilePoint{at->index % mWidth, at->index / mWidth});
+                path.push_back(TilePoint{at->index % mWidth, at->index / mWidth});
             }
             return true;
         }

@@ -136,33 +136,58 @@ constexpr int kReuseSearches = 150;
 constexpr int kReuseSearches = 1000;
 #endif
 
-// Searches reuse the finder's node table and open list; whatever the previous searches left behind, each
-// must find what a finder that never searched before finds.
+// Searches reuse the finder's node table, open list and kept plans; whatever the previous searches left
+// behind, each must find what a finder that never searched before finds. Every fourth walk repeats an
+// earlier one, so that kept plans are handed out too, each as a vector of its own.
 TEST(PathFinderTest, AReusedFinderFindsWhatAFreshOneFinds) {
     TovMersenneTwister random;
     random.Seed(20261214u);
     auto place = PlaceFromRows(WalledRows(random));
     smart_ptr<PathCost> cost(new PlacePathCost(place.get()));
+    struct Walk {
+        int fromX, fromY, toX, toY;
+    };
+    std::vector<Walk> walks;
+    std::vector<smart_ptr<TilePath>> handedOut;
     int found = 0;
     for (int i = 0; i < kReuseSearches; ++i) {
-        const int fromX = static_cast<int>(random.Next() % 80);
-        const int fromY = static_cast<int>(random.Next() % 80);
-        const int toX = static_cast<int>(random.Next() % 80);
-        const int toY = static_cast<int>(random.Next() % 80);
+        Walk walk{};
+        if (i % 4 == 3) {
+            walk = walks[random.Next() % walks.size()];
+        } else {
+            walk = {static_cast<int>(random.Next() % 80), static_cast<int>(random.Next() % 80),
+                    static_cast<int>(random.Next() % 80), static_cast<int>(random.Next() % 80)};
+        }
+        walks.push_back(walk);
         smart_ptr<TilePath> reused;
-        const bool reusedFound = place->FindPath(fromX, fromY, toX, toY, reused);
+        const bool reusedFound = place->FindPath(walk.fromX, walk.fromY, walk.toX, walk.toY, reused);
         PathFinder fresh;
         fresh.SetGrid(cost, 80, 80);
         smart_ptr<TilePath> expected;
-        ASSERT_EQ(reusedFound, fresh.FindPath(fromX, fromY, toX, toY, expected)) << "search " << i;
-        ASSERT_EQ(static_cast<bool>(reused), static_cast<bool>(expected)) << "search " << i;
+        ASSERT_EQ(reusedFound, fresh.FindPath(walk.fromX, walk.fromY, walk.toX, walk.toY, expected)) << "walk " << i;
+        ASSERT_EQ(static_cast<bool>(reused), static_cast<bool>(expected)) << "walk " << i;
         if (expected) {
-            ASSERT_EQ(*reused, *expected)
-                << "search " << i << " from (" << fromX << ", " << fromY << ") to (" << toX << ", " << toY << ")";
+            ASSERT_EQ(*reused, *expected) << "walk " << i << " from (" << walk.fromX << ", " << walk.fromY << ") to ("
+                                          << walk.toX << ", " << walk.toY << ")";
+            handedOut.push_back(reused);
         }
         found += reusedFound ? 1 : 0;
     }
     EXPECT_GT(found, kReuseSearches / 2) << "the map leaves most tiles reachable";
+    const PathFinder& finder = place->GetPathFinder();
+    EXPECT_GE(finder.GetReusedPlanCount(), kReuseSearches / 4);
+    EXPECT_EQ(finder.GetSearchCount() + finder.GetReusedPlanCount(), static_cast<long>(handedOut.size()));
+    // A walker consumes its path; that must not change the plan handed to the next walker.
+    for (const smart_ptr<TilePath>& path : handedOut) {
+        path->clear();
+    }
+    smart_ptr<TilePath> again;
+    place->FindPath(walks[0].fromX, walks[0].fromY, walks[0].toX, walks[0].toY, again);
+    PathFinder fresh;
+    fresh.SetGrid(cost, 80, 80);
+    smart_ptr<TilePath> expected;
+    fresh.FindPath(walks[0].fromX, walks[0].fromY, walks[0].toX, walks[0].toY, expected);
+    EXPECT_EQ(*again, *expected);
 }
 
 // A cost object whose steps cost nothing would let predecessors point in a circle; the search must end.
