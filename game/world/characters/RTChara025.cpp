@@ -25,7 +25,6 @@ const ClassmateMessages kMessages = {
     .back = SpotMove{.place = 11, .x = 9, .y = 33, .motion = 3, .direction = 3, .icon = 0, .step = 14},
     .poseMotion = 3,
     .restMotion = 0,
-    .gather = GatherSpec{.step = 17, .x = 9, .y = 21, .motion = 0, .direction = 0, .endStep = 18},
     .gatherEndStep = 4,
 };
 // clang-format on
@@ -43,7 +42,9 @@ constexpr Rectangle kOtherRoom = {8, 8, 14, 28};
 } // namespace
 
 int RTChara025::WhichRoom(int frame) {
-    return (frame / kHalfHour) % 2 == 0 ? 2 : 13;
+    // The first half of each hour from 14:00 to 17:00; place 13 otherwise, also once the day is up.
+    const bool firstHalf = frame >= 0 && frame < 8 * kHalfHour && (frame / kHalfHour) % 2 == 0;
+    return firstHalf ? 2 : 13;
 }
 
 void RTChara025::PlaceAt10(RTChara& object) {
@@ -273,6 +274,17 @@ void RTChara025::OnMessage(int message, int argument) {
             break;
         case 733:
             IconNow(Param(37) != 0 ? 1 : 0);
+            break;
+        case 848:
+            // Its own gathering: the icon stays as it is on the way and becomes 1 once there.
+            StepNow(17);
+            Wait(argument);
+            GoToPlace(19, 1);
+            WalkTo(9, 21, 1);
+            SetMotion(0);
+            SetDirection(0);
+            SetIcon(1);
+            SetStep(18);
             break;
         case 964: {
             SetParamNow(kStashParam, mState.step);

@@ -140,6 +140,7 @@ TEST(LateClassmateMessageTest, EndStatesOnceTheWalkIsOver) {
         {"23 to its seat", 23, 2, 228, 11, 5, 46, 2, 1, 5},
         {"24 to place 19", 24, 0, 230, 19, 10, 10, 2, 1, 4},
         {"25 to place 11", 25, 0, 709, 11, 9, 33, 3, 3, 4},
+        {"25 gathers in place 19", 25, 4, 848, 19, 9, 21, 0, 0, 18},
         {"26 to place 19", 26, 2, 238, 19, 10, 7, 2, 1, 4},
         {"27 to place 11", 27, 0, 512, 11, 9, 46, 2, 1, 2},
         {"28 through the door to place 11", 28, 2, 639, 11, 3, 33, 2, 3, 4},

@@ -154,7 +154,9 @@ TEST(LateClassmateClockTest, Type25OnItsExcursionWandersOnlyInTheRoomOfTheHour) 
     EXPECT_EQ(RTChara025::WhichRoom(8999), 2);
     EXPECT_EQ(RTChara025::WhichRoom(9000), 13);
     EXPECT_EQ(RTChara025::WhichRoom(18000), 2);
+    EXPECT_EQ(RTChara025::WhichRoom(62999), 2);
     EXPECT_EQ(RTChara025::WhichRoom(63000), 13);
+    EXPECT_EQ(RTChara025::WhichRoom(72000), 13);
     BehaviourWorld world({25});
     world.State(25).step = 4;
     world.StartDay(1);

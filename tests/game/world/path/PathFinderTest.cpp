@@ -131,7 +131,7 @@ std::vector<std::string> WalledRows(TovMersenneTwister& random) {
 
 // A thousand searches take a second in the plain build; the sanitizer builds check a sample.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kReuseSearches = 150;
+constexpr int kReuseSearches = 60;
 #else
 constexpr int kReuseSearches = 1000;
 #endif

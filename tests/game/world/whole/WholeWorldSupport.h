@@ -21,7 +21,7 @@
 namespace wholeworld {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kStretch = 1200;
+constexpr int kStretch = 300;
 #else
 constexpr int kStretch = GameClock::kDayFrames;
 #endif

@@ -85,7 +85,9 @@ TEST(WholeWorldTest, StoryMessagesAtSetFramesKeepTheInvariants) {
     BehaviourWorld world;
     world.Random().Seed(kSeed);
     SetUpStory(world);
-    DeclareAreas(world);
+    // The messages queue walks into other places behind the walk under way; only the crowd's own areas
+    // are checked here.
+    world.DeclareCrowdAreas();
     const TimedMessage messages[] = {
         {kStretch / 8, 809}, {kStretch / 4, 815},     {3 * kStretch / 8, 848},
         {kStretch / 2, 852}, {5 * kStretch / 8, 912}, {3 * kStretch / 4, 917},
