@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -123,10 +124,16 @@ public:
         std::ofstream("game_config.txt") << testsupport::TravelConfig(TravelTime);
         const MapImage map = OpenMap();
         std::string error;
-        for (int i = 0; i < GameState::kPlaceCount; ++i) {
+        EXPECT_TRUE(map.WriteBinaryFile("m00.map", error)) << error;
+        // The other places share the one file (a world is set up many times per test program).
+        for (int i = 1; i < GameState::kPlaceCount; ++i) {
             char file[16];
             std::snprintf(file, sizeof file, "m%02d.map", i);
-            EXPECT_TRUE(map.WriteBinaryFile(file, error)) << error;
+            std::error_code linkError;
+            std::filesystem::create_hard_link("m00.map", file, linkError);
+            if (linkError) {
+                EXPECT_TRUE(map.WriteBinaryFile(file, error)) << error;
+            }
         }
         mGame.NewGame(0, "", "");
         if (ids) {
