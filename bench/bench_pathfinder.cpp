@@ -1,3 +1,5 @@
+// The searches of the tile path finder (the finder's kept plans are dropped before each one).
+//
 // Worst case of the tile path finder: an open 80 x 80 map searched from one corner to the other, so
 // that nearly every cell is expanded before the goal comes off the open list.
 
@@ -18,6 +20,7 @@ void BM_OpenMapCornerToCorner(benchmark::State& state) {
     }
     smart_ptr<TilePath> path;
     for (auto _ : state) {
+        place.GetPathFinder().ForgetPlans(); // measure the search, not a kept plan
         const bool found = place.FindPath(0, 0, side - 1, side - 1, path);
         benchmark::DoNotOptimize(found);
         benchmark::DoNotOptimize(path->data());
@@ -44,6 +47,7 @@ void BM_WallsWithOneGap(benchmark::State& state) {
     }
     smart_ptr<TilePath> path;
     for (auto _ : state) {
+        place.GetPathFinder().ForgetPlans(); // measure the search, not a kept plan
         const bool found = place.FindPath(0, 0, 0, 79, path);
         benchmark::DoNotOptimize(found);
     }
@@ -63,6 +67,7 @@ void BM_ShortWalk(benchmark::State& state) {
     const int mid = side / 2;
     smart_ptr<TilePath> path;
     for (auto _ : state) {
+        place.GetPathFinder().ForgetPlans(); // measure the search, not a kept plan
         const bool found = place.FindPath(mid, mid, mid + 3, mid + 2, path);
         benchmark::DoNotOptimize(found);
     }
