@@ -16,6 +16,7 @@
 #include "game/shell/ProgramIcon.h"
 #include "game/story/GameStoryRules.h"
 #include "game/world/StoryRules.h"
+#include "game/world/characters/BehaviourStoryRoutines.h"
 #include "platform/fs/File.h"
 #include "platform/gfx/Device.h"
 #include "platform/os/MessageBox.h"
@@ -80,6 +81,7 @@ GameRoot::GameRoot(GameRootOptions options)
     mRoutine.SetRoot(this);
     mGameState.SetSystemData(mSystemData);
     GameStoryRules::Install(mGameState);
+    mGameState.SetStoryRoutines(smart_ptr<StoryRoutines>(new BehaviourStoryRoutines()));
     mGameState.SetTimeProgressInline(mOptions.timeProgressInline);
 }
 

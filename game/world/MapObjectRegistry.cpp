@@ -8,7 +8,6 @@
 #include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/MinorFactory.h"
 #include "game/world/characters/RTChara000.h"
-#include "game/world/characters/RTCharaPlain.h"
 #include "game/world/CharacterState.h"
 #include "game/world/PlacedObjectTable.h"
 
@@ -171,8 +170,8 @@ RTChara* MapObjectRegistry::CreateBehaviour(int classNumber) {
     if (RTChara* minor = CreateMinorBehaviour(classNumber)) {
         return minor;
     }
-    // Every other class serves its ids with the plain behaviour until its own behaviour class exists.
-    return new RTCharaPlain();
+    TovLog::Printf("class %d has no behaviour", classNumber);
+    return nullptr;
 }
 
 RTChara* MapObjectRegistry::CreateMapObject(int id, int role, int club, int active) {

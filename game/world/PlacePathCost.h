@@ -12,6 +12,8 @@ public:
 
     bool IsBlocked(int index) override;
     float StepCost(const PathNode& from, int to) override;
+    // The map's cells change only when a map is loaded, which sets a new grid; objects block no paths.
+    bool PlansStayValid() const override { return true; }
 
 private:
     Place* mPlace; // the owning place; not owned

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -123,10 +124,16 @@ public:
         std::ofstream("game_config.txt") << testsupport::TravelConfig(TravelTime);
         const MapImage map = OpenMap();
         std::string error;
-        for (int i = 0; i < GameState::kPlaceCount; ++i) {
+        EXPECT_TRUE(map.WriteBinaryFile("m00.map", error)) << error;
+        // The other places share the one file (a world is set up many times per test program).
+        for (int i = 1; i < GameState::kPlaceCount; ++i) {
             char file[16];
             std::snprintf(file, sizeof file, "m%02d.map", i);
-            EXPECT_TRUE(map.WriteBinaryFile(file, error)) << error;
+            std::error_code linkError;
+            std::filesystem::create_hard_link("m00.map", file, linkError);
+            if (linkError) {
+                EXPECT_TRUE(map.WriteBinaryFile(file, error)) << error;
+            }
         }
         mGame.NewGame(0, "", "");
         if (ids) {
@@ -295,19 +302,23 @@ inline std::vector<std::string> BehaviourWorld::CheckInvariants() const {
     if (registry == nullptr) {
         return broken;
     }
+    // One pass over the place sets (the check runs every frame of whole-day runs): how many sets hold
+    // each object, and whether its own place's set is among them.
+    std::map<const RTChara*, std::pair<int, bool>> filed;
+    for (int p = 0; p < GameState::kPlaceCount; ++p) {
+        for (const RTChara* object : mGame.GetPlace(p)->GetObjects()) {
+            auto& [sets, inOwn] = filed[object];
+            ++sets;
+            inOwn = inOwn || object->GetState().place == p;
+        }
+    }
     for (const smart_ptr<RTChara>& held : registry->GetObjects()) {
         RTChara* object = held.Get();
         const int id = object->GetId();
         const CharacterState& state = object->GetState();
-        int sets = 0;
-        bool inOwn = false;
-        for (int p = 0; p < GameState::kPlaceCount; ++p) {
-            const Place::ObjectSet& set = mGame.GetPlace(p)->GetObjects();
-            if (set.count(object) != 0) {
-                ++sets;
-                inOwn = inOwn || p == state.place;
-            }
-        }
+        const auto found = filed.find(object);
+        const int sets = found != filed.end() ? found->second.first : 0;
+        const bool inOwn = found != filed.end() && found->second.second;
         if (sets != 1 || !inOwn) {
             report(id, "in " + std::to_string(sets) + " place sets, own place " + std::to_string(state.place) +
                            (inOwn ? "" : " not among them"));

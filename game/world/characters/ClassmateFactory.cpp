@@ -15,6 +15,22 @@
 #include "game/world/characters/RTChara020.h"
 #include "game/world/characters/RTChara021.h"
 #include "game/world/characters/RTChara022.h"
+#include "game/world/characters/RTChara023.h"
+#include "game/world/characters/RTChara024.h"
+#include "game/world/characters/RTChara025.h"
+#include "game/world/characters/RTChara026.h"
+#include "game/world/characters/RTChara027.h"
+#include "game/world/characters/RTChara028.h"
+#include "game/world/characters/RTChara029.h"
+#include "game/world/characters/RTChara030.h"
+#include "game/world/characters/RTChara031.h"
+#include "game/world/characters/RTChara032.h"
+#include "game/world/characters/RTChara033.h"
+#include "game/world/characters/RTChara034.h"
+#include "game/world/characters/RTChara035.h"
+#include "game/world/characters/RTChara036.h"
+#include "game/world/characters/RTChara037.h"
+#include "game/world/characters/RTChara038.h"
 
 RTChara* CreateClassmateBehaviour(int classNumber) {
     switch (classNumber) {
@@ -48,6 +64,38 @@ RTChara* CreateClassmateBehaviour(int classNumber) {
         return new RTChara021();
     case 22:
         return new RTChara022();
+    case 23:
+        return new RTChara023();
+    case 24:
+        return new RTChara024();
+    case 25:
+        return new RTChara025();
+    case 26:
+        return new RTChara026();
+    case 27:
+        return new RTChara027();
+    case 28:
+        return new RTChara028();
+    case 29:
+        return new RTChara029();
+    case 30:
+        return new RTChara030();
+    case 31:
+        return new RTChara031();
+    case 32:
+        return new RTChara032();
+    case 33:
+        return new RTChara033();
+    case 34:
+        return new RTChara034();
+    case 35:
+        return new RTChara035();
+    case 36:
+        return new RTChara036();
+    case 37:
+        return new RTChara037();
+    case 38:
+        return new RTChara038();
     default:
         return nullptr;
     }

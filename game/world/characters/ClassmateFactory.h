@@ -1,5 +1,5 @@
 #pragma once
-// The factory's part for the classmates 1 to 12 and 20 to 22: the behaviour object of such a class number,
+// The factory's part for the classmates 1 to 12 and 20 to 38: the behaviour object of such a class number,
 // null for any other number.
 
 class RTChara;

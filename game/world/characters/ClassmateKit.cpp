@@ -1,6 +1,8 @@
 #include "game/world/characters/ClassmateKit.h"
 
+#include "engine/log/TovLog.h"
 #include "game/world/GameState.h"
+#include "game/world/Place.h"
 #include "game/world/StateBlock.h"
 #include "game/world/characters/RTChara465.h"
 
@@ -112,6 +114,64 @@ int ClassmateKit::GroupCount(int group, int part) const {
 bool ClassmateKit::GroupComplete(int group, int part) const {
     const StateBlock* block = Block();
     return block != nullptr && block->IsGroupComplete(group, part);
+}
+
+int ClassmateKit::Companions() const {
+    const StateBlock* block = Block();
+    return block != nullptr ? block->CountCompanions() : 0;
+}
+
+void ClassmateKit::SetPartnerNow(int code) {
+    if (StateBlock* block = Block()) {
+        block->SetPartner(code);
+    }
+}
+
+void ClassmateKit::ClearPartnerNow() {
+    if (StateBlock* block = Block()) {
+        block->ClearPartner();
+    }
+}
+
+int ClassmateKit::MapWidth() const {
+    const Place* place = GetPlace();
+    return place != nullptr ? place->GetWidth() : 0;
+}
+
+int ClassmateKit::MapHeight() const {
+    const Place* place = GetPlace();
+    return place != nullptr ? place->GetHeight() : 0;
+}
+
+void ClassmateKit::WanderTo(int x, int y) {
+    WalkTo(x, y, 1);
+    SetMotion(0);
+    Wait(60 + RandBelow(60));
+}
+
+void ClassmateKit::DoorPassage(int a, int b, int c, int d) {
+    constexpr int kDoor = 439;
+    constexpr int kDoorX = 24;
+    constexpr int kSwing = 24;
+    WalkTo(kDoorX, a, 1);
+    SetMotion(0);
+    SetDirection(b);
+    SetMotionOf(kDoor, 1);
+    Wait(kSwing);
+    WalkStraight(c, 1, false);
+    SetMotion(0);
+    SetDirection(d);
+    SetMotionOf(kDoor, 2);
+    Wait(kSwing);
+    SetMotionOf(kDoor, 0);
+}
+
+void ClassmateKit::SetPhaseWordOf(int type, int value) const {
+    constexpr int kPhaseWord = 3;
+    RTChara* object = FindObject(type);
+    if (object == nullptr || !WriteKeptWord(object->GetState(), kPhaseWord, value)) {
+        TovLog::Printf("chara %d: no seat object %d with a phase word; not set", GetId(), type);
+    }
 }
 
 void ClassmateKit::SeatPoseNow(int direction) {

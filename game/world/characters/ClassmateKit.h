@@ -62,9 +62,15 @@ public:
     int ChainEvent() const;
     bool HasItem(int item) const;
     int GirlCompanions() const;
+    int Companions() const;
     int GroupCount(int group, int part) const;
     bool GroupComplete(int group, int part) const;
     bool EveningParam() const { return Param(55) == 1; }
+    void SetPartnerNow(int code);
+    void ClearPartnerNow();
+    // The size in tiles of the current place's map; 0 off the maps.
+    int MapWidth() const;
+    int MapHeight() const;
 
     // Seat pose d at once: (0, d) when parameter 55 is 1, else (2, d).
     void SeatPoseNow(int direction);
@@ -73,6 +79,15 @@ public:
     // The hero's object; null without a world or registry.
     RTChara* Hero() const;
 
+    // Queues WalkTo (x, y, 1), SetMotion (0), Wait (60 + random 60).
+    void WanderTo(int x, int y);
+    // Through the door of place 2 (object 439): walk up to it at row a facing b, the door opens, walk
+    // along y to row c, turn to d, the door swings and shuts again.
+    void DoorPassage(int a, int b, int c, int d);
+
+    // The phase word of a seat prop := value (read by the prop at its next day start); logged when the
+    // object is missing.
+    void SetPhaseWordOf(int type, int value) const;
     // Phase word := 0 on the crowd objects of these types (the seated class of place 19 and its kind).
     void ClearPhaseOf(std::initializer_list<int> types) const;
     // Motion := m at once on another object (dirty only when it changes); no-op for a missing object.

@@ -11,7 +11,7 @@ struct PathNode {
     float cost = 0.0f;               // best known cost from the start, always a whole number
     std::uint8_t open = 0;           // pushed on the open list during this search
     std::uint8_t closed = 0;         // expanded; cleared when relaxed again
-    std::uint8_t initialised = 0;    // touched during this search
+    std::uint32_t generation = 0;    // the search that last initialised it; another one counts as untouched
 };
 
 class PathCost {
@@ -21,4 +21,7 @@ public:
     virtual bool IsBlocked(int index) = 0;
     // Cost of stepping from `from` into the neighbouring cell `to`; `from.predecessor` is available.
     virtual float StepCost(const PathNode& from, int to) = 0;
+    // True when the blocked cells and the step costs change only with a new grid (PathFinder::SetGrid),
+    // so that the finder may keep the plans it found and hand them out again.
+    virtual bool PlansStayValid() const { return false; }
 };

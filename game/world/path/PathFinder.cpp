@@ -1,7 +1,6 @@
 #include "game/world/path/PathFinder.h"
 
 #include "engine/log/TovLog.h"
-#include "game/world/path/PathOpenList.h"
 
 void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height) {
     if (width < 0 || height < 0 || (width > 0 && height > (1 << 30) / width)) {
@@ -9,8 +8,11 @@ void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height)
         width = 0;
         height = 0;
     }
+    // The open list lets go of the old table's nodes while that table still lives.
+    mOpen.Reset(width * height);
     mNodes.Reset(new PathNodeTable());
     mNodes->Resize(width * height);
+    mPlans.clear();
     mCost = cost;
     mWidth = width;
     mHeight = height;
@@ -46,7 +48,6 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
     if (!mNodes || (fromX == toX && fromY == toY)) {
         return false;
     }
-    mNodes->Clear();
     path.Reset(new TilePath());
     if (!mCost) {
         return false;
@@ -55,12 +56,37 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
     if (!inside(fromX, fromY) || !inside(toX, toY)) {
         return false; // a tile outside the grid has no path
     }
+    const bool keep = mCost->PlansStayValid();
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(NodeIndex(fromX, fromY)) * static_cast<std::uint64_t>(mNodes->Size()) +
+        static_cast<std::uint64_t>(NodeIndex(toX, toY));
+    if (keep) {
+        const auto kept = mPlans.find(key);
+        if (kept != mPlans.end()) {
+            ++mReused;
+            *path = kept->second.path; // a copy: walkers keep and consume their own
+            return kept->second.found;
+        }
+    }
+    const bool found = Search(fromX, fromY, toX, toY, *path);
+    if (keep) {
+        if (mPlans.size() >= kMaxPlans) {
+            mPlans.clear();
+        }
+        mPlans.emplace(key, Plan{found, *path});
+    }
+    return found;
+}
 
+bool PathFinder::Search(int fromX, int fromY, int toX, int toY, TilePath& path) {
+    mNodes->Clear();
+    ++mSearches;
     // Raw pointers for the loop: both objects are held by this finder for the whole search.
     PathCost& cost = *mCost;
     PathNodeTable& nodes = *mNodes;
     const int goal = NodeIndex(toX, toY);
-    PathOpenList open(nodes.Size());
+    PathOpenList& open = mOpen;
+    open.Reset(nodes.Size());
     PathNode* start = nodes.Node(NodeIndex(fromX, fromY));
     start->predecessor = nullptr;
     start->cost = 0.0f;
@@ -75,10 +101,10 @@ bool PathFinder::FindPath(int fromX, int fromY, int toX, int toY, smart_ptr<Tile
             for (PathNode* at = node; at->predecessor != nullptr; at = at->predecessor) {
                 if (--remaining < 0) {
                     TovLog::Write("PathFinder: predecessor chain does not end; no path");
-                    path->clear();
+                    path.clear();
                     return false;
                 }
-                path->push_back(TilePoint{at->index % mWidth, at->index / mWidth});
+                path.push_back(TilePoint{at->index % mWidth, at->index / mWidth});
             }
             return true;
         }

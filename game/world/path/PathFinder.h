@@ -1,13 +1,20 @@
 #pragma once
 // Best-first (Dijkstra order) search over a four-neighbour tile grid. Which cells may be entered and what
 // a step costs come from the shared PathCost; the neighbour order (left, right, up, down) and the heap
-// tie rules fix which of several equal-cost paths is found. Used on the thread that advances the world.
+// tie rules fix which of several equal-cost paths is found. The node table and the open list stay with the
+// finder between searches and are reset lazily, so that a short walk costs what it expands, not the
+// whole grid. When the cost object allows it, the finder also keeps the plans it found, keyed on start and
+// goal, and hands out a copy when the same walk is asked for again: a plan depends only on the grid, the
+// start and the goal, so the copy is what a new search would find. Used on the thread that advances the
+// world.
 
 #include "engine/core/smart_ptr.h"
 #include "game/world/path/PathCost.h"
 #include "game/world/path/PathNodeTable.h"
+#include "game/world/path/PathOpenList.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // A tile of a path: two 32-bit ints, x then y.
@@ -18,8 +25,6 @@ struct TilePoint {
 };
 
 using TilePath = std::vector<TilePoint>;
-
-class PathOpenList;
 
 class PathFinder {
 public:
@@ -36,12 +41,30 @@ public:
     int NodeIndex(int x, int y) const { return x + y * mWidth; }
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
+    // Forgets the kept plans (a cost object whose cells changed without a new grid).
+    void ForgetPlans() { mPlans.clear(); }
+    // Plans handed out from the kept ones.
+    long GetReusedPlanCount() const { return mReused; }
+    // Searches run by this finder (those that got past the argument checks), over every grid it had.
+    long GetSearchCount() const { return mSearches; }
 
 private:
     void Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour);
+    bool Search(int fromX, int fromY, int toX, int toY, TilePath& path);
+
+    struct Plan {
+        bool found = false;
+        TilePath path;
+    };
+    // More than this many kept plans are dropped all at once; a day needs far fewer distinct walks.
+    static constexpr std::size_t kMaxPlans = 4096;
 
     smart_ptr<PathCost> mCost;
     smart_ptr<PathNodeTable> mNodes;
+    PathOpenList mOpen;
     int mWidth = 0;
     int mHeight = 0;
+    long mSearches = 0;
+    long mReused = 0;
+    std::unordered_map<std::uint64_t, Plan> mPlans;
 };

@@ -4,6 +4,7 @@
 
 void PathNodeTable::Resize(int n) {
     mNodes.assign(static_cast<std::size_t>(std::max(n, 0)), PathNode{});
+    mGeneration = 1;
 }
 
 PathNode* PathNodeTable::Node(int index) {
@@ -11,16 +12,21 @@ PathNode* PathNodeTable::Node(int index) {
         return nullptr;
     }
     PathNode& node = mNodes[static_cast<std::size_t>(index)];
-    if (!node.initialised) {
+    if (node.generation != mGeneration) {
         node.index = index;
+        node.predecessor = nullptr;
         node.cost = 0.0f;
         node.open = 0;
         node.closed = 0;
-        node.initialised = 1;
+        node.generation = mGeneration;
     }
     return &node;
 }
 
 void PathNodeTable::Clear() {
-    std::fill(mNodes.begin(), mNodes.end(), PathNode{});
+    if (++mGeneration == 0) {
+        // Wrapped: nodes of an old search could carry the new number; wipe them once.
+        std::fill(mNodes.begin(), mNodes.end(), PathNode{});
+        mGeneration = 1;
+    }
 }

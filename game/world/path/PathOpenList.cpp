@@ -2,6 +2,19 @@
 
 PathOpenList::PathOpenList(int nodeCount) : mSlotOf(static_cast<std::size_t>(nodeCount > 0 ? nodeCount : 0), -1) {}
 
+void PathOpenList::Reset(int nodeCount) {
+    const auto size = static_cast<std::size_t>(nodeCount > 0 ? nodeCount : 0);
+    if (size != mSlotOf.size()) {
+        mSlotOf.assign(size, -1);
+    } else {
+        // Popped nodes already gave their slot back; only the ones left in the heap still hold one.
+        for (const Entry& entry : mHeap) {
+            mSlotOf[static_cast<std::size_t>(entry.node->index)] = -1;
+        }
+    }
+    mHeap.clear();
+}
+
 void PathOpenList::Place(const Entry& entry, int slot) {
     mHeap[static_cast<std::size_t>(slot)] = entry;
     mSlotOf[static_cast<std::size_t>(entry.node->index)] = slot;

@@ -1,7 +1,8 @@
 #pragma once
 // The open list of one search: a binary min-heap of nodes on their cost. Its tie rules decide which of
 // several equal-cost paths is found: a parent of equal cost stops a sift-up, and the hole left by
-// PopMin moves into the right child when both children cost the same. Lives for one search only.
+// PopMin moves into the right child when both children cost the same. Kept by its finder between
+// searches: Reset empties it at the cost of the entries still left in the heap, not of the grid.
 
 #include "game/world/path/PathCost.h"
 
@@ -10,7 +11,10 @@
 class PathOpenList {
 public:
     // nodeCount bounds the node indexes, for the index-to-slot map of the decrease step.
-    explicit PathOpenList(int nodeCount);
+    explicit PathOpenList(int nodeCount = 0);
+
+    // Empty, ready for a search over nodeCount nodes; keeps its buffers.
+    void Reset(int nodeCount);
 
     bool IsEmpty() const { return mHeap.empty(); }
     int Size() const { return static_cast<int>(mHeap.size()); }

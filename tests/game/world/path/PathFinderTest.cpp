@@ -1,6 +1,7 @@
 // Paths pinned on small maps written in the map file format and loaded into a place, so that the
 // search runs over the place's own cost rules (blocked cells, turns cost 10, straight steps 1).
 
+#include "engine/util/TovRandom.h"
 #include "game/world/Place.h"
 #include "game/world/PlacePathCost.h"
 #include "tools/lib/MapWriter.h"
@@ -103,6 +104,90 @@ TEST(PathFinderTest, RepeatedSearchesGiveTheSameResult) {
     ASSERT_TRUE(place->FindPath(5, 2, 0, 0, second));
     ASSERT_TRUE(place->FindPath(0, 0, 0, 2, second));
     EXPECT_EQ(*first, *second);
+}
+
+// An 80x80 map with a wall border and 60 random wall runs of 3 to 20 cells.
+std::vector<std::string> WalledRows(TovMersenneTwister& random) {
+    constexpr int kSide = 80;
+    std::vector<std::string> rows(kSide, std::string(kSide, '.'));
+    for (int i = 0; i < kSide; ++i) {
+        rows[0][i] = rows[kSide - 1][i] = rows[i][0] = rows[i][kSide - 1] = '#';
+    }
+    for (int run = 0; run < 60; ++run) {
+        const int x = static_cast<int>(random.Next() % kSide);
+        const int y = static_cast<int>(random.Next() % kSide);
+        const int length = 3 + static_cast<int>(random.Next() % 18);
+        const bool across = (random.Next() & 1U) != 0;
+        for (int i = 0; i < length; ++i) {
+            const int cx = across ? x + i : x;
+            const int cy = across ? y : y + i;
+            if (cx < kSide && cy < kSide) {
+                rows[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] = '#';
+            }
+        }
+    }
+    return rows;
+}
+
+// A thousand searches take a second in the plain build; the sanitizer builds check a sample.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kReuseSearches = 60;
+#else
+constexpr int kReuseSearches = 1000;
+#endif
+
+// Searches reuse the finder's node table, open list and kept plans; whatever the previous searches left
+// behind, each must find what a finder that never searched before finds. Every fourth walk repeats an
+// earlier one, so that kept plans are handed out too, each as a vector of its own.
+TEST(PathFinderTest, AReusedFinderFindsWhatAFreshOneFinds) {
+    TovMersenneTwister random;
+    random.Seed(20261214u);
+    auto place = PlaceFromRows(WalledRows(random));
+    smart_ptr<PathCost> cost(new PlacePathCost(place.get()));
+    struct Walk {
+        int fromX, fromY, toX, toY;
+    };
+    std::vector<Walk> walks;
+    std::vector<smart_ptr<TilePath>> handedOut;
+    int found = 0;
+    for (int i = 0; i < kReuseSearches; ++i) {
+        Walk walk{};
+        if (i % 4 == 3) {
+            walk = walks[random.Next() % walks.size()];
+        } else {
+            walk = {static_cast<int>(random.Next() % 80), static_cast<int>(random.Next() % 80),
+                    static_cast<int>(random.Next() % 80), static_cast<int>(random.Next() % 80)};
+        }
+        walks.push_back(walk);
+        smart_ptr<TilePath> reused;
+        const bool reusedFound = place->FindPath(walk.fromX, walk.fromY, walk.toX, walk.toY, reused);
+        PathFinder fresh;
+        fresh.SetGrid(cost, 80, 80);
+        smart_ptr<TilePath> expected;
+        ASSERT_EQ(reusedFound, fresh.FindPath(walk.fromX, walk.fromY, walk.toX, walk.toY, expected)) << "walk " << i;
+        ASSERT_EQ(static_cast<bool>(reused), static_cast<bool>(expected)) << "walk " << i;
+        if (expected) {
+            ASSERT_EQ(*reused, *expected) << "walk " << i << " from (" << walk.fromX << ", " << walk.fromY << ") to ("
+                                          << walk.toX << ", " << walk.toY << ")";
+            handedOut.push_back(reused);
+        }
+        found += reusedFound ? 1 : 0;
+    }
+    EXPECT_GT(found, kReuseSearches / 2) << "the map leaves most tiles reachable";
+    const PathFinder& finder = place->GetPathFinder();
+    EXPECT_GE(finder.GetReusedPlanCount(), kReuseSearches / 4);
+    EXPECT_EQ(finder.GetSearchCount() + finder.GetReusedPlanCount(), static_cast<long>(handedOut.size()));
+    // A walker consumes its path; that must not change the plan handed to the next walker.
+    for (const smart_ptr<TilePath>& path : handedOut) {
+        path->clear();
+    }
+    smart_ptr<TilePath> again;
+    place->FindPath(walks[0].fromX, walks[0].fromY, walks[0].toX, walks[0].toY, again);
+    PathFinder fresh;
+    fresh.SetGrid(cost, 80, 80);
+    smart_ptr<TilePath> expected;
+    fresh.FindPath(walks[0].fromX, walks[0].fromY, walks[0].toX, walks[0].toY, expected);
+    EXPECT_EQ(*again, *expected);
 }
 
 // A cost object whose steps cost nothing would let predecessors point in a circle; the search must end.

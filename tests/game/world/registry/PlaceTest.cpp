@@ -1,6 +1,6 @@
 #include "game/world/Place.h"
+#include "game/world/RTChara.h"
 
-#include "game/world/characters/RTCharaPlain.h"
 #include "tools/lib/MapWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,13 @@
 #include <vector>
 
 namespace {
+
+// A map object that neither moves nor decides anything.
+class StillObject : public RTChara {
+public:
+    void BeginDay(int /*dayIndex*/) override {}
+    void Think() override {}
+};
 
 std::vector<unsigned char> MapBytes(const std::vector<std::string>& rows,
                                     std::vector<TovMapFile::ExitPoint> exits = {}) {
@@ -25,16 +32,16 @@ protected:
         const auto bytes = MapBytes({"S...", ".#..", "...."}, {{3, 0}, {0, 2}, {3, 2}});
         ASSERT_EQ(mPlace.LoadMapData(bytes.data(), bytes.size(), "place.map"), 0);
     }
-    RTCharaPlain& Object(int id, int tileX, int tileY, bool blocks) {
-        mObjects.push_back(std::make_unique<RTCharaPlain>());
-        RTCharaPlain& object = *mObjects.back();
+    StillObject& Object(int id, int tileX, int tileY, bool blocks) {
+        mObjects.push_back(std::make_unique<StillObject>());
+        StillObject& object = *mObjects.back();
         object.GetState().id = id;
         object.GetState().SetTile(tileX, tileY);
         object.GetState().blocks = blocks ? 1 : 0;
         return object;
     }
     Place mPlace;
-    std::vector<std::unique_ptr<RTCharaPlain>> mObjects;
+    std::vector<std::unique_ptr<StillObject>> mObjects;
 };
 
 TEST_F(PlaceTest, EntryTileIsTheMapsStartCell) {
@@ -51,11 +58,11 @@ TEST_F(PlaceTest, BlockedTiles) {
     EXPECT_TRUE(mPlace.IsTileBlocked(4, 0));
     EXPECT_TRUE(mPlace.IsTileBlocked(0, 3));
 
-    RTCharaPlain& standing = Object(5, 2, 1, false);
+    StillObject& standing = Object(5, 2, 1, false);
     mPlace.AddObject(&standing);
     EXPECT_FALSE(mPlace.IsTileBlocked(2, 1)); // an object that does not block
 
-    RTCharaPlain& blocking = Object(450, 2, 2, true);
+    StillObject& blocking = Object(450, 2, 2, true);
     mPlace.AddObject(&blocking);
     EXPECT_TRUE(mPlace.IsTileBlocked(2, 2));
     blocking.GetState().x += 7; // still inside the tile
@@ -71,9 +78,9 @@ TEST_F(PlaceTest, BlockedTiles) {
 }
 
 TEST_F(PlaceTest, ObjectsAreKeptByIdAndRemoved) {
-    RTCharaPlain& a = Object(30, 0, 0, false);
-    RTCharaPlain& b = Object(2, 0, 0, true);
-    RTCharaPlain& c = Object(451, 3, 1, true);
+    StillObject& a = Object(30, 0, 0, false);
+    StillObject& b = Object(2, 0, 0, true);
+    StillObject& c = Object(451, 3, 1, true);
     mPlace.AddObject(&a);
     mPlace.AddObject(&b);
     mPlace.AddObject(&c);
@@ -137,7 +144,7 @@ TEST(PlaceExitTest, EqualDistancesGoToTheFirstListed) {
 }
 
 TEST_F(PlaceTest, FailedLoadLeavesMapObjectsAndPathFinder) {
-    RTCharaPlain& blocking = Object(450, 2, 2, true);
+    StillObject& blocking = Object(450, 2, 2, true);
     mPlace.AddObject(&blocking);
     std::vector<unsigned char> bad = MapBytes({"......", "......"});
     bad.resize(300); // cells cut short
@@ -154,7 +161,7 @@ TEST_F(PlaceTest, FailedLoadLeavesMapObjectsAndPathFinder) {
 }
 
 TEST_F(PlaceTest, SuccessfulLoadEmptiesTheObjectSets) {
-    RTCharaPlain& blocking = Object(450, 2, 2, true);
+    StillObject& blocking = Object(450, 2, 2, true);
     mPlace.AddObject(&blocking);
     const auto bytes = MapBytes({"..", ".."});
     ASSERT_EQ(mPlace.LoadMapData(bytes.data(), bytes.size(), "small.map"), 0);

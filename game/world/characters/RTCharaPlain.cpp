@@ -1,5 +1,0 @@
-#include "game/world/characters/RTCharaPlain.h"
-
-void RTCharaPlain::BeginDay(int /*dayIndex*/) {}
-
-void RTCharaPlain::Think() {}
