@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "fuzz/FuzzHarnesses.h"
-#include "fuzz/FuzzScratch.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "dwfuzz: set DW_FUZZ_HARNESS to a harness name (DW_FUZZ_HARNESS=list shows them)\n");
         std::exit(2);
     }
-    fuzz::SilenceLog();
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
-#include "engine/log/TovLog.h"
 #include "platform/gfx/Adapter.h"
 
 namespace fuzz {
@@ -17,7 +16,7 @@ namespace {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        mFolder = std::filesystem::temp_directory_path() / ("dw-fuzz-" + std::to_string(::getpid()));
+        mFolder = BaseFolder() / ("dw-fuzz-" + std::to_string(::getpid()));
         std::error_code ec;
         std::filesystem::create_directories(mFolder, ec);
         std::filesystem::current_path(mFolder, ec);
@@ -32,6 +31,15 @@ public:
     }
 
 private:
+    // Memory-backed where the system has it: every execution writes and reads its input file, and a disk
+    // busy with other work would make that the slowest part of a run.
+    static std::filesystem::path BaseFolder() {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+            return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path mFolder;
     TovPackFileLoader mLoader;
 };
@@ -63,7 +71,5 @@ void UseNullGraphics() {
     }();
     (void)created;
 }
-
-void SilenceLog() { TovLog::SetFileName("/dev/null", false); }
 
 } // namespace fuzz

@@ -14,7 +14,4 @@ bool WriteScratchFile(const char* name, const std::uint8_t* data, std::size_t si
 // Installs a windowed 640x480 device on the null backend (once).
 void UseNullGraphics();
 
-// Sends the engine log to nowhere: the fuzzing runs call this so that millions of refusals are not printed.
-void SilenceLog();
-
 } // namespace fuzz

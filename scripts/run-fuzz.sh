@@ -3,7 +3,8 @@
 # (ASan + UBSan) in its own build folder, makes seed corpora from the sample data and the project's own
 # writers, runs each harness for DW_FUZZ_SECONDS (default 20) with a 2 s timeout and a 1 GB memory limit,
 # and fails on any crash, leak, timeout or memory overrun, printing the reproducer and the first frames of
-# its stack. Harnesses run side by side, one per core. DW_FUZZ_DIR chooses the build folder (build-fuzz).
+# its stack. Harnesses run side by side, one per core; the engine log (standard error) is closed so that
+# millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-fuzz).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -40,7 +41,7 @@ run_one() {
     local dict=()
     [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
     DW_FUZZ_HARNESS=$name "$dir/bin/dwfuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
-        -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" "$corpus" \
+        -malloc_limit_mb=1024 -print_final_stats=1 -close_fd_mask=2 -artifact_prefix="$findings/" "${dict[@]}" "$corpus" \
         >"$work/$name.log" 2>&1
 }
 

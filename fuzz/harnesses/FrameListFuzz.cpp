@@ -9,6 +9,6 @@ int FuzzFrameList(const std::uint8_t* data, std::size_t size) {
     if (list.LoadFromMemory(data, size, "fuzz.faf") != TovFrameListFile::kOk)
         return 0;
     for (const TovFrameListRecord& record : list.GetRecords())
-        fuzz::Consume(record.name.size() + static_cast<std::uint32_t>(record.value + record.x + record.y));
+        fuzz::Consume(record.name.size(), record.value, record.x, record.y);
     return 0;
 }

@@ -6,9 +6,11 @@
 
 namespace fuzz {
 
-inline void Consume(std::uint64_t value) {
+// Any number of integers, each widened on its own (adding them first could overflow).
+template <typename... Values>
+inline void Consume(Values... values) {
     static volatile std::uint64_t sink;
-    sink = sink + value;
+    sink = (sink + ... + static_cast<std::uint64_t>(values));
 }
 
 } // namespace fuzz

@@ -22,7 +22,7 @@ int FuzzRegistryIni(const std::uint8_t* data, std::size_t size) {
         if (values == nullptr)
             continue;
         for (const auto& [name, value] : *values)
-            fuzz::Consume(name.size() + value.text.size() + value.number);
+            fuzz::Consume(name.size(), value.text.size(), value.number);
     }
     fuzz::Consume(RegistryIni::NormalKey(text).size());
     return 0;

@@ -12,7 +12,7 @@ int FuzzScriptContainer(const std::uint8_t* data, std::size_t size) {
     while (const int* record = script.NextRecord()) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(record);
         const std::int32_t length = TovScriptFile::ReadWord(record, 4);
-        fuzz::Consume(static_cast<std::uint32_t>(TovScriptFile::ReadWord(record, 0)));
+        fuzz::Consume(TovScriptFile::ReadWord(record, 0));
         fuzz::Consume(bytes[length - 1]);
     }
     return 0;

@@ -11,10 +11,11 @@ int FuzzSpriteSheet(const std::uint8_t* data, std::size_t size) {
     for (const std::string& picture : sheet.GetPictures())
         fuzz::Consume(picture.size());
     for (const TovSpriteCellRecord& cell : sheet.GetCells())
-        fuzz::Consume(static_cast<std::uint32_t>(TovSpriteFile::PictureOf(cell) + cell.right - cell.left));
+        fuzz::Consume(TovSpriteFile::PictureOf(cell), cell.originX, cell.originY, cell.left, cell.top, cell.right,
+                      cell.bottom);
     for (const auto& animation : sheet.GetAnimations()) {
         for (const TovSpriteFrame& frame : animation)
-            fuzz::Consume(static_cast<std::uint32_t>(frame.cell + frame.duration));
+            fuzz::Consume(frame.cell, frame.duration);
     }
     return 0;
 }

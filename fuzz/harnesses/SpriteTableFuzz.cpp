@@ -17,7 +17,7 @@ int FuzzSpriteTable(const std::uint8_t* data, std::size_t size) {
         table.SetRow(row);
         table.Update();
         table.Draw(0.0f, 0.0f);
-        fuzz::Consume(static_cast<std::uint32_t>(table.GetCurrentRow()));
+        fuzz::Consume(table.GetCurrentRow());
     }
     return 0;
 }

@@ -12,7 +12,7 @@ int FuzzStateBlockSlot(const std::uint8_t* data, std::size_t size) {
     const StateBlock::LoadOutcome outcome = block.LoadFile("flag00.dat");
     if (!StateBlock::IsLoaded(outcome))
         return 0;
-    fuzz::Consume(static_cast<std::uint32_t>(block.GetDayIndex() + block.GetPartner() + block.CountCompanions()));
+    fuzz::Consume(block.GetDayIndex(), block.GetPartner(), block.CountCompanions());
     fuzz::Consume(block.WriteImage().size());
     return 0;
 }

@@ -15,9 +15,9 @@ int FuzzTextDataFile(const std::uint8_t* data, std::size_t size) {
     if (parser.Load("fuzz.txt") != TovDataFileParser::kOk)
         return 0;
     while (const TovDataFileRecord* record = parser.NextRecord()) {
-        fuzz::Consume(record->GetKey().size() + static_cast<std::uint64_t>(record->GetLineCount()));
+        fuzz::Consume(record->GetKey().size(), record->GetLineCount());
         for (int i = 0; i < record->GetValueCount(); ++i) {
-            fuzz::Consume(static_cast<std::uint32_t>(record->GetInt(i, 0)));
+            fuzz::Consume(record->GetInt(i, 0));
             fuzz::Consume(record->GetString(i, "").size());
         }
         (void)parser.FindRecord(record->GetKey());
