@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the game need.
+# Installs the Debian 12 packages the build, the tests and the game need, plus any packages named as
+# arguments (the fuzzing run asks for clang this way).
 # Idempotent and quiet: does nothing when every package is already present.
 set -euo pipefail
 packages=(
@@ -8,6 +9,7 @@ packages=(
     libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglm-dev
     libfreetype-dev fonts-ipafont-gothic
     zlib1g-dev libpng-dev libogg-dev libvorbis-dev
+    "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -55,13 +55,14 @@ TEST(KeyStates, SnapshotAndBounds) {
     input.SetKey(256, true);
     EXPECT_FALSE(input.IsKeyDown(256));
     std::uint8_t keys[256];
+    constexpr int kA = 'A', kB = 'B';
     input.CopyKeyboardState(keys);
-    EXPECT_EQ(keys['A'], 0x80);
+    EXPECT_EQ(keys[kA], 0x80);
     EXPECT_EQ(keys[1], 0x80);
-    EXPECT_EQ(keys['B'], 0);
+    EXPECT_EQ(keys[kB], 0);
     input.ReleaseAll();
     input.CopyKeyboardState(keys);
-    EXPECT_EQ(keys['A'], 0);
+    EXPECT_EQ(keys[kA], 0);
     EXPECT_EQ(keys[1], 0);
 }
 

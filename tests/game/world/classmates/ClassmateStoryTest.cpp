@@ -23,7 +23,10 @@ using namespace classmatetest;
 namespace {
 
 bool FrontIs(const RTChara& object, const std::type_info& type) {
-    return object.HasActions() && typeid(*object.GetActions().front().Get()) == type;
+    if (!object.HasActions())
+        return false;
+    const auto& front = *object.GetActions().front().Get();
+    return typeid(front) == type;
 }
 
 } // namespace
@@ -47,7 +50,8 @@ TEST(Type20AfternoonTest, Place16Then13Then18ThenBackTo16) {
         const int frame = world.Frame();
         world.RunFrames(1);
         const RTChara& chara = *world.Object(20);
-        const std::type_info* now = chara.HasActions() ? &typeid(*chara.GetActions().front().Get()) : nullptr;
+        const auto* action = chara.HasActions() ? chara.GetActions().front().Get() : nullptr;
+        const std::type_info* now = action != nullptr ? &typeid(*action) : nullptr;
         if (now != front && now != nullptr) {
             const bool past = next < std::size(leaves) && frame >= leaves[next].boundary;
             if (*now == typeid(ExitWalkAction)) {

@@ -1,15 +1,14 @@
-// libFuzzer entry: the input is the text of a portrait definition file, split by the data-file
-// parser and read by the portrait reader. Any crash or out-of-bounds read is a finding; every
-// result must be one of the reader's numbers.
+// A portrait definition file's text split by the data-file parser and read by the portrait reader, as the
+// adventure scene reads "fcNNNa.txt". Every result must be one of the reader's numbers, and a portrait
+// read whole must name its face picture.
 
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 
 #include "engine/data/TovDataFileParser.h"
+#include "fuzz/FuzzHarnesses.h"
 #include "game/adventure/AdvPortraitReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int FuzzPortrait(const std::uint8_t* data, std::size_t size) {
     TovDataFileParser parser;
     parser.Parse(reinterpret_cast<const char*>(data), size);
     AdvPortraitDefinition portrait;

@@ -1,17 +1,15 @@
-// libFuzzer entry: the input is a record stream; wrapped in a compiled-script container it runs
-// through the adventure system for a bounded number of frames with the recording host standing in
-// for the game. Any crash, hang or out-of-bounds read is a finding.
+// A record stream wrapped in a compiled-script container and run through the adventure system for a
+// bounded number of frames, with the recording host standing in for the game.
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzHarnesses.h"
 #include "game/adventure/AdvSystem.h"
 #include "tests/support/RecordingAdvHost.h"
 #include "tools/lib/ScrWriter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size) {
     std::vector<unsigned char> stream(data, data + size);
     std::uint32_t count = 0;
     std::string error;

@@ -1,0 +1,14 @@
+// A FAF frame list read from memory and its records read back.
+
+#include "engine/sprite/TovFrameListFile.h"
+#include "fuzz/FuzzHarnesses.h"
+#include "fuzz/harnesses/FuzzSink.h"
+
+int FuzzFrameList(const std::uint8_t* data, std::size_t size) {
+    TovFrameListFile list;
+    if (list.LoadFromMemory(data, size, "fuzz.faf") != TovFrameListFile::kOk)
+        return 0;
+    for (const TovFrameListRecord& record : list.GetRecords())
+        fuzz::Consume(record.name.size(), record.value, record.x, record.y);
+    return 0;
+}

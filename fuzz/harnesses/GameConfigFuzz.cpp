@@ -1,0 +1,13 @@
+// "game_config.txt" read into the game's configuration, every key applied.
+
+#include "fuzz/FuzzHarnesses.h"
+#include "fuzz/FuzzScratch.h"
+#include "game/world/GameConfig.h"
+
+int FuzzGameConfig(const std::uint8_t* data, std::size_t size) {
+    if (!fuzz::WriteScratchFile("game_config.txt", data, size))
+        return 0;
+    GameConfig config;
+    (void)config.LoadGameConfig("game_config.txt");
+    return 0;
+}

@@ -1,0 +1,11 @@
+// An Ogg Vorbis file through the engine's Vorbis decoder, decoded to the end.
+
+#include "engine/sound/TovOggVorbisDecoder.h"
+#include "fuzz/FuzzHarnesses.h"
+#include "fuzz/harnesses/SoundDecoderFuzz.h"
+
+int FuzzOggDecoder(const std::uint8_t* data, std::size_t size) {
+    TovOggVorbisDecoder decoder;
+    fuzz::DecodeToTheEnd(decoder, "fuzz.ogg", data, size);
+    return 0;
+}

@@ -1,0 +1,11 @@
+// A RIFF WAVE file through the engine's WAVE decoder, decoded to the end.
+
+#include "engine/sound/TovWaveDecoder.h"
+#include "fuzz/FuzzHarnesses.h"
+#include "fuzz/harnesses/SoundDecoderFuzz.h"
+
+int FuzzWaveDecoder(const std::uint8_t* data, std::size_t size) {
+    TovWaveDecoder decoder;
+    fuzz::DecodeToTheEnd(decoder, "fuzz.wav", data, size);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of an outside file for a bounded time: builds the libFuzzer program with clang
+# (ASan + UBSan) in its own build folder, makes seed corpora from the sample data and the project's own
+# writers, runs each harness for DW_FUZZ_SECONDS (default 20) with a 2 s timeout and a 1 GB memory limit,
+# and fails on any crash, leak, timeout or memory overrun, printing the reproducer and the first frames of
+# its stack. Harnesses run side by side, one per core; the engine log (standard error) is closed so that
+# millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-fuzz).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh clang libclang-rt-14-dev
+
+jobs=$(nproc)
+dir=${DW_FUZZ_DIR:-build-fuzz}
+seconds=${DW_FUZZ_SECONDS:-20}
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_FUZZ=ON -DDW_BUILD_BENCH=OFF \
+    >/dev/null
+cmake --build "$dir" -j "$jobs" --target dwfuzz fuzzseeds
+# The seeds come from the sample data the main tree built, or from a data set built here.
+data=$root/build/dist
+if [ ! -f "$data/std.dat" ]; then
+    cmake --build "$dir" -j "$jobs" --target sample-data
+    data=$root/$dir/dist
+fi
+
+work=$root/$dir/fuzz-run
+rm -rf "$work"
+mkdir -p "$work"
+"$dir/bin/fuzzseeds" "$data" "$work/corpus"
+mapfile -t harnesses < <(DW_FUZZ_HARNESS=list "$dir/bin/dwfuzz")
+
+run_one() {
+    local name=$1
+    local corpus=$work/corpus/$name findings=$work/findings/$name
+    mkdir -p "$corpus" "$findings"
+    local dict=()
+    [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
+    DW_FUZZ_HARNESS=$name "$dir/bin/dwfuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+        -malloc_limit_mb=1024 -print_final_stats=1 -close_fd_mask=2 -artifact_prefix="$findings/" "${dict[@]}" "$corpus" \
+        >"$work/$name.log" 2>&1
+}
+
+# One harness per core at a time.
+status=()
+for name in "${harnesses[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    run_one "$name" &
+done
+wait || true
+
+failed=0
+printf '%-16s %12s %8s %8s %9s\n' harness executions edges corpus findings
+for name in "${harnesses[@]}"; do
+    log=$work/$name.log
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    edges=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+    corpus=$(find "$work/corpus/$name" -type f | wc -l)
+    findings=$(find "$work/findings/$name" -type f | wc -l)
+    printf '%-16s %12s %8s %8s %9s\n' "$name" "${runs:-?}" "${edges:-?}" "$corpus" "$findings"
+    if [ "$findings" -gt 0 ] || ! grep -q '^stat::number_of_executed_units' "$log"; then
+        failed=1
+        status+=("$name")
+    fi
+done
+for name in "${status[@]}"; do
+    echo
+    echo "== $name failed; reproducer(s):"
+    find "$work/findings/$name" -type f
+    grep -m1 -E 'ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|libFuzzer)|runtime error:' \
+        "$work/$name.log" || tail -5 "$work/$name.log"
+    grep -m12 -E '^ +#[0-9]+ ' "$work/$name.log" || true
+    echo "(whole log: $work/$name.log)"
+done
+exit "$failed"
