@@ -208,7 +208,7 @@ protected:
         scenes = runner.GetSceneHistory();
         return runner.Report();
     }
-    // The script ends near frame 2500; a run that misses a click idles on until this limit.
+    // The script ends near frame 2600; a run that misses a click idles on until this limit.
     static constexpr int kTwoDaysFrameLimit = 4000;
     int scene = -1;
     int day = 0;
