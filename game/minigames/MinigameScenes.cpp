@@ -1,5 +1,6 @@
 #include "game/minigames/MinigameScenes.h"
 
+#include "game/minigames/batting/BattingScene.h"
 #include "game/minigames/climb/ClimbScene.h"
 #include "game/minigames/daruma/DarumaScene.h"
 #include "game/minigames/maze/MazeScene.h"
@@ -10,4 +11,5 @@ void RegisterMinigameScenes(SceneFactoryTable& table) {
     table.Register<ClimbScene>(SceneId::kClimb);
     table.Register<MazeScene>(SceneId::kMaze);
     table.Register<DarumaScene>(SceneId::kDaruma);
+    table.Register<BattingScene>(SceneId::kBatting);
 }

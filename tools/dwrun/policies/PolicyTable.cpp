@@ -1,4 +1,5 @@
 #include "tools/dwrun/policies/BasicPolicies.h"
+#include "tools/dwrun/policies/BattingWindowPolicy.h"
 #include "tools/dwrun/policies/ClimbDodgePolicy.h"
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
@@ -16,6 +17,7 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"hold-left", [] { return std::make_unique<HoldLeftPolicy>(); }},
         {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
         {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
+        {"batting-window", [] { return std::make_unique<BattingWindowPolicy>(); }},
     };
     return table;
 }
