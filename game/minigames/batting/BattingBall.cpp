@@ -9,8 +9,8 @@ constexpr const char* kSheetName = "batting.spr";
 }
 
 BattingBall::BattingBall()
-    : mover(std::make_shared<BallMover>()), sway(std::make_shared<BallSway>()),
-      drawer(std::make_shared<BallDrawer>()) {}
+    : mover(std::make_shared<BallMover>()), sway(std::make_shared<BallSway>()), drawer(std::make_shared<BallDrawer>()) {
+}
 
 int BattingBall::Init() {
     static_cast<void>(sprite.Load(kSheetName));

@@ -184,6 +184,5 @@ void BattingSceneImpl::StartPitch() {
 }
 
 bool BattingSceneImpl::BallOnScreen() const {
-    return IsPointInRect(static_cast<float>(ball.GetX()), static_cast<float>(ball.GetY()), 0.0f, 0.0f, 640.0f,
-                         480.0f);
+    return IsPointInRect(static_cast<float>(ball.GetX()), static_cast<float>(ball.GetY()), 0.0f, 0.0f, 640.0f, 480.0f);
 }

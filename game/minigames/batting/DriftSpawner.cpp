@@ -34,9 +34,9 @@ int DriftSprite::GetX() const {
 }
 
 void DriftSpawner::Execute() {
-    sprites.erase(std::remove_if(sprites.begin(), sprites.end(),
-                                 [](const smart_ptr<DriftSprite>& s) { return s->GetX() > 640; }),
-                  sprites.end());
+    sprites.erase(
+        std::remove_if(sprites.begin(), sprites.end(), [](const smart_ptr<DriftSprite>& s) { return s->GetX() > 640; }),
+        sprites.end());
     if (TovRandom::NextBelow(kChance) != 0)
         return;
     smart_ptr<DriftSprite> sprite(new DriftSprite);

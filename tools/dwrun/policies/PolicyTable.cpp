@@ -2,6 +2,7 @@
 #include "tools/dwrun/policies/BattingWindowPolicy.h"
 #include "tools/dwrun/policies/ClimbDodgePolicy.h"
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
+#include "tools/dwrun/policies/GaugePolicies.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
         {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
         {"batting-window", [] { return std::make_unique<BattingWindowPolicy>(); }},
+        {"gauge-perfect", [] { return std::make_unique<GaugePerfectPolicy>(); }},
+        {"gauge-start", [] { return std::make_unique<GaugeStartPolicy>(); }},
     };
     return table;
 }

@@ -1,8 +1,8 @@
 // The batting ball and its pitches: the swing judge, the scoreboard, the three pitch builders with scripted
 // random values, the behaviours' paths and the blinking drawer.
+#include "game/minigames/batting/BattingBall.h"
 #include "engine/sprite/TovSpriteSurfaceBase.h"
 #include "engine/util/TovRandom.h"
-#include "game/minigames/batting/BattingBall.h"
 #include "game/minigames/batting/BattingBatter.h"
 #include "game/minigames/batting/BattingPitch.h"
 #include "game/minigames/batting/BattingScoreboard.h"
@@ -24,10 +24,10 @@ TEST(BattingSwing, WindowTable) {
         bool drawn;
     };
     const Case cases[] = {
-        {514, kMiss, 0, 0.0f, false},      {515, kSingle, 152, 12.0f, true},  {520, kSingle, 152, 12.0f, true},
-        {521, kDouble, 152, 18.0f, true},  {526, kDouble, 152, 18.0f, true},  {527, kHomeRun, 162, 28.0f, true},
-        {532, kHomeRun, 162, 28.0f, true}, {533, kTriple, 157, 22.0f, true},  {538, kTriple, 157, 22.0f, true},
-        {539, kSingle, 152, 12.0f, true},  {545, kSingle, 152, 12.0f, true},  {546, kMiss, 0, 0.0f, false},
+        {514, kMiss, 0, 0.0f, false},      {515, kSingle, 152, 12.0f, true}, {520, kSingle, 152, 12.0f, true},
+        {521, kDouble, 152, 18.0f, true},  {526, kDouble, 152, 18.0f, true}, {527, kHomeRun, 162, 28.0f, true},
+        {532, kHomeRun, 162, 28.0f, true}, {533, kTriple, 157, 22.0f, true}, {538, kTriple, 157, 22.0f, true},
+        {539, kSingle, 152, 12.0f, true},  {545, kSingle, 152, 12.0f, true}, {546, kMiss, 0, 0.0f, false},
     };
     for (const Case& c : cases) {
         TovScriptedRandom random({17});
@@ -58,14 +58,25 @@ TEST(BattingScoreboard, ResultTable) {
         int outsLeft;
     };
     const Case cases[] = {
-        {"first and third + double: one run, second and third", {kDouble, kSingle}, {1, 0, 1}, 0, kDouble,
-         {0, 1, 1}, 1, 10},
-        {"bases loaded + home run: four runs", {kHomeRun, kSingle, kSingle, kSingle}, {1, 1, 1}, 1, kHomeRun,
-         {0, 0, 0}, 5, 10},
+        {"first and third + double: one run, second and third",
+         {kDouble, kSingle},
+         {1, 0, 1},
+         0,
+         kDouble,
+         {0, 1, 1},
+         1,
+         10},
+        {"bases loaded + home run: four runs",
+         {kHomeRun, kSingle, kSingle, kSingle},
+         {1, 1, 1},
+         1,
+         kHomeRun,
+         {0, 0, 0},
+         5,
+         10},
         {"single moves every runner one base", {kSingle, kSingle}, {1, 1, 0}, 0, kSingle, {1, 1, 1}, 0, 10},
         {"triple with a runner on second", {kDouble}, {0, 1, 0}, 0, kTriple, {0, 0, 1}, 1, 10},
-        {"miss clears the bases and costs an out", {kSingle, kSingle, kSingle}, {1, 1, 1}, 0, kMiss, {0, 0, 0}, 0,
-         9},
+        {"miss clears the bases and costs an out", {kSingle, kSingle, kSingle}, {1, 1, 1}, 0, kMiss, {0, 0, 0}, 0, 9},
         {"hit value 5 changes nothing", {kDouble, kSingle}, {1, 0, 1}, 0, 5, {1, 0, 1}, 0, 10},
         {"hit value -1 changes nothing", {kDouble, kSingle}, {1, 0, 1}, 0, -1, {1, 0, 1}, 0, 10},
     };
@@ -93,11 +104,11 @@ TEST(BattingScoreboard, MissKeepsBasesWhenNotClearing) {
 
 // What a builder left in the slots, described plainly.
 struct Slots {
-    const char* mover;  // "base", "constant", "accel", "jump"
-    int moverA = 0;     // speed (constant, accel, jump)
-    int moverB = 0;     // timer (accel, jump)
-    int moverC = 0;     // delta (accel)
-    const char* sway;   // "base", "zigzag"
+    const char* mover; // "base", "constant", "accel", "jump"
+    int moverA = 0;    // speed (constant, accel, jump)
+    int moverB = 0;    // timer (accel, jump)
+    int moverC = 0;    // delta (accel)
+    const char* sway;  // "base", "zigzag"
     int swayTimer = 0;
     const char* drawer; // "base", "shake", "blink"
     int hidden = 0;

@@ -56,9 +56,9 @@ protected:
 TEST_F(BattingSceneTest, OpeningLoadsAndHidesTheCursor) {
     Start(2);
     const std::vector<std::string> expected = {
-        "bgm fade 180 ",          "se load 15 se500.wav",   "se load 16 se501.wav",   "se load 17 se502.wav",
-        "se load 18 se503.wav",   "se load 19 se151.wav",   "se load 20 se152.wav",   "se load 21 se153.wav",
-        "se load 22 se154.wav",   "se load 23 se155.wav",   "se load 24 se150.wav",   "voice load 0 minigame07.wav",
+        "bgm fade 180 ",        "se load 15 se500.wav", "se load 16 se501.wav", "se load 17 se502.wav",
+        "se load 18 se503.wav", "se load 19 se151.wav", "se load 20 se152.wav", "se load 21 se153.wav",
+        "se load 22 se154.wav", "se load 23 se155.wav", "se load 24 se150.wav", "voice load 0 minigame07.wav",
         "voice play 0",
     };
     EXPECT_EQ(audio.Lines(), expected);
