@@ -1,6 +1,6 @@
 // The batting and pitching games played to their end through the real game root with the play policies,
 // and one frame of each drawn on OpenGL offscreen from the built sample data (the pictures go to
-// <build>/screenshots). The whole games run in the plain build only; skipped without sample data.
+// <build>/screenshots). The sanitizer builds play only the shortest game; skipped without sample data.
 #include "game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
@@ -51,6 +51,7 @@ struct RunCase {
     const char* policy;
     ParamKey<std::int64_t> result;
     int expected;
+    bool everyBuild; // short enough for the sanitizer builds
 };
 
 class BallGameRunTest : public ::testing::TestWithParam<RunCase> {};
@@ -58,9 +59,9 @@ class BallGameRunTest : public ::testing::TestWithParam<RunCase> {};
 TEST_P(BallGameRunTest, PlaysToItsResult) {
     if (!HeadlessFolder::HasSampleData())
         GTEST_SKIP() << "no sample data";
-    if (!kWholeGames)
-        GTEST_SKIP() << "whole games run in the plain build";
     const RunCase& c = GetParam();
+    if (!kWholeGames && !c.everyBuild)
+        GTEST_SKIP() << "long games run in the plain build";
     HeadlessFolder folder;
     HeadlessRunner runner({1, folder.Path(), false});
     ASSERT_TRUE(runner.Start());
@@ -70,19 +71,23 @@ TEST_P(BallGameRunTest, PlaysToItsResult) {
     EXPECT_EQ(runner.GetRoot().GetParameters().Get(c.result, -1), c.expected) << c.policy;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Policies, BallGameRunTest,
-    ::testing::Values(
-        RunCase{SceneId::kBatting, "BattingScene::GameLevel", "batting-window", MinigameKeys::kBattingResult, 1},
-        RunCase{SceneId::kBatting, "BattingScene::GameLevel", "idle", MinigameKeys::kBattingResult, 0},
-        RunCase{SceneId::kPitching, "PitchingScene::GameLevel", "gauge-perfect", MinigameKeys::kPitchingResult, 1},
-        RunCase{SceneId::kPitching, "PitchingScene::GameLevel", "gauge-start", MinigameKeys::kPitchingResult, 0}));
+INSTANTIATE_TEST_SUITE_P(Policies, BallGameRunTest,
+                         ::testing::Values(RunCase{SceneId::kBatting, "BattingScene::GameLevel", "batting-window",
+                                                   MinigameKeys::kBattingResult, 1, false},
+                                           RunCase{SceneId::kBatting, "BattingScene::GameLevel", "idle",
+                                                   MinigameKeys::kBattingResult, 0, false},
+                                           RunCase{SceneId::kPitching, "PitchingScene::GameLevel", "gauge-perfect",
+                                                   MinigameKeys::kPitchingResult, 1, false},
+                                           RunCase{SceneId::kPitching, "PitchingScene::GameLevel", "gauge-start",
+                                                   MinigameKeys::kPitchingResult, 0, true}));
 
 class BallGameShotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HeadlessFolder::HasSampleData())
             GTEST_SKIP() << "no sample data";
+        if (!kWholeGames)
+            GTEST_SKIP() << "a few hundred OpenGL frames: the plain build draws them";
         mRunner = std::make_unique<HeadlessRunner>(HeadlessOptions{1, mFolder.Path(), true});
         ASSERT_TRUE(mRunner->Start());
     }
@@ -115,30 +120,29 @@ protected:
     std::unique_ptr<HeadlessRunner> mRunner;
 };
 
-TEST_F(BallGameShotTest, BattingBallInFlight) {
-    auto cond = [&] {
+// Both games in one root, one after the other, to start the game root once.
+TEST_F(BallGameShotTest, BattingBallInFlightAndPitchingGaugeRunning) {
+    auto batting = [&] {
         auto* scene = dynamic_cast<BattingScene*>(mRunner->GetRoot().GetRoutine().GetMainScene());
         return scene != nullptr && scene->GetImpl()->GetState() == BattingSceneImpl::kFlightState &&
                scene->GetImpl()->GetBall().GetX() > 150;
     };
-    const std::vector<std::uint32_t> pixels = Shot(SceneId::kBatting, "idle", cond, "batting-play.png");
-    ASSERT_EQ(pixels.size(), 640u * 480u);
+    const std::vector<std::uint32_t> field = Shot(SceneId::kBatting, "idle", batting, "batting-play.png");
+    ASSERT_EQ(field.size(), 640u * 480u);
     // The scoreboard's dark frame at its top left corner, the field's grass beside it.
-    EXPECT_EQ(At(pixels, 13, 295), 0x203020u);
-    EXPECT_NE(At(pixels, 8, 295), 0x203020u);
-}
+    EXPECT_EQ(At(field, 13, 295), 0x203020u);
+    EXPECT_NE(At(field, 8, 295), 0x203020u);
 
-TEST_F(BallGameShotTest, PitchingGaugeRunning) {
-    auto cond = [&] {
+    auto pitching = [&] {
         auto* scene = dynamic_cast<PitchingScene*>(mRunner->GetRoot().GetRoutine().GetMainScene());
         return scene != nullptr && scene->GetImpl()->GetState() == PitchingSceneImpl::kAimingState &&
                scene->GetImpl()->GetGauge().GetMarker() < 380.0f;
     };
-    const std::vector<std::uint32_t> pixels = Shot(SceneId::kPitching, "gauge-start", cond, "pitching-play.png");
-    ASSERT_EQ(pixels.size(), 640u * 480u);
+    const std::vector<std::uint32_t> gauge = Shot(SceneId::kPitching, "gauge-start", pitching, "pitching-play.png");
+    ASSERT_EQ(gauge.size(), 640u * 480u);
     // Gauge cells at x 600: a target (cell 4, y 268) and a plain one (cell 0, y 420).
-    EXPECT_EQ(At(pixels, 600, 268 - 10), 0xE04040u);
-    EXPECT_EQ(At(pixels, 600, 420 + 10), 0x4060A0u);
+    EXPECT_EQ(At(gauge, 600, 268 - 10), 0xE04040u);
+    EXPECT_EQ(At(gauge, 600, 420 + 10), 0x4060A0u);
 }
 
 } // namespace
