@@ -1,8 +1,10 @@
 #include "game/minigames/MinigameScenes.h"
 
+#include "game/minigames/batting/BattingScene.h"
 #include "game/minigames/climb/ClimbScene.h"
 #include "game/minigames/daruma/DarumaScene.h"
 #include "game/minigames/maze/MazeScene.h"
+#include "game/minigames/pitching/PitchingScene.h"
 #include "game/shell/SceneFactoryTable.h"
 #include "game/world/SceneRequest.h"
 
@@ -10,4 +12,6 @@ void RegisterMinigameScenes(SceneFactoryTable& table) {
     table.Register<ClimbScene>(SceneId::kClimb);
     table.Register<MazeScene>(SceneId::kMaze);
     table.Register<DarumaScene>(SceneId::kDaruma);
+    table.Register<BattingScene>(SceneId::kBatting);
+    table.Register<PitchingScene>(SceneId::kPitching);
 }

@@ -1,5 +1,6 @@
 #include "game/minigames/common/MinigameAudio.h"
 
+#include "engine/sound/TovSoundBufferBase.h"
 #include "game/shell/GameRoot.h"
 
 void RootMinigameAudio::CrossFadeBgm(int frames, const std::string& name) {
@@ -25,6 +26,15 @@ void RootMinigameAudio::PlaySound(int id, bool loop) {
 
 bool RootMinigameAudio::IsSoundPlaying(int id) const {
     return mRoot.GetSoundEffects().IsPlaying(static_cast<unsigned>(id));
+}
+
+void RootMinigameAudio::StopSound(int id) {
+    mRoot.GetSoundEffects().Stop(static_cast<unsigned>(id));
+}
+
+void RootMinigameAudio::SetSoundPan(int id, int pan) {
+    if (TovSoundBufferBase* sound = mRoot.GetSoundEffects().GetSound(static_cast<unsigned>(id)))
+        sound->SetPan(pan);
 }
 
 void RootMinigameAudio::LoadVoice(int channel, const std::string& file) {

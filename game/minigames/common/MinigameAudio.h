@@ -18,6 +18,9 @@ public:
     virtual void LoadSound(int id, const std::string& file) = 0;
     virtual void PlaySound(int id, bool loop) = 0;
     virtual bool IsSoundPlaying(int id) const = 0;
+    virtual void StopSound(int id) = 0;
+    // Passed to the sound buffer as it stands (-100 left .. 100 right); an empty id ignores it.
+    virtual void SetSoundPan(int id, int pan) = 0;
     virtual void LoadVoice(int channel, const std::string& file) = 0;
     virtual void PlayVoice(int channel) = 0;
     virtual void StopVoice(int channel) = 0;
@@ -34,6 +37,8 @@ public:
     void LoadSound(int id, const std::string& file) override;
     void PlaySound(int id, bool loop) override;
     bool IsSoundPlaying(int id) const override;
+    void StopSound(int id) override;
+    void SetSoundPan(int id, int pan) override;
     void LoadVoice(int channel, const std::string& file) override;
     void PlayVoice(int channel) override;
     void StopVoice(int channel) override;

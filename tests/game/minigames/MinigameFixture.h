@@ -23,7 +23,7 @@
 namespace mgtest {
 
 // Every call as one line: "bgm fade 180 ", "bgm play music36.ogg loop", "bgm stop", "se load 15 se500.wav",
-// "se play 15", "voice load 0 x.wav", "voice play 0", "voice stop 0". Sounds play for `soundLength`
+// "se play 15", "se stop 28", "se pan 24 -3", "voice load 0 x.wav", "voice play 0", "voice stop 0". Sounds play for `soundLength`
 // passes of Tick.
 class RecordingAudio : public MinigameAudio {
 public:
@@ -41,6 +41,11 @@ public:
         const auto it = playing.find(id);
         return it != playing.end() && it->second > 0;
     }
+    void StopSound(int id) override {
+        Add("se stop " + std::to_string(id));
+        playing[id] = 0;
+    }
+    void SetSoundPan(int id, int pan) override { Add("se pan " + std::to_string(id) + " " + std::to_string(pan)); }
     void LoadVoice(int channel, const std::string& file) override {
         Add("voice load " + std::to_string(channel) + " " + file);
     }

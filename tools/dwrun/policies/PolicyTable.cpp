@@ -1,6 +1,8 @@
 #include "tools/dwrun/policies/BasicPolicies.h"
+#include "tools/dwrun/policies/BattingWindowPolicy.h"
 #include "tools/dwrun/policies/ClimbDodgePolicy.h"
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
+#include "tools/dwrun/policies/GaugePolicies.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
 #include <functional>
@@ -16,6 +18,9 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"hold-left", [] { return std::make_unique<HoldLeftPolicy>(); }},
         {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
         {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
+        {"batting-window", [] { return std::make_unique<BattingWindowPolicy>(); }},
+        {"gauge-perfect", [] { return std::make_unique<GaugePerfectPolicy>(); }},
+        {"gauge-start", [] { return std::make_unique<GaugeStartPolicy>(); }},
     };
     return table;
 }

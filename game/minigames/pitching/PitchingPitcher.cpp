@@ -1,0 +1,58 @@
+#include "game/minigames/pitching/PitchingPitcher.h"
+
+#include "game/minigames/common/CellDraw.h"
+#include "game/minigames/common/MinigameAudio.h"
+#include "game/minigames/pitching/PitchedBall.h"
+
+namespace {
+constexpr int kStandAnimation = 0;
+constexpr int kWindUpAnimation = 1;
+constexpr int kThrowAnimation = 2;
+} // namespace
+
+int PitchingPitcher::Init() {
+    static_cast<void>(sprite.Load("pitch03_a.spr"));
+    static_cast<void>(marks.Load("pitch02.spr"));
+    sprite.SetAnimation(kStandAnimation);
+    return 0;
+}
+
+void PitchingPitcher::Move() {
+    sprite.Update();
+    if (throwPending && sprite.IsAnimationEnd()) {
+        if (ball != nullptr)
+            ball->Throw(370.0f, 210.0f, 1.0f, 62.0f, 425.0f, 1.0f, throwFrames);
+        if (sounds != nullptr)
+            sounds->PlaySound(throwSound, false);
+        throwPending = false;
+    }
+    if (reacting && reactDelay != 0)
+        --reactDelay;
+}
+
+void PitchingPitcher::Draw() {
+    CellDraw::DrawCurrent(sprite, 411.0f, 227.0f);
+    if (reacting && reactDelay == 0)
+        CellDraw::DrawCell(marks, kReactionCell, 300.0f, 130.0f);
+}
+
+void PitchingPitcher::WindUp() {
+    sprite.SetAnimation(kWindUpAnimation);
+}
+
+void PitchingPitcher::Throw(int frames) {
+    sprite.SetAnimation(kThrowAnimation);
+    throwPending = true;
+    throwFrames = frames;
+}
+
+void PitchingPitcher::React(int delay) {
+    reacting = true;
+    reactDelay = delay;
+}
+
+void PitchingPitcher::Reset() {
+    sprite.SetAnimation(kStandAnimation);
+    throwPending = false;
+    reacting = false;
+}
