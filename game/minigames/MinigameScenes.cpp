@@ -4,6 +4,7 @@
 #include "game/minigames/daruma/DarumaScene.h"
 #include "game/minigames/library/LibScene.h"
 #include "game/minigames/maze/MazeScene.h"
+#include "game/minigames/usa/UsaScene.h"
 #include "game/shell/SceneFactoryTable.h"
 #include "game/world/SceneRequest.h"
 
@@ -12,4 +13,5 @@ void RegisterMinigameScenes(SceneFactoryTable& table) {
     table.Register<MazeScene>(SceneId::kMaze);
     table.Register<DarumaScene>(SceneId::kDaruma);
     table.Register<LibScene>(SceneId::kLibrary);
+    table.Register<UsaScene>(SceneId::kUsa);
 }

@@ -3,6 +3,7 @@
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
 #include "tools/dwrun/policies/LibraryPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/dwrun/policies/RabbitPolicy.h"
 
 #include <functional>
 #include <utility>
@@ -19,6 +20,8 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
         {"library-answers", [] { return std::make_unique<LibraryPolicy>(false); }},
         {"library-wrong", [] { return std::make_unique<LibraryPolicy>(true); }},
+        {"rabbit", [] { return std::make_unique<RabbitPolicy>(false); }},
+        {"rabbit-decoy", [] { return std::make_unique<RabbitPolicy>(true); }},
     };
     return table;
 }
