@@ -12,9 +12,9 @@
 namespace {
 
 constexpr MinigameSound kSounds[] = {
-    {LibSceneImpl::kStepSound, "se008.wav"},      {LibSceneImpl::kRightSound, "se300.wav"},
-    {LibSceneImpl::kSetSound, "se301.wav"},       {LibSceneImpl::kWrongSound, "se302.wav"},
-    {LibSceneImpl::kHoverSound, "se303.wav"},     {LibSceneImpl::kFirstBookSound + 0, "se304.wav"},
+    {LibSceneImpl::kStepSound, "se008.wav"},          {LibSceneImpl::kRightSound, "se300.wav"},
+    {LibSceneImpl::kSetSound, "se301.wav"},           {LibSceneImpl::kWrongSound, "se302.wav"},
+    {LibSceneImpl::kHoverSound, "se303.wav"},         {LibSceneImpl::kFirstBookSound + 0, "se304.wav"},
     {LibSceneImpl::kFirstBookSound + 1, "se305.wav"}, {LibSceneImpl::kFirstBookSound + 2, "se306.wav"},
     {LibSceneImpl::kFirstBookSound + 3, "se307.wav"}, {LibSceneImpl::kFirstBookSound + 4, "se308.wav"},
     {LibSceneImpl::kFirstBookSound + 5, "se309.wav"}, {LibSceneImpl::kFirstBookSound + 6, "se310.wav"},

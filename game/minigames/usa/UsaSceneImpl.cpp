@@ -12,7 +12,7 @@
 namespace {
 
 constexpr MinigameSound kSounds[] = {
-    {UsaSceneImpl::kHoverSound, "se350.wav"}, {UsaSceneImpl::kFoundSound, "se351.wav"},
+    {UsaSceneImpl::kHoverSound, "se350.wav"},  {UsaSceneImpl::kFoundSound, "se351.wav"},
     {UsaSceneImpl::kMissedSound, "se352.wav"}, {UsaSceneImpl::kClickSound, "se353.wav"},
     {UsaSceneImpl::kJumpSound, "se354.wav"},
 };

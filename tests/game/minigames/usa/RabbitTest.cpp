@@ -221,7 +221,7 @@ TEST_F(RabbitTest, OutcomeTable) {
         int misses, rabbits, outcome;
     };
     const Case cases[] = {
-        {3, 3, RabbitCounter::kPlaying}, {3, 0, RabbitCounter::kWon}, {0, 0, RabbitCounter::kWon},
+        {3, 3, RabbitCounter::kPlaying}, {3, 0, RabbitCounter::kWon},   {0, 0, RabbitCounter::kWon},
         {0, 3, RabbitCounter::kLost},    {-1, 1, RabbitCounter::kLost}, {2, -1, RabbitCounter::kWon},
     };
     for (const Case& c : cases) {
