@@ -73,8 +73,11 @@ protected:
     }
 };
 
-TEST_F(MinigameRunTest, LosingPoliciesLose) {
+TEST_F(MinigameRunTest, AWrongBookLoses) {
     Play({SceneId::kLibrary, "LibScene::GameLevel", "library-wrong", "LibScene::Result", 0});
+}
+
+TEST_F(MinigameRunTest, DecoysLose) {
     Play({SceneId::kUsa, "UsaScene::GameLevel", "rabbit-decoy", "SceneFlyHit::Result", 0});
 }
 
