@@ -3,8 +3,10 @@
 #include "game/minigames/batting/BattingScene.h"
 #include "game/minigames/climb/ClimbScene.h"
 #include "game/minigames/daruma/DarumaScene.h"
+#include "game/minigames/library/LibScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pitching/PitchingScene.h"
+#include "game/minigames/usa/UsaScene.h"
 #include "game/shell/SceneFactoryTable.h"
 #include "game/world/SceneRequest.h"
 
@@ -14,4 +16,6 @@ void RegisterMinigameScenes(SceneFactoryTable& table) {
     table.Register<DarumaScene>(SceneId::kDaruma);
     table.Register<BattingScene>(SceneId::kBatting);
     table.Register<PitchingScene>(SceneId::kPitching);
+    table.Register<LibScene>(SceneId::kLibrary);
+    table.Register<UsaScene>(SceneId::kUsa);
 }

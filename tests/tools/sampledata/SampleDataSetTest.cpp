@@ -364,6 +364,33 @@ TEST_F(SampleDataPictures, TheExtrasFindTheirCellsAndPictures) {
     }
 }
 
+TEST_F(SampleDataPictures, LibraryAndRabbitGamesFindTheirCellsAndSounds) {
+    struct Sheet {
+        const char* name;
+        std::size_t cells;
+        std::size_t animations;
+    };
+    for (const Sheet& s : {Sheet{"lib002.spr", 30, 10}, Sheet{"usa002.spr", 20, 12}}) {
+        TovSpriteFile sheet;
+        ASSERT_EQ(sheet.Load(s.name), TovSpriteFile::kOk) << s.name;
+        EXPECT_GE(sheet.GetCells().size(), s.cells) << s.name;
+        EXPECT_GE(sheet.GetAnimations().size(), s.animations) << s.name;
+    }
+    for (const char* name : {"lib001.dgf", "lib_h.dgf", "usa001.dgf", "usa_h.dgf"}) {
+        TovTextuerImage picture;
+        ASSERT_EQ(picture.Load(name), 0) << name;
+        EXPECT_EQ(picture.GetWidth(), 640) << name;
+        EXPECT_EQ(picture.GetHeight(), 480) << name;
+    }
+    char name[32];
+    for (int n : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 350, 351, 352, 353, 354}) {
+        std::snprintf(name, sizeof name, "se%03d.wav", n);
+        EXPECT_EQ(WhereIs(name), "etc.dat") << name;
+    }
+    for (const char* file : {"minigame01.wav", "minigame06.wav", "music32.ogg", "music33.ogg"})
+        EXPECT_EQ(WhereIs(file), "etc.dat") << file;
+}
+
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
     for (const auto name : EventCgTable::Names())
         EXPECT_EQ(WhereIs(std::string(name)), "event.dat") << name;

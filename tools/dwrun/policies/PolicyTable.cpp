@@ -3,7 +3,9 @@
 #include "tools/dwrun/policies/ClimbDodgePolicy.h"
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
 #include "tools/dwrun/policies/GaugePolicies.h"
+#include "tools/dwrun/policies/LibraryPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/dwrun/policies/RabbitPolicy.h"
 
 #include <functional>
 #include <utility>
@@ -21,6 +23,10 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"batting-window", [] { return std::make_unique<BattingWindowPolicy>(); }},
         {"gauge-perfect", [] { return std::make_unique<GaugePerfectPolicy>(); }},
         {"gauge-start", [] { return std::make_unique<GaugeStartPolicy>(); }},
+        {"library-answers", [] { return std::make_unique<LibraryPolicy>(false); }},
+        {"library-wrong", [] { return std::make_unique<LibraryPolicy>(true); }},
+        {"rabbit", [] { return std::make_unique<RabbitPolicy>(false); }},
+        {"rabbit-decoy", [] { return std::make_unique<RabbitPolicy>(true); }},
     };
     return table;
 }

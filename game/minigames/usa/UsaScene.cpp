@@ -1,0 +1,19 @@
+#include "game/minigames/usa/UsaScene.h"
+
+#include "game/minigames/usa/UsaSceneImpl.h"
+
+UsaScene::UsaScene() = default;
+
+UsaScene::~UsaScene() {
+    mImpl.Release();
+}
+
+int UsaScene::Init() {
+    mImpl.Reset(new UsaSceneImpl(this, root));
+    return mImpl->Init();
+}
+
+void UsaScene::Execute() {
+    if (mImpl)
+        mImpl->Execute();
+}
