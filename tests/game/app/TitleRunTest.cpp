@@ -112,10 +112,13 @@ TEST_F(TitleRunTest, ALockedTitlePlaysTheExtraScriptAndComesBackUnlocked) {
     runner.RunUntil(100, [&] { return runner.GetMainSceneId() == SceneId::kAdv; });
     ASSERT_EQ(runner.GetMainSceneId(), SceneId::kAdv);
     EXPECT_EQ(runner.GetRoot().GetParameters().GetStringOrDefault("ADVScene::LoadScriptName", ""), "adv5000.scr");
-    // A click a page until the title is back.
-    for (int i = 0; i < 20 && runner.GetMainSceneId() != SceneId::kTitle; ++i) {
+    // A click a page (the pointer resting first, so a choice bar under it takes the click too) until the
+    // title is back; the extra scene chains into the sample demo script.
+    for (int i = 0; i < 120 && runner.GetMainSceneId() != SceneId::kTitle; ++i) {
+        runner.Move(320, 240);
+        runner.RunFrame();
         runner.Click(320, 240);
-        runner.RunUntil(30, [&] { return runner.GetMainSceneId() == SceneId::kTitle; });
+        runner.RunUntil(40, [&] { return runner.GetMainSceneId() == SceneId::kTitle; });
     }
     ASSERT_EQ(runner.GetMainSceneId(), SceneId::kTitle);
     EXPECT_TRUE(record.IsTitleMenuUnlocked());

@@ -63,7 +63,10 @@ TEST_P(BallGameRunTest, PlaysToItsResult) {
     if (!kWholeGames && !c.everyBuild)
         GTEST_SKIP() << "long games run in the plain build";
     HeadlessFolder folder;
-    HeadlessRunner runner({1, folder.Path(), false});
+    HeadlessOptions options;
+    options.seed = 1;
+    options.dataDir = folder.Path();
+    HeadlessRunner runner(options);
     ASSERT_TRUE(runner.Start());
     ASSERT_TRUE(runner.StartScene(c.scene, {{c.levelKey, "2"}}));
     EXPECT_TRUE(
@@ -88,7 +91,11 @@ protected:
             GTEST_SKIP() << "no sample data";
         if (!kWholeGames)
             GTEST_SKIP() << "a few hundred OpenGL frames: the plain build draws them";
-        mRunner = std::make_unique<HeadlessRunner>(HeadlessOptions{1, mFolder.Path(), true});
+        HeadlessOptions options;
+        options.seed = 1;
+        options.dataDir = mFolder.Path();
+        options.gl = true;
+        mRunner = std::make_unique<HeadlessRunner>(options);
         ASSERT_TRUE(mRunner->Start());
     }
     // Plays with the policy until cond holds, then captures the frame to <build>/screenshots/name.
