@@ -13,6 +13,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/sprite/TovSpriteFile.h"
 #include "engine/sprite/TovSpriteTable.h"
+#include "game/minigames/fly/FlyData.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
 #include "game/world/GameConfig.h"
@@ -198,6 +199,11 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ASSERT_GT(script.GetRecordCount(), 2) << "the written scene, not the two-record placeholder";
             script.SetCursor(script.GetRecordCount() - 1);
             EXPECT_EQ(TovScriptFile::ReadWord(script.NextRecord(), 0), 805) << "the script ends with End";
+        } else if (m.name.starts_with("fly") && ext == "txt") {
+            FlyData flies;
+            EXPECT_EQ(flies.Load(m.name.c_str()), FlyData::kOk);
+            EXPECT_GT(flies.GetRecordCount(), 0);
+            EXPECT_LE(flies.GetRecords().back().time, flies.GetLength() * 60) << "every fly comes in time";
         } else if (m.name == "game_config.txt") {
             GameConfig config;
             EXPECT_EQ(config.LoadGameConfig(m.name.c_str()), GameConfig::kOk);

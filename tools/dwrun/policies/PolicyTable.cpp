@@ -1,6 +1,7 @@
 #include "tools/dwrun/policies/BasicPolicies.h"
 #include "tools/dwrun/policies/ClimbDodgePolicy.h"
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
+#include "tools/dwrun/policies/FlySwatPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"hold-left", [] { return std::make_unique<HoldLeftPolicy>(); }},
         {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
         {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
+        {"swat", [] { return std::make_unique<FlySwatPolicy>(); }},
     };
     return table;
 }
