@@ -22,6 +22,7 @@ constexpr FuzzHarness kHarnesses[] = {
     {"logformat", FuzzLogFormat},
     {"advinterpreter", FuzzAdvInterpreter},
     {"portrait", FuzzPortrait},
+    {"flydata", FuzzFlyData},
 };
 
 } // namespace

@@ -39,3 +39,4 @@ int FuzzShiftJis(const std::uint8_t* data, std::size_t size);
 int FuzzLogFormat(const std::uint8_t* data, std::size_t size);
 int FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size);
 int FuzzPortrait(const std::uint8_t* data, std::size_t size);
+int FuzzFlyData(const std::uint8_t* data, std::size_t size);

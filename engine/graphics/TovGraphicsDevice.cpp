@@ -245,6 +245,14 @@ int TovGraphicsDevice::ChangeToWindowed(bool force) {
     return ChangeScreenMode(2, force);
 }
 
+void TovGraphicsDevice::SetBlendMode(BlendMode mode) {
+    if (!mDevice)
+        return;
+    const std::uint32_t dest = mode == BlendMode::kAdditive ? gfx::blend::One : gfx::blend::InvSrcAlpha;
+    mDevice->SetRenderState(gfx::RenderState::SrcBlend, gfx::blend::SrcAlpha);
+    mDevice->SetRenderState(gfx::RenderState::DestBlend, dest);
+}
+
 void TovGraphicsDevice::SetTexture(const TovTextuer* texture, unsigned stage) {
     if (!mDevice)
         return;

@@ -39,6 +39,10 @@ public:
 
     void SetTexture(const TovTextuer* texture, unsigned stage);
     void SetDefaultRenderStates();
+    // Source-alpha blending onto the target: kNormal mixes (1 - alpha) of what is there, kAdditive adds.
+    enum class BlendMode { kNormal, kAdditive };
+    // Nothing without a device.
+    void SetBlendMode(BlendMode mode);
     void SetupMatrices();
     void UpdateCameraMatrices();
     void ApplyScreenTransforms();

@@ -3,6 +3,7 @@
 #include "game/minigames/batting/BattingScene.h"
 #include "game/minigames/climb/ClimbScene.h"
 #include "game/minigames/daruma/DarumaScene.h"
+#include "game/minigames/fly/SceneFlyHit.h"
 #include "game/minigames/library/LibScene.h"
 #include "game/minigames/maze/MazeScene.h"
 #include "game/minigames/pitching/PitchingScene.h"
@@ -18,4 +19,5 @@ void RegisterMinigameScenes(SceneFactoryTable& table) {
     table.Register<PitchingScene>(SceneId::kPitching);
     table.Register<LibScene>(SceneId::kLibrary);
     table.Register<UsaScene>(SceneId::kUsa);
+    table.Register<SceneFlyHit>(SceneId::kFlyHit);
 }

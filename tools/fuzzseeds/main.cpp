@@ -89,7 +89,7 @@ std::string Extension(const std::string& name) {
 }
 
 // The harnesses fed by archive entries of one extension; a sprite table is a text file "cs...t.txt", a
-// portrait definition "fc...a.txt".
+// portrait definition "fc...a.txt", a fly spawn file "flyNN.txt".
 std::vector<std::string> HarnessesFor(const std::string& name) {
     const std::string ext = Extension(name);
     if (ext == "txt") {
@@ -97,6 +97,8 @@ std::vector<std::string> HarnessesFor(const std::string& name) {
             return {"spritetable", "datafile"};
         if (name.rfind("fc", 0) == 0)
             return {"portrait", "datafile"};
+        if (name.rfind("fly", 0) == 0)
+            return {"flydata", "datafile"};
         return {"datafile"};
     }
     static const std::map<std::string, std::string> kByExtension = {

@@ -16,6 +16,7 @@
 #include "engine/sprite/TovSpriteTable.h"
 #include "game/adventure/AdvPortraitReader.h"
 #include "game/menus/ResultCardPanel.h"
+#include "game/minigames/fly/FlyData.h"
 #include "game/realtime/DateClockHud.h"
 #include "game/realtime/TimeWaitFigureTable.h"
 #include "game/shell/EventCgTable.h"
@@ -219,6 +220,11 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             ASSERT_EQ(portrait.lips.size(), 1u);
             EXPECT_TRUE(Exists(portrait.eyes[0].file));
             EXPECT_TRUE(Exists(portrait.lips[0].file));
+        } else if (m.name.starts_with("fly") && ext == "txt") {
+            FlyData flies;
+            EXPECT_EQ(flies.Load(m.name.c_str()), FlyData::kOk);
+            EXPECT_GT(flies.GetRecordCount(), 0);
+            EXPECT_LE(flies.GetRecords().back().time, flies.GetLength() * 60) << "every fly comes in time";
         } else if (m.name == "game_config.txt") {
             GameConfig config;
             EXPECT_EQ(config.LoadGameConfig(m.name.c_str()), GameConfig::kOk);

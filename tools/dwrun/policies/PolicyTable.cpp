@@ -2,6 +2,7 @@
 #include "tools/dwrun/policies/BattingWindowPolicy.h"
 #include "tools/dwrun/policies/ClimbDodgePolicy.h"
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
+#include "tools/dwrun/policies/FlySwatPolicy.h"
 #include "tools/dwrun/policies/GaugePolicies.h"
 #include "tools/dwrun/policies/LibraryPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
@@ -27,6 +28,7 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"library-wrong", [] { return std::make_unique<LibraryPolicy>(true); }},
         {"rabbit", [] { return std::make_unique<RabbitPolicy>(false); }},
         {"rabbit-decoy", [] { return std::make_unique<RabbitPolicy>(true); }},
+        {"swat", [] { return std::make_unique<FlySwatPolicy>(); }},
     };
     return table;
 }
