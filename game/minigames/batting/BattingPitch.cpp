@@ -41,6 +41,13 @@ void Shake(BattingBall& ball) {
 void Blink(BattingBall& ball) {
     ball.SetDrawer(std::make_shared<BlinkDrawer>());
 }
+// One coin decides between the two drawers (blink on the first side).
+void BlinkOrShake(BattingBall& ball) {
+    if (CoinFirst())
+        Blink(ball);
+    else
+        Shake(ball);
+}
 
 } // namespace
 
@@ -116,10 +123,7 @@ void BuildHardPitch(BattingBall& ball, int index) {
             break;
         }
         ZigZag(ball);
-        if (CoinFirst())
-            Blink(ball);
-        else
-            Shake(ball);
+        BlinkOrShake(ball);
         break;
     }
 }
@@ -157,10 +161,7 @@ void BuildNormalPitch(BattingBall& ball, int index) {
     default:
         JumpBack(ball);
         ZigZag(ball);
-        if (CoinFirst())
-            Blink(ball);
-        else
-            Shake(ball);
+        BlinkOrShake(ball);
         break;
     }
 }
