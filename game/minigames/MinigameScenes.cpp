@@ -6,6 +6,7 @@
 #include "game/minigames/fly/SceneFlyHit.h"
 #include "game/minigames/library/LibScene.h"
 #include "game/minigames/maze/MazeScene.h"
+#include "game/minigames/musi/MusiScene.h"
 #include "game/minigames/pitching/PitchingScene.h"
 #include "game/minigames/usa/UsaScene.h"
 #include "game/shell/SceneFactoryTable.h"
@@ -20,4 +21,5 @@ void RegisterMinigameScenes(SceneFactoryTable& table) {
     table.Register<LibScene>(SceneId::kLibrary);
     table.Register<UsaScene>(SceneId::kUsa);
     table.Register<SceneFlyHit>(SceneId::kFlyHit);
+    table.Register<MusiScene>(SceneId::kMusi);
 }

@@ -6,6 +6,7 @@
 #include "tools/dwrun/policies/GaugePolicies.h"
 #include "tools/dwrun/policies/LibraryPolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/dwrun/policies/MusiCatchPolicy.h"
 #include "tools/dwrun/policies/RabbitPolicy.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
         {"rabbit", [] { return std::make_unique<RabbitPolicy>(false); }},
         {"rabbit-decoy", [] { return std::make_unique<RabbitPolicy>(true); }},
         {"swat", [] { return std::make_unique<FlySwatPolicy>(); }},
+        {"musi-catch", [] { return std::make_unique<MusiCatchPolicy>(); }},
     };
     return table;
 }

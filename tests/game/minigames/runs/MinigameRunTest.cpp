@@ -1,7 +1,8 @@
-// The three games played headless through the real game root, as `dwrun --scene N --policy NAME` plays
-// them (seed 1, the sample data): each run ends by itself with the result its policy earns, the same seed
-// gives the same checksum, and the OpenGL picture of play shows the field with the help picture gone. A run
-// costs about a second in the plain build and several in the sanitizer build, which plays only the shortest.
+// The maze, climb, daruma and bug games played headless through the real game root, as `dwrun --scene N
+// --policy NAME` plays them (seed 1, the sample data): each run ends by itself with the result its policy
+// earns, the same seed gives the same checksum, and the OpenGL pictures of play show the field with the help
+// picture gone. A run costs about a second in the plain build and several in the sanitizer build, which plays
+// only the shortest.
 #include "tests/game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
@@ -43,6 +44,9 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// A pass of the bug game with the first bugs in the air (OpenGL passes are slow offscreen: kept short).
+constexpr int kMusiShotFrame = 300;
+
 // Plays one run; with shot frames (OpenGL) keeps the picture after each and stops after the last.
 Outcome Play(const SceneRun& run, const std::vector<int>& shotFrames = {}) {
     HeadlessFolder folder;
@@ -72,6 +76,22 @@ Outcome Play(const SceneRun& run, const std::vector<int>& shotFrames = {}) {
     out.result = runner.GetRoot().GetParameters().GetIntOrDefault(run.resultKey, -1);
     out.checksum = runner.Checksum();
     return out;
+}
+
+// The picture of play for a person to look at: <build>/test-output/NAME.
+void SaveForViewing(const std::vector<std::uint32_t>& shot, const char* name) {
+    const std::filesystem::path folder = std::filesystem::path(DW_BINARY_DIR) / "test-output";
+    std::filesystem::create_directories(folder);
+    std::vector<unsigned char> bgra;
+    for (const std::uint32_t pixel : shot)
+        for (int b = 0; b < 4; ++b)
+            bgra.push_back(static_cast<unsigned char>(pixel >> (8 * b)));
+    std::string error;
+    EXPECT_TRUE(WritePngBgra((folder / name).string(), 640, 480, bgra.data(), error)) << error;
+}
+
+std::uint32_t At(const std::vector<std::uint32_t>& shot, int x, int y) {
+    return shot[std::size_t(y) * 640 + std::size_t(x)] & 0xFFFFFFu;
 }
 
 class MinigameRunTest : public ::testing::Test {
@@ -109,6 +129,8 @@ const SceneRun kRuns[] = {
     {"daruma, following", SceneId::kDaruma, {}, "daruma-follow", kDarumaResult.text, 1, 1140},
     {"daruma, always walking", SceneId::kDaruma, {}, "hold-left", kDarumaResult.text, 2, 700},
     {"daruma, idle", SceneId::kDaruma, {}, "idle", kDarumaResult.text, 0, 630},
+    {"bugs, EASY, catching", SceneId::kMusi, {{"MusiScene::GameLevel", "2"}}, "musi-catch", kMusiResult.text, 1, 1910},
+    {"bugs, EASY, idle", SceneId::kMusi, {{"MusiScene::GameLevel", "2"}}, "idle", kMusiResult.text, 0, 2500},
 };
 
 class MinigamePolicyRun : public MinigameRunTest, public ::testing::WithParamInterface<int> {};
@@ -148,26 +170,31 @@ TEST_F(MinigameRunTest, PicturesOfPlay) {
     ASSERT_EQ(out.shots[1].size(), 640u * 480u);
     const std::vector<std::uint32_t>& help = out.shots[0];
     const std::vector<std::uint32_t>& play = out.shots[1];
-    // The picture of play for a person to look at: <build>/test-output/maze-play.png.
-    const std::filesystem::path folder = std::filesystem::path(DW_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(folder);
-    std::vector<unsigned char> bgra;
-    for (const std::uint32_t pixel : play)
-        for (int b = 0; b < 4; ++b)
-            bgra.push_back(static_cast<unsigned char>(pixel >> (8 * b)));
-    std::string error;
-    EXPECT_TRUE(WritePngBgra((folder / "maze-play.png").string(), 640, 480, bgra.data(), error)) << error;
-    const auto at = [](const std::vector<std::uint32_t>& shot, int x, int y) {
-        return shot[std::size_t(y) * 640 + std::size_t(x)] & 0xFFFFFFu;
-    };
-    EXPECT_NE(at(help, 20, 20), 0u) << "the help picture covers the screen before the first click";
-    EXPECT_EQ(at(play, 20, 20), 0u) << "the help picture is gone in play (the maze's corner is empty)";
+    SaveForViewing(play, "maze-play.png");
+    EXPECT_NE(At(help, 20, 20), 0u) << "the help picture covers the screen before the first click";
+    EXPECT_EQ(At(play, 20, 20), 0u) << "the help picture is gone in play (the maze's corner is empty)";
     // The figure's body is drawn just above the point it stands on (the screen's centre).
     bool figure = false;
     for (int y = 200; y < 240 && !figure; ++y)
         for (int x = 310; x < 330 && !figure; ++x)
-            figure = at(play, x, y) != at(play, 300, 250);
+            figure = At(play, x, y) != At(play, 300, 250);
     EXPECT_TRUE(figure) << "the hero is drawn at the centre";
+}
+
+TEST_F(MinigameRunTest, PictureOfTheBugGame) {
+    // The catching run with the first bugs in the air: the scenery, the catcher, the count and the marker.
+    const SceneRun& run = kRuns[7];
+    ASSERT_EQ(run.scene, SceneId::kMusi);
+    if (kSanitized)
+        GTEST_SKIP() << "drawn in the plain build";
+    const Outcome out = Play(run, {3, kMusiShotFrame});
+    ASSERT_EQ(out.shots.size(), 2u);
+    ASSERT_EQ(out.shots[1].size(), 640u * 480u) << "needs the OpenGL backend";
+    const std::vector<std::uint32_t>& help = out.shots[0];
+    const std::vector<std::uint32_t>& play = out.shots[1];
+    SaveForViewing(play, "musi-play.png");
+    EXPECT_NE(At(help, 20, 300), At(play, 20, 300)) << "the help picture is gone in play";
+    EXPECT_NE(At(play, 320, 100), At(play, 320, 460)) << "sky above, grass below";
 }
 
 } // namespace
