@@ -1,1 +1,1 @@
-set(DW_TEST_EXTRA_LIBS dw_dwrun_policies)
+set(DW_TEST_EXTRA_LIBS dw_dwrun_policies dw_toolslib)
