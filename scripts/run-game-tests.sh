@@ -3,15 +3,16 @@
 # the title (Release build, no pacing), then checks that
 #   - every whole game ends on the title after an ending's script,
 #   - the first seed played twice gives the same checksum,
-#   - the first seed with --reseed-daily played whole, and played up to day index 11 then loaded from slot 1
-#     in a fresh process and played on, end with the same saved state ("state" line),
+#   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
+#     then loaded in a fresh process and played on, end with the same saved state ("state" line),
 #   - the seeds together visit every scene id 0, 1, 2, 4-23;
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
 # build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "1 2 3"); DW_GAME_FRAMES the
-# frame limit of one run; DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
+# frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (540); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
+# DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,7 +22,11 @@ build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
 read -r -a seeds <<<"${DW_GAME_SEEDS:-1 2 3}"
-frames=${DW_GAME_FRAMES:-50000000}
+frames=${DW_GAME_FRAMES:-3000000}
+# No run may hold CI up: a run still going after this many seconds is stopped and fails.
+limit=${DW_GAME_TIMEOUT:-540}
+asan_days=${DW_GAME_ASAN_DAYS:-5}
+tsan_days=${DW_GAME_TSAN_DAYS:-3}
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 asan_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -96,7 +101,7 @@ play() {
     shift
     local t rc=0
     t=$(date +%s)
-    env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
+    timeout "$limit" env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
     echo "$rc" >"$work/$name.rc"
     seconds_since "$t" >"$work/$name.time"
 }
@@ -108,25 +113,26 @@ whole() { # NAME SEED [FLAGS...]
     new_folder "$name"
     play "$name" "$name" -- "$dwrun" --seed "$seed" --autoplay "$seed" "$@"
 }
-# The save at the end of day index 10, then a fresh process that loads it: one job, the second needs the first.
+# The save at the end of day 10 (the run stops once day index 10 has started), then a fresh process that loads
+# it: one job, the second needs the first.
 save_then_load() {
     new_folder saveload
-    play until-11 saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --until-day 11
+    play saved saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --until-day 10
     play loaded saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --autoplay-load 1
 }
 asan_run() {
     new_folder asan
-    play asan asan "${asan_env[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" --until-day 5
+    play asan asan "${asan_env[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" --until-day "$asan_days"
 }
 tsan_run() {
     new_folder tsan
     play tsan tsan "${tsan_env[@]}" -- "$tsan/bin/dwrun" --seed "$first" --autoplay "$first" --worker-thread \
-        --until-day 3
+        --until-day "$tsan_days"
 }
 
-# The longest jobs first, at most one per core.
-tasks=(save_then_load "whole seed-$first $first --reseed-daily" "whole again-$first $first --reseed-daily"
-    asan_run tsan_run)
+# The longest jobs first (the sanitizer runs are some 30 times slower per frame), at most one per core.
+tasks=(tsan_run asan_run save_then_load "whole seed-$first $first --reseed-daily"
+    "whole again-$first $first --reseed-daily")
 for s in "${seeds[@]:1}"; do
     tasks+=("whole seed-$s $s")
 done
@@ -148,7 +154,7 @@ check_run() { # NAME: ran to its end (exit 0) without a sanitizer report
     local rc
     rc=$(cat "$work/$1.rc")
     if [ "$rc" != 0 ]; then
-        problems+=("$1: dwrun exited with $rc (1: the frame limit came first; see $work/$1.err)")
+        problems+=("$1: dwrun exited with $rc (1: frame limit, 124: stopped after $limit s); see $work/$1.err")
     fi
     if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|WARNING: ThreadSanitizer' "$work/$1.err"; then
         problems+=("$1: sanitizer report in $work/$1.err")
@@ -165,7 +171,7 @@ check_ending() { # NAME: an ending's script, then the title
 }
 
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
-for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") until-11 loaded asan tsan; do
+for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") saved loaded asan tsan; do
     [ -f "$work/$name.rc" ] || {
         problems+=("$name: did not run")
         continue
@@ -192,10 +198,10 @@ b=$(line "again-$first" checksum)
 a=$(line "seed-$first" state)
 b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
-    problems+=("seed $first whole vs saved at day index 11 and loaded: state ${a:-missing} vs ${b:-missing}")
+    problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
 visited=$(for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do line "$name" visited; done |
-    tr ' ' '\n' | cut -d: -f1 | grep -E '^[0-9]+$' | sort -un | tr '\n' ' ')
+    tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds together: $visited"
 missing=()
 for id in 0 1 2 $(seq 4 23); do

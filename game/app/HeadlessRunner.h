@@ -3,8 +3,9 @@
 // OpenGL offscreen), the pumped mixer, a clock that moves exactly as the frame timer waits (1/60 s per
 // frame), music stepped on the main thread, time progress run inline (or on the game's own worker, which
 // the runner lets finish before the next frame), a fixed seed and a fixed local time. Input is queued per
-// frame; message boxes take queued answers. The same data, seed and input give the same run, frame for frame. The core of `dwrun` and of in-process game tests. Main thread only;
-// one runner at a time (it installs the process-wide devices and input).
+// frame; message boxes take queued answers. The same data, seed and input give the same run, frame for frame.
+// The core of `dwrun` and of in-process game tests. Main thread only; one runner at a time (it installs the
+// process-wide devices and input).
 
 #include "game/app/HeadlessScript.h"
 #include "platform/os/EventSource.h"
@@ -42,7 +43,8 @@ struct HeadlessOptions {
     bool reseedDaily = false;
     // Time progress on the game's own worker thread, as the program runs it, instead of inline.
     bool workerThread = false;
-    // RunScript and RunUntil stop after the frame in which this day index (or a later one) started; -1: never.
+    // RunScript and RunUntil stop after the frame in which this day index (or a later one) started (RunScript:
+    // kDone; kFrameLimit when the limit came first); -1: never.
     int untilDay = -1;
 };
 
