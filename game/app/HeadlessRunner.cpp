@@ -6,11 +6,13 @@
 #include "engine/log/TovLog.h"
 #include "engine/sound/TovSoundDevice.h"
 #include "engine/task/TovTaskManager.h"
+#include "engine/util/TovRandom.h"
 #include "game/app/SceneTable.h"
 #include "game/shell/FrameClock.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/GameRoot.h"
 #include "game/world/MapObjectRegistry.h"
+#include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
 #include "platform/audio/Device.h"
 #include "platform/gfx/Adapter.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 // Moves only when the frame timer waits, so every frame lasts exactly as long as the schedule says.
 class HeadlessFrameClock final : public FrameClock {
@@ -97,6 +100,16 @@ void FnvInt(std::uint64_t& hash, std::int32_t value) {
     const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
                                     static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
     Fnv(hash, bytes, sizeof(bytes));
+}
+
+// What a save keeps: the state block image, then the registry's file image.
+void FnvSavedGame(std::uint64_t& hash, GameState& state) {
+    const std::vector<std::uint8_t> block = state.GetStateBlock().WriteImage();
+    Fnv(hash, block.data(), block.size());
+    if (const MapObjectRegistry* registry = state.GetRegistry()) {
+        const std::vector<unsigned char> image = registry->Serialize();
+        Fnv(hash, image.data(), image.size());
+    }
 }
 
 std::string Escaped(const std::string& text) {
@@ -197,7 +210,7 @@ bool HeadlessRunner::Start() {
     GameRootOptions rootOptions;
     rootOptions.clock = mClock.get();
     rootOptions.bgmThreading = BgmPlayer::Threading::kStepped;
-    rootOptions.timeProgressInline = true;
+    rootOptions.timeProgressInline = !mOptions.workerThread;
     rootOptions.seed = mOptions.seed;
     rootOptions.writeSystemInfo = false;
     mApp = std::make_unique<GameApp>(FillSceneTable, rootOptions);
@@ -216,7 +229,26 @@ bool HeadlessRunner::Start() {
         mRootFailed = true;
         return false;
     }
+    GetRoot().GetGameState().SetDayStartListener([this](int dayIndex) { OnDayStart(dayIndex); });
     return true;
+}
+
+std::uint64_t HeadlessRunner::DaySeed(int dayIndex) const {
+    // SplitMix64's finaliser: neighbouring days and seeds get unrelated generators.
+    std::uint64_t z = (std::uint64_t(mOptions.seed) << 32 | std::uint32_t(dayIndex)) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// Inside StartDay, before the day's placement and objects draw: everything the day does with the generator
+// then follows from (seed, day) alone, whatever came before it.
+void HeadlessRunner::OnDayStart(int dayIndex) {
+    if (mOptions.reseedDaily) {
+        const std::uint64_t seed = DaySeed(dayIndex);
+        TovRandom::Seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+    }
+    mDayStarted = true;
 }
 
 GameRoot& HeadlessRunner::GetRoot() const { return *mApp->GetRoot(); }
@@ -271,6 +303,7 @@ void HeadlessRunner::AnswerNextBox(bool yes) { mAnswers.push_back(yes); }
 void HeadlessRunner::RunFrame() {
     if (!mApp || mRootFailed || mQuit)
         return;
+    WaitForTimeProgress();
     if (!mApp->PumpMessages()) {
         mQuit = true;
         // A normal end, as the program's: the record keeps what the run chose in the settings.
@@ -294,6 +327,39 @@ void HeadlessRunner::RunFrame() {
     for (InputEvent& up : mPendingUps)
         mEvents->Push(std::move(up));
     mPendingUps.clear();
+    AfterFrame();
+}
+
+// The program's time-progress scene looks at the worker once a frame and goes on once it has finished. The
+// runner lets the worker finish before every frame, a schedule the program meets on a fast machine, so that
+// the run does not depend on how fast the worker is.
+void HeadlessRunner::WaitForTimeProgress() {
+    if (!mOptions.workerThread)
+        return;
+    GameState& state = GetRoot().GetGameState();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::minutes(10);
+    while (state.IsTimeProgressRunning()) {
+        if (Clock::now() > giveUp) {
+            // Only a worker told to stop without being joined ends below 100; the game then sees it running.
+            TovLog::Write("HeadlessRunner: the time-progress worker has not finished in 10 minutes; not waiting");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+void HeadlessRunner::AfterFrame() {
+    if (mDayStarted) {
+        mDayStarted = false;
+        const int day = GetRoot().GetGameState().GetStateBlock().GetDayIndex();
+        if (mDayStartHook)
+            mDayStartHook(day);
+        if (mOptions.untilDay >= 0 && day >= mOptions.untilDay)
+            mStopRequested = true;
+    }
+    if (!mFirstTitleTime && GetMainSceneId() == SceneId::kTitle)
+        mFirstTitleTime = std::chrono::steady_clock::now();
 }
 
 // The mixer is pumped every frame, kept or not, so that sounds end on time and a scene waiting for one
@@ -315,7 +381,7 @@ void HeadlessRunner::RenderAudio() {
 
 int HeadlessRunner::RunUntil(int maxFrames, const std::function<bool()>& done) {
     int run = 0;
-    while (run < maxFrames && !mQuit && !mRootFailed) {
+    while (run < maxFrames && !mQuit && !mRootFailed && !mStopRequested) {
         RunFrame();
         ++run;
         if (done && done())
@@ -384,7 +450,7 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
         return false;
     };
     std::size_t next = 0;
-    while (mFrame < frameLimit && !mQuit) {
+    while (mFrame < frameLimit && !mQuit && !mStopRequested) {
         std::vector<const HeadlessEvent*> shots;
         for (; next < script.events.size() && script.events[next].frame <= mFrame; ++next) {
             const HeadlessEvent& event = script.events[next];
@@ -405,9 +471,9 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
         if (satisfied())
             return kDone;
     }
-    if (mQuit)
+    if (mQuit || mStopRequested)
         return kDone;
-    return script.until.kind == HeadlessUntil::Kind::kNone ? kDone : kFrameLimit;
+    return script.until.kind == HeadlessUntil::Kind::kNone && mOptions.untilDay < 0 ? kDone : kFrameLimit;
 }
 
 std::vector<std::uint32_t> HeadlessRunner::Capture(unsigned& width, unsigned& height) const {
@@ -430,12 +496,7 @@ std::uint64_t HeadlessRunner::Checksum() const {
     GameState& state = root.GetGameState();
     FnvInt(hash, GetMainSceneId());
     FnvInt(hash, state.GetClock().GetFrame());
-    const std::vector<std::uint8_t> block = state.GetStateBlock().WriteImage();
-    Fnv(hash, block.data(), block.size());
-    if (const MapObjectRegistry* registry = state.GetRegistry()) {
-        const std::vector<unsigned char> image = registry->Serialize();
-        Fnv(hash, image.data(), image.size());
-    }
+    FnvSavedGame(hash, state);
     for (const auto& [key, value] : root.GetParameters().GetAll()) {
         const std::string line = key + "=" + value + "\n";
         Fnv(hash, line.data(), line.size());
@@ -443,10 +504,19 @@ std::uint64_t HeadlessRunner::Checksum() const {
     return hash;
 }
 
+std::uint64_t HeadlessRunner::StateChecksum() const {
+    std::uint64_t hash = kFnvOffset;
+    if (!mApp || mApp->GetRoot() == nullptr)
+        return hash;
+    FnvSavedGame(hash, GetRoot().GetGameState());
+    return hash;
+}
+
 std::string HeadlessRunner::Report() const {
-    char head[96];
-    std::snprintf(head, sizeof(head), "frames %d\nscene %d\nchecksum %016llx\n", mFrame, GetMainSceneId(),
-                  static_cast<unsigned long long>(Checksum()));
+    char head[128];
+    std::snprintf(head, sizeof(head), "frames %d\nscene %d\nchecksum %016llx\nstate %016llx\n", mFrame,
+                  GetMainSceneId(), static_cast<unsigned long long>(Checksum()),
+                  static_cast<unsigned long long>(StateChecksum()));
     std::string out = head;
     if (mApp && mApp->GetRoot() != nullptr) {
         for (const auto& [key, value] : GetRoot().GetParameters().GetAll())

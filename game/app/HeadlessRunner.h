@@ -1,18 +1,21 @@
 #pragma once
 // HeadlessRunner: the real game root run frame by frame without a person: the null graphics backend (or
 // OpenGL offscreen), the pumped mixer, a clock that moves exactly as the frame timer waits (1/60 s per
-// frame), music stepped on the main thread, time progress run inline, a fixed seed and a fixed local
-// time. Input is queued per frame; message boxes take queued answers. The same data, seed and input give
-// the same run, frame for frame. The core of `dwrun` and of in-process game tests. Main thread only;
-// one runner at a time (it installs the process-wide devices and input).
+// frame), music stepped on the main thread, time progress run inline (or on the game's own worker, which
+// the runner lets finish before the next frame), a fixed seed and a fixed local time. Input is queued per
+// frame; message boxes take queued answers. The same data, seed and input give the same run, frame for frame.
+// The core of `dwrun` and of in-process game tests. Main thread only; one runner at a time (it installs the
+// process-wide devices and input).
 
 #include "game/app/HeadlessScript.h"
 #include "platform/os/EventSource.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,14 @@ struct HeadlessOptions {
     // A settings record's file image to start with (a fixture with unlocks); empty: the defaults. Either
     // way the game runs in a window.
     std::vector<std::uint8_t> settingsImage;
+    // Re-seed the game's generator from (seed, day index) at every day start, so that a game loaded at the
+    // start of a day plays on exactly as the game that saved it.
+    bool reseedDaily = false;
+    // Time progress on the game's own worker thread, as the program runs it, instead of inline.
+    bool workerThread = false;
+    // RunScript and RunUntil stop after the frame in which this day index (or a later one) started (RunScript:
+    // kDone; kFrameLimit when the limit came first); -1: never.
+    int untilDay = -1;
 };
 
 class HeadlessRunner {
@@ -63,6 +74,9 @@ public:
     [[nodiscard]] bool StartScene(int id, const std::vector<std::pair<std::string, std::string>>& sets);
     // Called before every frame RunScript runs, after that frame's script events (a play policy's mouse).
     void SetFrameHook(std::function<void(int frame)> hook) { mFrameHook = std::move(hook); }
+    // Called once at the end of the frame in which a new game day started (a new game, a load or the next
+    // day), after the runner's own re-seed when reseedDaily; dayIndex is the game state's.
+    void SetDayStartHook(std::function<void(int dayIndex)> hook) { mDayStartHook = std::move(hook); }
 
     // --- Input for the next frame ---------------------------------------------------------------------
     void Move(int x, int y);
@@ -99,7 +113,14 @@ public:
     // 64-bit FNV-1a over the main scene id, the clock frame, the state block image, the registry file image
     // and the store lines in key order.
     std::uint64_t Checksum() const;
-    // "frames N", "scene ID", "checksum H", then the store as key=value (non-ASCII bytes as \xNN).
+    // 64-bit FNV-1a over the state block image and the registry file image only: what a save keeps, without
+    // the store or the mails, so that a loaded game compares with the one that saved it.
+    std::uint64_t StateChecksum() const;
+    // The generator's seed for day dayIndex under reseedDaily: a mix of the run's seed and the day index.
+    std::uint64_t DaySeed(int dayIndex) const;
+    // The wall time at the end of the first frame whose main scene was the title; none before.
+    std::optional<std::chrono::steady_clock::time_point> GetFirstTitleTime() const { return mFirstTitleTime; }
+    // "frames N", "scene ID", "checksum H", "state H", then the store as key=value (non-ASCII bytes as \xNN).
     std::string Report() const;
     // The message boxes shown so far as "caption: text" (Shift-JIS as it stands).
     const std::vector<std::string>& GetMessageBoxes() const { return mBoxes; }
@@ -109,6 +130,10 @@ public:
 private:
     void ApplyScriptEvent(const HeadlessEvent& event);
     void RenderAudio();
+    void OnDayStart(int dayIndex);
+    void WaitForTimeProgress();
+    // After a frame: the day-start hook, the day limit and the first title frame.
+    void AfterFrame();
 
     HeadlessOptions mOptions;
     std::string mPreviousFolder;
@@ -123,6 +148,10 @@ private:
     std::vector<std::int16_t> mAudio;
     ShotHandler mShotHandler;
     std::function<void(int frame)> mFrameHook;
+    std::function<void(int dayIndex)> mDayStartHook;
+    std::optional<std::chrono::steady_clock::time_point> mFirstTitleTime;
+    bool mDayStarted = false;
+    bool mStopRequested = false;
     int mFrame = 0;
     bool mStarted = false;
     bool mQuit = false;

@@ -222,6 +222,9 @@ void GameState::StartDay(int dayIndex) {
     }
     mMailsTaken = 0;
     mState.SetDayIndex(dayIndex);
+    if (mDayStartListener) {
+        mDayStartListener(dayIndex);
+    }
     mClock.Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
 
     mPlaceChanges.clear();

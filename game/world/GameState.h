@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ public:
     // --- The day -------------------------------------------------------------------------------------
     void StartDay(int dayIndex);
     int GetDayNumber() const { return mState.GetDayIndex() + 1; }
+    // Called by StartDay once the new day index is set and before the day's placement and objects draw a
+    // random number, on the thread that starts the day (a headless run re-seeds its generator here).
+    void SetDayStartListener(std::function<void(int dayIndex)> listener) { mDayStartListener = std::move(listener); }
     // True while StartDay runs the objects' BeginDay: their direct place writes are filed afterwards.
     bool IsStartingDay() const { return mStartingDay; }
 
@@ -228,6 +232,7 @@ private:
     smart_ptr<StoryRules> mRules;
     bool mTimeProgressInline = false;
     smart_ptr<StoryRoutines> mRoutines;
+    std::function<void(int dayIndex)> mDayStartListener;
 };
 
 // The time-progress worker's body (user data: the GameState).

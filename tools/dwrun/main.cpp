@@ -5,7 +5,11 @@
 // --scene N starts scene N as the main scene (its keys as the router writes them, then the --set values)
 // and runs until it finishes; --policy plays it (tools/dwrun/policies), after the script's input.
 //         [--adv N]   (starts a new game and plays "advNNNN.scr" at once instead of the logo)
-// Output: "frames N", "scene ID", "checksum H", then the parameter store as key=value.
+//         [--reseed-daily] [--worker-thread] [--until-day N]
+// --reseed-daily re-seeds the game's generator from (seed, day index) at every day start; --worker-thread runs
+// time progress on the game's own worker thread; --until-day N stops once day index N has started.
+// Output: "frames N", "scene ID", "checksum H", "state H" (saved state and map objects only), the parameter
+// store as key=value, then "startup-ms X" (to the first title frame, or "none") and "peak-rss-kb N".
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
 
 #include "engine/os/TovProgramFolder.h"
@@ -19,6 +23,7 @@
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/SoundWriter.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,7 +52,8 @@ struct Arguments {
 void Usage() {
     std::fprintf(stderr, "usage: dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] "
                          "[--audio-out FILE.wav] [--gl] [--settings FILE] [--adv N]\n"
-                         "       [--scene N [--set KEY=VALUE]... [--policy NAME]]\n");
+                         "       [--scene N [--set KEY=VALUE]... [--policy NAME]]\n"
+                         "       [--reseed-daily] [--worker-thread] [--until-day N]\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -56,8 +62,27 @@ bool ParseNumber(const char* text, long long low, long long high, long long& out
     return end != text && *end == '\0' && out >= low && out <= high;
 }
 
+// The whole-game run's flags; true when argv[i] (and its value) was one.
+bool ParseRunFlag(int argc, char** argv, int& i, HeadlessOptions& runner) {
+    const std::string arg = argv[i];
+    long long n = 0;
+    if (arg == "--reseed-daily") {
+        runner.reseedDaily = true;
+    } else if (arg == "--worker-thread") {
+        runner.workerThread = true;
+    } else if (arg == "--until-day" && i + 1 < argc && ParseNumber(argv[i + 1], 0, 100000, n)) {
+        runner.untilDay = static_cast<int>(n);
+        ++i;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool ParseArguments(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
+        if (ParseRunFlag(argc, argv, i, args.runner))
+            continue;
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         long long n = 0;
@@ -122,9 +147,34 @@ void WriteShot(const std::string& file, const std::vector<std::uint32_t>& argb, 
         std::fprintf(stderr, "dwrun: %s: %s\n", file.c_str(), error.c_str());
 }
 
+// "startup-ms X" from the process start to the first title frame ("none" when the title never came), then
+// "peak-rss-kb N", the peak resident memory (VmHWM) so far.
+void PrintRunFigures(const HeadlessRunner& runner, std::chrono::steady_clock::time_point processStart) {
+    if (const auto title = runner.GetFirstTitleTime()) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*title - processStart).count();
+        std::printf("startup-ms %lld\n", static_cast<long long>(ms));
+    } else {
+        std::printf("startup-ms none\n");
+    }
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    long long peak = -1;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            peak = std::strtoll(line.c_str() + 6, nullptr, 10);
+            break;
+        }
+    }
+    if (peak >= 0)
+        std::printf("peak-rss-kb %lld\n", peak);
+    else
+        std::printf("peak-rss-kb none\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     if (argc == 2 && std::string(argv[1]) == "--help") {
         Usage();
         return 0;
@@ -201,6 +251,7 @@ int main(int argc, char** argv) {
     }
     const int outcome = runner.RunScript(script, args.frames);
     std::fputs(runner.Report().c_str(), stdout);
+    PrintRunFigures(runner, processStart);
     if (!audioOut.empty() &&
         !WriteBytesToFile(audioOut, BuildPcmWave(HeadlessRunner::kAudioChannels, HeadlessRunner::kAudioRate, 16,
                                                  Pcm16Bytes(runner.GetAudio()))))

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Whole games, headless: the autoplayer plays seeds from the logo through every day to an ending and back to
+# the title (Release build, no pacing), then checks that
+#   - every whole game ends on the title after an ending's script,
+#   - the first seed played twice gives the same checksum,
+#   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
+#     then loaded in a fresh process and played on, end with the same saved state ("state" line),
+#   - the seeds together visit every scene id 0, 1, 2, 4-23;
+# then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
+# with time progress on its worker thread. Runs go side by side, one per core.
+#   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
+# DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "1 2 3"); DW_GAME_FRAMES the
+# frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (540); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
+# DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
+build=$(absolute "${1:-build}")
+asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
+tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
+read -r -a seeds <<<"${DW_GAME_SEEDS:-1 2 3}"
+frames=${DW_GAME_FRAMES:-3000000}
+# No run may hold CI up: a run still going after this many seconds is stopped and fails.
+limit=${DW_GAME_TIMEOUT:-540}
+asan_days=${DW_GAME_ASAN_DAYS:-5}
+tsan_days=${DW_GAME_TSAN_DAYS:-3}
+jobs=$(nproc)
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+asan_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    "LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+tsan_env=(TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1)
+
+fail() {
+    echo "run-game-tests: FAILED: $*" >&2
+    exit 1
+}
+seconds_since() { echo "$(($(date +%s) - $1))"; }
+script_start=$(date +%s)
+
+# --- Builds ------------------------------------------------------------------------------------------------
+if [ "${DW_GAME_NO_BUILD:-0}" != 1 ]; then
+    bash scripts/install-deps.sh
+    t=$(date +%s)
+    [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" -j "$jobs" --target dwrun sample-data
+    echo "run-game-tests: Release build $(seconds_since "$t") s"
+fi
+dwrun=$build/bin/dwrun
+data=$build/dist
+[ -x "$dwrun" ] || fail "$dwrun is not built"
+[ -f "$data/std.dat" ] || fail "no sample data in $data (the sample-data target)"
+# The autoplayer comes with its own flag; without it there is no whole game to play.
+if ! "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
+    fail "$dwrun has no --autoplay flag: this dwrun cannot play a whole game by itself"
+fi
+
+if [ "${DW_GAME_NO_BUILD:-0}" != 1 ]; then
+    # The same configurations as scripts/run-tests.sh and scripts/run-tsan.sh, so that their trees are reused.
+    t=$(date +%s)
+    [ -f "$asan/build.ninja" ] || cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=address \
+        -DDW_BUILD_BENCH=OFF -DDW_SAMPLE_DATA_DIR="$data" >/dev/null
+    cmake --build "$asan" -j "$jobs" --target dwrun
+    echo "run-game-tests: AddressSanitizer build $(seconds_since "$t") s"
+    t=$(date +%s)
+    [ -f "$tsan/build.ninja" ] || cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=thread \
+        -DDW_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$tsan" -j "$jobs" --target dwrun
+    echo "run-game-tests: ThreadSanitizer build $(seconds_since "$t") s"
+fi
+[ -x "$asan/bin/dwrun" ] || fail "$asan/bin/dwrun is not built"
+[ -x "$tsan/bin/dwrun" ] || fail "$tsan/bin/dwrun is not built"
+
+# --- Runs --------------------------------------------------------------------------------------------------
+work=$build/game-runs
+rm -rf "$work"
+mkdir -p "$work"
+
+# A working folder of its own per run (saves, settings, log), with the sample data linked in.
+new_folder() {
+    local dir=$work/$1
+    mkdir -p "$dir"
+    local f
+    for f in "$data"/*.dat "$data"/*.map "$data"/game_config.txt; do
+        [ -e "$f" ] && ln -s "$f" "$dir/"
+    done
+    return 0
+}
+
+# play NAME FOLDER [ENV=VALUE...] -- PROGRAM ARGS...: output in $work/NAME.out, exit code and seconds beside it.
+play() {
+    local name=$1 folder=$2
+    shift 2
+    local vars=()
+    while [ "$1" != -- ]; do
+        vars+=("$1")
+        shift
+    done
+    shift
+    local t rc=0
+    t=$(date +%s)
+    timeout "$limit" env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
+    echo "$rc" >"$work/$name.rc"
+    seconds_since "$t" >"$work/$name.time"
+}
+
+first=${seeds[0]}
+whole() { # NAME SEED [FLAGS...]
+    local name=$1 seed=$2
+    shift 2
+    new_folder "$name"
+    play "$name" "$name" -- "$dwrun" --seed "$seed" --autoplay "$seed" "$@"
+}
+# The save at the end of day 10 (the run stops once day index 10 has started), then a fresh process that loads
+# it: one job, the second needs the first.
+save_then_load() {
+    new_folder saveload
+    play saved saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --until-day 10
+    play loaded saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --autoplay-load 1
+}
+asan_run() {
+    new_folder asan
+    play asan asan "${asan_env[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" --until-day "$asan_days"
+}
+tsan_run() {
+    new_folder tsan
+    play tsan tsan "${tsan_env[@]}" -- "$tsan/bin/dwrun" --seed "$first" --autoplay "$first" --worker-thread \
+        --until-day "$tsan_days"
+}
+
+# The longest jobs first (the sanitizer runs are some 30 times slower per frame), at most one per core.
+tasks=(tsan_run asan_run save_then_load "whole seed-$first $first --reseed-daily"
+    "whole again-$first $first --reseed-daily")
+for s in "${seeds[@]:1}"; do
+    tasks+=("whole seed-$s $s")
+done
+t=$(date +%s)
+for task in "${tasks[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    read -r -a words <<<"$task"
+    "${words[@]}" &
+done
+wait || true
+echo "run-game-tests: runs $(seconds_since "$t") s on $jobs cores"
+
+# --- Checks ------------------------------------------------------------------------------------------------
+line() { sed -n "s/^$2 //p" "$work/$1.out" | tail -1; }
+problems=()
+check_run() { # NAME: ran to its end (exit 0) without a sanitizer report
+    local rc
+    rc=$(cat "$work/$1.rc")
+    if [ "$rc" != 0 ]; then
+        problems+=("$1: dwrun exited with $rc (1: frame limit, 124: stopped after $limit s); see $work/$1.err")
+    fi
+    if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|WARNING: ThreadSanitizer' "$work/$1.err"; then
+        problems+=("$1: sanitizer report in $work/$1.err")
+    fi
+}
+check_ending() { # NAME: an ending's script, then the title
+    local ending
+    ending=$(line "$1" ending)
+    case "$ending" in
+    1497 | 1498 | 1499) ;;
+    *) problems+=("$1: no ending's script played (ending ${ending:-missing})") ;;
+    esac
+    [ "$(line "$1" title-after-ending)" = 1 ] || problems+=("$1: did not come back to the title after the ending")
+}
+
+printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
+for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") saved loaded asan tsan; do
+    [ -f "$work/$name.rc" ] || {
+        problems+=("$name: did not run")
+        continue
+    }
+    printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' "$name" "$(cat "$work/$name.rc")" \
+        "$(cat "$work/$name.time")" "$(line "$name" frames)" "$(line "$name" checksum)" "$(line "$name" state)" \
+        "$(line "$name" ending)" "$(line "$name" startup-ms)" "$(line "$name" peak-rss-kb)"
+    check_run "$name"
+done
+echo
+for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do
+    echo "== $name"
+    grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
+    echo "adv ($(line "$name" adv | wc -w) scripts): $(line "$name" adv)"
+done
+echo
+
+for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") loaded; do
+    check_ending "$name"
+done
+a=$(line "seed-$first" checksum)
+b=$(line "again-$first" checksum)
+[ -n "$a" ] && [ "$a" = "$b" ] || problems+=("seed $first played twice: checksum ${a:-missing} vs ${b:-missing}")
+a=$(line "seed-$first" state)
+b=$(line loaded state)
+[ -n "$a" ] && [ "$a" = "$b" ] ||
+    problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
+
+visited=$(for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do line "$name" visited; done |
+    tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
+echo "scenes visited by the seeds together: $visited"
+missing=()
+for id in 0 1 2 $(seq 4 23); do
+    [[ " $visited " == *" $id "* ]] || missing+=("$id")
+done
+[ ${#missing[@]} -eq 0 ] || problems+=("scene ids never visited: ${missing[*]}")
+
+echo "run-game-tests: total $(seconds_since "$script_start") s"
+if [ ${#problems[@]} -gt 0 ]; then
+    for p in "${problems[@]}"; do
+        echo "run-game-tests: FAILED: $p" >&2
+    done
+    exit 1
+fi
+echo "run-game-tests: all whole-game checks passed"
