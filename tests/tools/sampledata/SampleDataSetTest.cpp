@@ -399,15 +399,16 @@ TEST_F(SampleDataPictures, LibraryAndRabbitGamesFindTheirCellsAndSounds) {
         EXPECT_EQ(WhereIs(file), "etc.dat") << file;
 }
 
-// The scripts a whole game plays: the endings and festival scenes of day 31 and the talks met on the map. Every
-// file a script names is in the set (a missing one would show an empty stage), and the scripts whose rules read
-// the player's choice or handed item open that window.
+// The scripts a whole game plays: the endings and festival scenes of day 31, the talks met on the map and those
+// that lead into the minigames. Every file a script names is in the set (a missing one would show an empty
+// stage), and the scripts whose rules read the player's choice or handed item open that window.
 TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
     struct Case {
         int adv;
         int choices;
         int itemWindows;
     };
+    // clang-format off
     const Case cases[] = {
         {1497, 0, 0}, {1498, 0, 0}, {1499, 0, 0}, {990, 0, 0}, {914, 0, 0}, {916, 0, 0}, {921, 0, 0},
         {922, 0, 0},  {923, 0, 0},  {817, 0, 0},  {818, 0, 0}, {819, 0, 0}, {820, 0, 0}, {821, 0, 0},
@@ -415,10 +416,14 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {9, 1, 0},    {10, 0, 0},   {15, 1, 0},   {21, 0, 0},  {30, 0, 1},  {33, 0, 1},  {38, 0, 0},
         {39, 0, 0},   {40, 0, 0},   {41, 0, 0},   {42, 0, 0},  {251, 0, 0}, {254, 0, 0}, {280, 1, 0},
         {323, 0, 0},  {510, 1, 0},  {1496, 1, 0},
+        // The talks that start a minigame when the player hands over the item it asks for.
+        {165, 0, 1}, {261, 0, 1}, {269, 0, 1}, {312, 0, 1}, {318, 0, 1}, {1055, 0, 1}, {1066, 0, 1}, {1069, 0, 1},
+        {1075, 0, 1}, {1087, 0, 1},
     };
+    // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
-    const std::pair<int, std::size_t> namedFiles[] = {{0, 12},   {1, 12},   {105, 20}, {200, 12},
-                                                      {400, 8},  {403, 12}, {500, 12}, {803, 8}, {901, 8}};
+    const std::pair<int, std::size_t> namedFiles[] = {{0, 12},   {1, 12},   {105, 20}, {200, 12}, {400, 8},
+                                                      {403, 12}, {500, 12}, {803, 8},  {901, 8}};
     for (const Case& c : cases) {
         char name[16];
         std::snprintf(name, sizeof name, "adv%04d.scr", c.adv);
