@@ -27,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -152,7 +154,7 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
         SCOPED_TRACE(m.name);
         if (m.kind == "scriptrange") {
             // Placeholders for the numbers no scene is written for: the first, last and extra ones.
-            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1499.scr"}) {
+            for (const char* name : {"adv0000.scr", "adv0999.scr", "adv1450.scr"}) {
                 EXPECT_EQ(WhereIs(name), m.pack) << name;
                 TovScriptFile script;
                 EXPECT_EQ(script.Load(name), TovScriptFile::kOk) << name;
@@ -395,6 +397,60 @@ TEST_F(SampleDataPictures, LibraryAndRabbitGamesFindTheirCellsAndSounds) {
     }
     for (const char* file : {"minigame01.wav", "minigame06.wav", "music32.ogg", "music33.ogg"})
         EXPECT_EQ(WhereIs(file), "etc.dat") << file;
+}
+
+// The scripts a whole game plays: the endings and festival scenes of day 31, the talks met on the map and those
+// that lead into the minigames. Every file a script names is in the set (a missing one would show an empty
+// stage), and the scripts whose rules read the player's choice or handed item open that window.
+TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
+    struct Case {
+        int adv;
+        int choices;
+        int itemWindows;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1497, 0, 0}, {1498, 0, 0}, {1499, 0, 0}, {990, 0, 0}, {914, 0, 0}, {916, 0, 0}, {921, 0, 0},
+        {922, 0, 0},  {923, 0, 0},  {817, 0, 0},  {818, 0, 0}, {819, 0, 0}, {820, 0, 0}, {821, 0, 0},
+        {822, 0, 0},  {629, 0, 0},  {630, 0, 0},  {2, 0, 0},   {4, 0, 0},   {6, 0, 0},   {7, 1, 0},
+        {9, 1, 0},    {10, 0, 0},   {15, 1, 0},   {21, 0, 0},  {30, 0, 1},  {33, 0, 1},  {38, 0, 0},
+        {39, 0, 0},   {40, 0, 0},   {41, 0, 0},   {42, 0, 0},  {251, 0, 0}, {254, 0, 0}, {280, 1, 0},
+        {323, 0, 0},  {510, 1, 0},  {1496, 1, 0},
+        // The locked door, and the talks that start a minigame when the player hands over the item asked for.
+        {12, 0, 1},   {165, 0, 1},  {261, 0, 1},  {269, 0, 1}, {312, 0, 1}, {318, 0, 1}, {1055, 0, 1},
+        {1066, 0, 1}, {1069, 0, 1}, {1075, 0, 1}, {1087, 0, 1},
+    };
+    // clang-format on
+    // Opcode and byte offset of the file name in the records that name one.
+    const std::pair<int, std::size_t> namedFiles[] = {{0, 12},   {1, 12},   {105, 20}, {200, 12}, {400, 8},
+                                                      {403, 12}, {500, 12}, {803, 8},  {901, 8}};
+    for (const Case& c : cases) {
+        char name[16];
+        std::snprintf(name, sizeof name, "adv%04d.scr", c.adv);
+        SCOPED_TRACE(name);
+        TovScriptFile script;
+        ASSERT_EQ(script.Load(name), TovScriptFile::kOk);
+        ASSERT_GT(script.GetRecordCount(), 2) << "the written scene, not the placeholder";
+        int choices = 0;
+        int itemWindows = 0;
+        while (!script.IsEnd()) {
+            const int* record = script.NextRecord();
+            const int opcode = TovScriptFile::ReadWord(record, 0);
+            const auto length = static_cast<std::size_t>(TovScriptFile::ReadWord(record, 4));
+            choices += opcode == 702 ? 1 : 0;
+            itemWindows += opcode == 703 ? 1 : 0;
+            for (const auto& [op, offset] : namedFiles) {
+                if (op != opcode || offset >= length) {
+                    continue;
+                }
+                const char* text = reinterpret_cast<const char*>(record) + offset;
+                const std::string file(text, strnlen(text, length - offset));
+                EXPECT_TRUE(file.empty() || Exists(file)) << "record " << opcode << " names " << file;
+            }
+        }
+        EXPECT_EQ(choices, c.choices);
+        EXPECT_EQ(itemWindows, c.itemWindows);
+    }
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
