@@ -10,7 +10,10 @@
 #include "game/shell/FrameClock.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/GameRoot.h"
+#include "engine/util/TovRandom.h"
+#include "game/world/GameState.h"
 #include "game/world/MapObjectRegistry.h"
+#include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
 #include "platform/audio/Device.h"
 #include "platform/gfx/Adapter.h"
@@ -288,6 +291,7 @@ void HeadlessRunner::RunFrame() {
         mApp->RunFrame();
     RenderAudio();
     ++mFrame;
+    CheckDayStart();
     const int scene = GetMainSceneId();
     if (scene >= 0 && (mScenes.empty() || mScenes.back() != scene))
         mScenes.push_back(scene);
@@ -453,4 +457,49 @@ std::string HeadlessRunner::Report() const {
             out += Escaped(key) + "=" + Escaped(value) + "\n";
     }
     return out;
+}
+
+// --- Day starts ------------------------------------------------------------------------------------------
+
+std::uint64_t HeadlessRunner::DaySeed(int dayIndex) const {
+    // splitmix64 of (seed, day): neighbouring days and seeds give unrelated streams.
+    std::uint64_t z = (static_cast<std::uint64_t>(mOptions.seed) << 32) ^ static_cast<std::uint32_t>(dayIndex);
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t HeadlessRunner::StateChecksum() const {
+    std::uint64_t hash = kFnvOffset;
+    if (!mApp || mApp->GetRoot() == nullptr)
+        return hash;
+    GameState& state = GetRoot().GetGameState();
+    const std::vector<std::uint8_t> block = state.GetStateBlock().WriteImage();
+    Fnv(hash, block.data(), block.size());
+    if (const MapObjectRegistry* registry = state.GetRegistry()) {
+        const std::vector<unsigned char> image = registry->Serialize();
+        Fnv(hash, image.data(), image.size());
+    }
+    return hash;
+}
+
+void HeadlessRunner::CheckDayStart() {
+    const int main = GetMainSceneId();
+    if (main < 0)
+        return;
+    const int day = GetRoot().GetGameState().GetStateBlock().GetDayIndex();
+    const bool fromTitle = mLastMainId == SceneId::kTitle && main != SceneId::kTitle && main != SceneId::kKaisou &&
+                           main != SceneId::kMusicMode && main != SceneId::kAlbum;
+    const bool inGame = main != SceneId::kTitle && main != SceneId::kLogo;
+    const bool started = fromTitle || (inGame && day != mLastDayIndex);
+    mLastMainId = main;
+    if (inGame)
+        mLastDayIndex = day;
+    if (!started)
+        return;
+    if (mOptions.reseedDaily)
+        TovRandom::Seed(static_cast<std::uint32_t>(DaySeed(day)));
+    if (mDayStartHook)
+        mDayStartHook(day);
 }

@@ -35,6 +35,8 @@ struct HeadlessOptions {
     // A settings record's file image to start with (a fixture with unlocks); empty: the defaults. Either
     // way the game runs in a window.
     std::vector<std::uint8_t> settingsImage;
+    // Re-seed the game's generator from (seed, day index) at every day start.
+    bool reseedDaily = false;
 };
 
 class HeadlessRunner {
@@ -63,6 +65,15 @@ public:
     [[nodiscard]] bool StartScene(int id, const std::vector<std::pair<std::string, std::string>>& sets);
     // Called before every frame RunScript runs, after that frame's script events (a play policy's mouse).
     void SetFrameHook(std::function<void(int frame)> hook) { mFrameHook = std::move(hook); }
+
+    // --- Day starts -----------------------------------------------------------------------------------
+    // Called once in the frame in which a new game day has started (the day index changed, or a game was
+    // started or loaded from the title), after the re-seed when reseedDaily; dayIndex is the game's.
+    void SetDayStartHook(std::function<void(int dayIndex)> hook) { mDayStartHook = std::move(hook); }
+    // The seed of day dayIndex (the game's generator when re-seeding; the autoplayer mixes it too).
+    std::uint64_t DaySeed(int dayIndex) const;
+    // 64-bit FNV-1a over the state block image and the map-object registry image only.
+    std::uint64_t StateChecksum() const;
 
     // --- Input for the next frame ---------------------------------------------------------------------
     void Move(int x, int y);
@@ -108,6 +119,7 @@ public:
 
 private:
     void ApplyScriptEvent(const HeadlessEvent& event);
+    void CheckDayStart();
     void RenderAudio();
 
     HeadlessOptions mOptions;
@@ -123,6 +135,9 @@ private:
     std::vector<std::int16_t> mAudio;
     ShotHandler mShotHandler;
     std::function<void(int frame)> mFrameHook;
+    std::function<void(int dayIndex)> mDayStartHook;
+    int mLastDayIndex = -1;
+    int mLastMainId = -1;
     int mFrame = 0;
     bool mStarted = false;
     bool mQuit = false;
