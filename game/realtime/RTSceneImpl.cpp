@@ -365,5 +365,15 @@ void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
             }
         }
     }
+    // The screen edges that still scroll the view further.
+    const int edge = kEdge / 2;
+    if (scrollX < 0)
+        view.Add(edge, kScreenHeight / 2, PlayerTarget::Kind::kScroll, 0, "map");
+    if (scrollX > MapView::kClampWidth - mView.GetExtentX())
+        view.Add(kScreenWidth - edge, kScreenHeight / 2, PlayerTarget::Kind::kScroll, 1, "map");
+    if (scrollY < 0)
+        view.Add(kScreenWidth / 2, edge, PlayerTarget::Kind::kScroll, 2, "map");
+    if (scrollY > MapView::kClampHeight - mView.GetExtentY())
+        view.Add(kScreenWidth / 2, kScreenHeight - edge, PlayerTarget::Kind::kScroll, 3, "map");
     view.Add(kScreenWidth / 2, kScreenHeight / 2, PlayerTarget::Kind::kMenu, 0, "map", 1);
 }

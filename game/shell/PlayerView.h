@@ -19,6 +19,7 @@ struct PlayerTarget {
         kItem,     // an icon of the item window (id: the item)
         kMenu,     // the right button opens the in-game menu
         kBack,     // the right button leaves the screen
+        kScroll,   // resting the pointer here scrolls the view (id: 0 left, 1 right, 2 up, 3 down)
     };
     int x = 0;
     int y = 0;

@@ -12,6 +12,7 @@
 // Output: "frames N", "scene ID", "checksum H", then the parameter store as key=value.
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
 
+#include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/os/TovProgramFolder.h"
 #include "game/app/HeadlessRunner.h"
 #include "game/app/HeadlessScript.h"
@@ -19,6 +20,7 @@
 #include "game/shell/GameRoutine.h"
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
+#include "platform/gfx/NullDevice.h"
 #include "tools/lib/PngFile.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
@@ -231,6 +233,9 @@ int main(int argc, char** argv) {
     }
     if (args.autoplay) {
         const int frameLimit = args.frames == HeadlessRunner::kDefaultFrameLimit ? kAutoplayFrameLimit : args.frames;
+        // Nothing reads the null backend's draw records in a run; kept, they would grow with every frame.
+        if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(TovGraphicsDevice::Get().GetDevice()))
+            null->SetRecording(false);
         Autoplayer autoplayer(runner, args.autoplayOptions);
         runner.SetDayStartHook([&autoplayer](int dayIndex) { autoplayer.OnDayStart(dayIndex); });
         while (!autoplayer.IsDone() && !runner.HasQuit() && runner.GetFrame() < frameLimit) {

@@ -45,7 +45,9 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mWantsSettings = mWantsCharacters = mWantsMails = false;
     mSavedToday = false;
     mDayEndRefused = false;
+    mTalkedToday.clear();
     mScreenClicks = 0;
+    mScreenScrolls = 0;
 }
 
 int AutoplayRules::Below(int n) {
@@ -54,17 +56,19 @@ int AutoplayRules::Below(int n) {
 
 void AutoplayRules::OnDayStart() {
     // A few talks and walks, then the day is ended from the menu.
-    mMapBudget = 2 + Below(3);
+    mMapBudget = 3 + Below(4);
     // Now and then a look at the in-game menu's screens, leaving them as they were.
     mWantsSettings = Below(4) == 0;
     mWantsCharacters = Below(4) == 0;
     mWantsMails = Below(4) == 0;
     mSavedToday = false;
     mDayEndRefused = false;
+    mTalkedToday.clear();
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
     mScreenClicks = 0;
+    mScreenScrolls = 0;
     if (sight.mainId != SceneId::kRealTime && sight.overlayId < 0)
         mDayEndRefused = false;
 }
@@ -232,23 +236,53 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     if (mMapBudget > 0 || mDayEndRefused) {
         std::vector<const PlayerTarget*> talks;
         std::vector<const PlayerTarget*> exits;
+        std::vector<const PlayerTarget*> scrolls;
         for (const PlayerTarget& target : view.targets) {
             if (target.kind == Kind::kPerson || target.kind == Kind::kProp)
                 talks.push_back(&target);
             else if (target.kind == Kind::kExit)
                 exits.push_back(&target);
+            else if (target.kind == Kind::kScroll)
+                scrolls.push_back(&target);
         }
-        const std::vector<const PlayerTarget*>* from = nullptr;
-        if (!talks.empty() && (exits.empty() || Below(3) < 2))
-            from = &talks;
-        else if (!exits.empty())
-            from = &exits;
-        if (from == nullptr)
+        const auto pick = [this](const std::vector<const PlayerTarget*>& from) -> const PlayerTarget& {
+            return *from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+        };
+        const bool mayScroll = !scrolls.empty() && mScreenScrolls < kScrollsPerVisit;
+        std::vector<const PlayerTarget*> newTalks;
+        for (const PlayerTarget* talk : talks)
+            if (mTalkedToday.count(talk->id) == 0)
+                newTalks.push_back(talk);
+        const auto talkTo = [&](const PlayerTarget& target) {
+            if (!mDayEndRefused)
+                --mMapBudget;
+            mTalkedToday.insert(target.id);
+            return Click(target, kWalkFrames);
+        };
+        // Mostly a talk with someone in sight (someone new today first); else a look around the place now
+        // and then, else away.
+        if (!newTalks.empty() && Below(4) < 3)
+            return talkTo(pick(newTalks));
+        if (!talks.empty() && Below(3) == 0)
+            return talkTo(pick(talks));
+        if (mayScroll && (exits.empty() || Below(3) < 2)) {
+            ++mScreenScrolls;
+            const PlayerTarget& edge = pick(scrolls);
+            return AutoplayAction{AutoplayAction::Kind::kHover, edge.x, edge.y, 0, kScrollFrames};
+        }
+        if (!exits.empty()) {
+            if (!mDayEndRefused)
+                --mMapBudget;
+            return Click(pick(exits), kWalkFrames);
+        }
+        if (!talks.empty())
+            return talkTo(pick(talks));
+        // Looked everywhere and nowhere to go: the day ends here (or, when it may not, the look starts over).
+        if (mDayEndRefused) {
+            mScreenScrolls = 0;
             return Wait(kEmptyMapWait);
-        const PlayerTarget& target = *(*from)[static_cast<std::size_t>(Below(static_cast<int>(from->size())))];
-        if (!mDayEndRefused)
-            --mMapBudget;
-        return Click(target, kWalkFrames);
+        }
+        mMapBudget = 0;
     }
     if (const PlayerTarget* menuButton = Pick(view, Kind::kMenu))
         return Click(*menuButton, kMenuSettle);

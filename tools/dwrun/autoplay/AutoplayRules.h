@@ -18,7 +18,8 @@ struct AutoplaySight {
 };
 
 struct AutoplayAction {
-    enum class Kind { kWait, kClick, kStop };
+    // kHover: the pointer rests on the point for `settle` frames without a click (scrolling the map).
+    enum class Kind { kWait, kClick, kHover, kStop };
     Kind kind = Kind::kWait;
     int x = 0;
     int y = 0;
@@ -33,6 +34,10 @@ public:
     static constexpr int kClickSettleFrames = 12;
     // A walk across the map to the picked person or exit before picking again.
     static constexpr int kWalkFrames = 420;
+    // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
+    // so many times on one visit.
+    static constexpr int kScrollFrames = 30;
+    static constexpr int kScrollsPerVisit = 8;
     // The slot every day's result saves to.
     static constexpr int kSaveSlot = 1;
 
@@ -85,8 +90,11 @@ private:
     bool mWantsCharacters = false;
     bool mWantsMails = false;
     bool mSavedToday = false;
+    // Who was talked to today: someone new is more worth a walk.
+    std::set<int> mTalkedToday;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
     bool mDayEndRefused = false;
     // Per screen.
     int mScreenClicks = 0;
+    int mScreenScrolls = 0;
 };

@@ -92,6 +92,7 @@ void Autoplayer::OnDayStart(int dayIndex) {
         mRules.Reseed(Mix(mRunner.DaySeed(dayIndex), mOptions.seed));
         // Nothing of the day before carries over: the same day plays the same from a loaded game.
         mAiming = false;
+        mHovering = false;
         mSettle = kDayStartSettleFrames;
     }
     mRules.OnDayStart();
@@ -212,6 +213,12 @@ void Autoplayer::Step() {
         --mSettle;
         return;
     }
+    if (mHovering) {
+        // Off the edge again, or the view would go on scrolling.
+        mHovering = false;
+        mRunner.Move(kRestX, kRestY);
+        return;
+    }
     const AutoplayAction action = mRules.Decide(Look());
     switch (action.kind) {
     case AutoplayAction::Kind::kStop:
@@ -219,6 +226,11 @@ void Autoplayer::Step() {
         break;
     case AutoplayAction::Kind::kWait:
         mSettle = action.settle;
+        break;
+    case AutoplayAction::Kind::kHover:
+        mRunner.Move(action.x, action.y);
+        mSettle = action.settle;
+        mHovering = true;
         break;
     case AutoplayAction::Kind::kClick:
         // This frame the pointer arrives; the press comes with the next.

@@ -33,6 +33,9 @@ public:
     // Frames of rest after a new screen before the first look at it.
     static constexpr int kScreenSettleFrames = 20;
     static constexpr int kDayStartSettleFrames = 30;
+    // Where the pointer goes after resting at a screen edge.
+    static constexpr int kRestX = 320;
+    static constexpr int kRestY = 240;
 
     Autoplayer(HeadlessRunner& runner, AutoplayOptions options);
     ~Autoplayer();
@@ -78,6 +81,7 @@ private:
 
     // The click under way: the pointer rests on the point, then the button goes down.
     bool mAiming = false;
+    bool mHovering = false;
     AutoplayAction mAim;
     int mSettle = 0;
     std::unique_ptr<PolicyDriver> mMinigame;

@@ -28,14 +28,14 @@ AutoplaySight SightOf(const StandInSpec& spec) {
 
 using Click = std::tuple<int, int, int>;
 
-// The clicks of `decisions` looks at one screen.
+// The clicks (and pointer rests) of `decisions` looks at one screen.
 std::vector<Click> Clicks(std::uint64_t seed, const AutoplaySight& sight, int decisions) {
     AutoplayRules rules(seed, -1);
     rules.OnDayStart();
     std::vector<Click> clicks;
     for (int i = 0; i < decisions; ++i) {
         const AutoplayAction action = rules.Decide(sight);
-        if (action.kind == AutoplayAction::Kind::kClick)
+        if (action.kind == AutoplayAction::Kind::kClick || action.kind == AutoplayAction::Kind::kHover)
             clicks.emplace_back(action.x, action.y, action.button);
     }
     return clicks;
@@ -56,6 +56,23 @@ TEST(AutoplayRulesTest, ClicksOnlyWhatAStandInOffers) {
                 EXPECT_TRUE(Offered(sight.view, click))
                     << spec.className << " seed " << seed << " clicked " << std::get<0>(click) << ","
                     << std::get<1>(click);
+    }
+}
+
+TEST(AutoplayRulesTest, MapTalksWalksAndLooksAroundThenEndsTheDayFromTheMenu) {
+    AutoplaySight sight;
+    sight.mainId = SceneId::kRealTime;
+    sight.view.Add(100, 120, PlayerTarget::Kind::kPerson, 20, "map");
+    sight.view.Add(420, 200, PlayerTarget::Kind::kProp, 500, "map");
+    sight.view.Add(200, 300, PlayerTarget::Kind::kExit, 1, "map");
+    sight.view.Add(7, 240, PlayerTarget::Kind::kScroll, 0, "map");
+    sight.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const std::vector<Click> clicks = Clicks(seed, sight, 40);
+        for (const Click& click : clicks)
+            EXPECT_TRUE(Offered(sight.view, click)) << "seed " << seed;
+        ASSERT_FALSE(clicks.empty());
+        EXPECT_EQ(clicks.back(), (Click{320, 240, 1})) << "seed " << seed;
     }
 }
 
