@@ -1,9 +1,9 @@
 #include "game/menus/ResultScene.h"
 
-#include "game/menus/GameRootMenuHost.h"
-#include "game/menus/ResultSceneImpl.h"
 #include "game/menus/CharaInfoPanel.h"
+#include "game/menus/GameRootMenuHost.h"
 #include "game/menus/MailHistoryPanel.h"
+#include "game/menus/ResultSceneImpl.h"
 #include "game/menus/SavePanel.h"
 
 ResultScene::ResultScene() = default;

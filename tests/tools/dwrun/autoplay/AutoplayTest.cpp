@@ -1,5 +1,6 @@
-// The autoplayer's own rules on the stand-in screens (it clicks only what a screen offers, and its picks
-// follow its seed), and a short game from the logo through the title and the first script to the map.
+// The autoplayer's own rules on the stand-in screens and a made-up map (it clicks only what a screen
+// offers, and its picks follow its seed), and a short game from the logo through the title and the first
+// script to the map (plain build only).
 #include "game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 AutoplaySight SightOf(const StandInSpec& spec) {
     StandInScene scene(spec);
@@ -53,9 +60,8 @@ TEST(AutoplayRulesTest, ClicksOnlyWhatAStandInOffers) {
         const AutoplaySight sight = SightOf(spec);
         for (std::uint64_t seed = 1; seed <= 8; ++seed)
             for (const Click& click : Clicks(seed, sight, 40))
-                EXPECT_TRUE(Offered(sight.view, click))
-                    << spec.className << " seed " << seed << " clicked " << std::get<0>(click) << ","
-                    << std::get<1>(click);
+                EXPECT_TRUE(Offered(sight.view, click)) << spec.className << " seed " << seed << " clicked "
+                                                        << std::get<0>(click) << "," << std::get<1>(click);
     }
 }
 
@@ -120,6 +126,9 @@ TEST(AutoplayRulesTest, EveryMinigameHasAWinningAndALosingPolicy) {
 TEST(AutoplayRunTest, PlaysFromTheLogoToTheMap) {
     if (!HeadlessFolder::HasSampleData())
         GTEST_SKIP() << "no sample data built";
+    // About fifteen hundred frames of the real game: seconds under a sanitizer.
+    if (kSanitized)
+        GTEST_SKIP() << "plain build only";
     HeadlessFolder folder;
     HeadlessOptions options;
     options.dataDir = folder.Path();
