@@ -32,6 +32,8 @@ public:
     const smart_ptr<TovGUICallBackBase>& GetCallBack() const { return mCallBack; }
 
     TovGUIParts* GetParts(int id) const;
+    // Every registered part by id (test players list what a screen offers).
+    const std::map<int, TovGUIParts*>& GetAllParts() const { return mParts; }
     bool IsUpdateEnabled() const { return mUpdateEnabled; }
     bool IsDrawEnabled() const { return mDrawEnabled; }
 

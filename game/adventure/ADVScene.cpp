@@ -35,3 +35,31 @@ AdvSystem* ADVScene::GetSystem() {
 AdvSceneStage* ADVScene::GetStage() {
     return mParts ? &mParts->stage : nullptr;
 }
+
+void ADVScene::DescribeForPlayer(PlayerView& view) {
+    if (!mParts || finished)
+        return;
+    AdvChoiceWindow& choices = mParts->stage.GetChoices();
+    if (choices.GetSelectedIndex() < 0 && choices.GetCountdown() == 0 && !choices.GetGui().GetAllParts().empty()) {
+        view.windows.emplace_back("choice");
+        AddGuiButtons(choices.GetGui(), "choice", view, PlayerTarget::Kind::kChoice);
+        return;
+    }
+    AdvItemWindow& items = mParts->stage.GetItems();
+    if (items.IsShown()) {
+        if (items.GetSelection() != 0)
+            return;
+        view.windows.emplace_back("item");
+        const std::size_t first = view.targets.size();
+        AddGuiButtons(items.GetGui(), "item", view, PlayerTarget::Kind::kItem);
+        for (std::size_t i = first; i < view.targets.size(); ++i) {
+            const auto index = static_cast<std::size_t>(view.targets[i].id);
+            view.targets[i].id = index < items.GetItems().size() ? items.GetItems()[index] : 0;
+        }
+        return;
+    }
+    if (mParts->system.IsWaitingForClick()) {
+        view.windows.emplace_back("message");
+        view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+    }
+}

@@ -21,6 +21,9 @@ public:
 
     int Init() override;
     void Execute() override;
+    // The choice bars or item icons while their window waits, else a click to go on while the
+    // script waits for one.
+    void DescribeForPlayer(PlayerView& view) override;
 
     // The running system, null before Init.
     AdvSystem* GetSystem();

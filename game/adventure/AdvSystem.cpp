@@ -293,3 +293,14 @@ void AdvSystem::Interpret() {
             return;
     }
 }
+
+bool AdvSystem::IsWaitingForClick() const {
+    for (const std::unique_ptr<AdvWait>& wait : mWaits) {
+        if (wait->IsDone())
+            continue;
+        if (dynamic_cast<const AdvClickWait*>(wait.get()) != nullptr ||
+            dynamic_cast<const AdvMessageWait*>(wait.get()) != nullptr)
+            return true;
+    }
+    return false;
+}

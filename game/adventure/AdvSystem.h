@@ -66,6 +66,8 @@ public:
     static std::int32_t ArithmeticResult(int operation, std::int32_t a, std::int32_t b);
 
     bool IsFinished() const { return mFinished; }
+    // Whether a wait still open needs a click (a page of text, a click wait).
+    bool IsWaitingForClick() const;
     std::vector<std::int32_t>& Vars() { return mVars; }
     std::vector<std::string>& Strings() { return mStrings; }
     std::vector<int>& ChosenItems() { return mChosenItems; }

@@ -11,12 +11,14 @@
 #include "game/shell/FrameClock.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/GameRoot.h"
+#include "game/world/GameState.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
 #include "platform/audio/Device.h"
 #include "platform/gfx/Adapter.h"
 #include "platform/gfx/Device.h"
+#include "platform/gfx/NullDevice.h"
 #include "platform/input/InputState.h"
 #include "platform/os/EventSource.h"
 #include "platform/os/MessageBox.h"
@@ -230,6 +232,9 @@ bool HeadlessRunner::Start() {
         return false;
     }
     GetRoot().GetGameState().SetDayStartListener([this](int dayIndex) { OnDayStart(dayIndex); });
+    // Nothing reads the null backend's draw records in a run; kept, they would grow with every frame.
+    if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(TovGraphicsDevice::Get().GetDevice()))
+        null->SetRecording(false);
     return true;
 }
 
@@ -524,3 +529,4 @@ std::string HeadlessRunner::Report() const {
     }
     return out;
 }
+

@@ -105,6 +105,8 @@ public:
 
     int GetFrame() const { return mFrame; }
     bool HasQuit() const { return mQuit; }
+    // The day limit (HeadlessOptions::untilDay) was reached: a run loop of its own stops here too.
+    bool IsStopRequested() const { return mStopRequested; }
     GameRoot& GetRoot() const;
     // The main scene's id; -1 before the root runs.
     int GetMainSceneId() const;

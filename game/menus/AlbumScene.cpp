@@ -20,3 +20,8 @@ void AlbumScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void AlbumScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished && mImpl->GetState() == AlbumSceneImpl::kBrowsing)
+        AddGuiButtons(mImpl->GetGui(), "album", view);
+}

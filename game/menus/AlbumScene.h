@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // Back and the page buttons (GUI ids) while browsing.
+    void DescribeForPlayer(PlayerView& view) override;
 
     AlbumSceneImpl* GetImpl() const { return mImpl.Get(); }
 

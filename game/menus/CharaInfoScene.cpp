@@ -20,3 +20,8 @@ void CharaInfoScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void CharaInfoScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished)
+        mImpl->GetPanel().DescribeButtons(view, "characters");
+}

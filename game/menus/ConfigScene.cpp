@@ -20,3 +20,8 @@ void ConfigScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void ConfigScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished)
+        mImpl->GetPanel().DescribeButtons(view, "settings");
+}

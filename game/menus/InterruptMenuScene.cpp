@@ -20,3 +20,11 @@ void InterruptMenuScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void InterruptMenuScene::DescribeForPlayer(PlayerView& view) {
+    if (!mImpl || finished)
+        return;
+    if (mImpl->GetState() != InterruptMenuSceneImpl::kMain)
+        view.windows.emplace_back("question");
+    AddGuiButtons(mImpl->GetGui(), "menu", view);
+}

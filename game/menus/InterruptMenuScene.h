@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // Its main buttons, or the question's yes and no (GUI ids).
+    void DescribeForPlayer(PlayerView& view) override;
 
     InterruptMenuSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -20,3 +20,8 @@ void KaisouScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void KaisouScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished && mImpl->GetDirection() == KaisouSceneImpl::kNone)
+        AddGuiButtons(mImpl->GetGui(), "recollection", view);
+}

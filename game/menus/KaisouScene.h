@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // Back, the page buttons and the open entries (GUI ids) between slides.
+    void DescribeForPlayer(PlayerView& view) override;
 
     KaisouSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -37,3 +37,8 @@ void LogoScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void LogoScene::DescribeForPlayer(PlayerView& view) {
+    if (!finished)
+        view.Add(600, 100, PlayerTarget::Kind::kAnywhere, 0, "logo");
+}

@@ -32,6 +32,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // A click anywhere moves the logo on.
+    void DescribeForPlayer(PlayerView& view) override;
 
     LogoSceneImpl* GetImpl() const { return mImpl.Get(); }
 

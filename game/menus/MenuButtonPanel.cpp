@@ -53,3 +53,14 @@ void MenuButtonPanel::OnGuiEvent(int id, int event) {
         return;
     }
 }
+
+void MenuButtonPanel::DescribeButtons(PlayerView& view, const std::string& label) {
+    const std::size_t first = view.targets.size();
+    SlidePanel::DescribeButtons(view, label);
+    for (std::size_t i = first; i < view.targets.size(); ++i)
+        for (const ButtonAction& action : mLayout.actions)
+            if (action.id == view.targets[i].id) {
+                view.targets[i].id = action.result;
+                break;
+            }
+}

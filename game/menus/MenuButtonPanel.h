@@ -50,6 +50,8 @@ public:
     const TovSprite& GetSprite() const { return mSprite; }
 
     void OnGuiEvent(int id, int event);
+    // As the base, with each button's id the result it sets.
+    void DescribeButtons(PlayerView& view, const std::string& label) override;
 
 protected:
     // Whether the row with this id gets a button (all by default).

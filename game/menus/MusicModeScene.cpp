@@ -20,3 +20,8 @@ void MusicModeScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void MusicModeScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished && mImpl->GetDirection() == MusicModeSceneImpl::kNone)
+        AddGuiButtons(mImpl->GetGui(), "music", view);
+}

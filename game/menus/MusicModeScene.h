@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // Back, the page buttons, stop and the tracks (GUI ids) between slides.
+    void DescribeForPlayer(PlayerView& view) override;
 
     MusicModeSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // The menu, or the sub-panel on show, once it has come to rest.
+    void DescribeForPlayer(PlayerView& view) override;
 
     ResultSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -20,3 +20,8 @@ void RirekiScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void RirekiScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished)
+        mImpl->GetPanel().DescribeButtons(view, "mails");
+}

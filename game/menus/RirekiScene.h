@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // The panel's controls once it has come to rest (GUI ids).
+    void DescribeForPlayer(PlayerView& view) override;
 
     RirekiSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -14,6 +14,8 @@ public:
 
     int Init() override;
     void Execute() override;
+    // The buttons of the panel on show once it has come to rest.
+    void DescribeForPlayer(PlayerView& view) override;
 
     TitleSceneImpl* GetImpl() const { return mImpl.Get(); }
 

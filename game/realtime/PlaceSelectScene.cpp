@@ -17,3 +17,13 @@ int PlaceSelectScene::Init() {
 void PlaceSelectScene::Execute() {
     root->GetCursor().SetShape(0);
 }
+
+void PlaceSelectScene::DescribeForPlayer(PlayerView& view) {
+    if (!mImpl || finished)
+        return;
+    const std::size_t first = view.targets.size();
+    AddGuiButtons(mImpl->GetGui(), "place", view);
+    // The buttons are registered by place index.
+    for (std::size_t i = first; i < view.targets.size(); ++i)
+        view.targets[i].id += 1;
+}

@@ -16,6 +16,8 @@ public:
     int Init() override;
     // Keeps the plain cursor; the buttons do the rest.
     void Execute() override;
+    // The places open to go to (id: the place number).
+    void DescribeForPlayer(PlayerView& view) override;
 
     PlaceSelectSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -18,3 +18,8 @@ void RTScene::Execute() {
         mImpl->Execute();
     }
 }
+
+void RTScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl && !finished)
+        mImpl->DescribeForPlayer(view);
+}

@@ -17,6 +17,8 @@ public:
     int Init() override;
     // One frame of play.
     void Execute() override;
+    // The people and things to talk to, the exits on screen and the menu button.
+    void DescribeForPlayer(PlayerView& view) override;
 
     RTSceneImpl* GetImpl() const { return mImpl.Get(); }
 

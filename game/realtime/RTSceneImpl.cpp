@@ -299,3 +299,81 @@ void RTSceneImpl::StepSpecialMusic() {
         mSpecialMusic = false;
     }
 }
+
+RTChara* RTSceneImpl::PointedAt(int x, int y) {
+    mCandidates.clear();
+    mView.PickAt(x, y, mCandidates);
+    for (MapSprite* sprite : mCandidates) {
+        RTChara* owner = static_cast<MapCharacter*>(sprite)->GetOwner();
+        if (owner != nullptr && owner->GetId() != GameState::kHeroId && owner->GetState().pointable != 0)
+            return owner;
+    }
+    return nullptr;
+}
+
+bool RTSceneImpl::IsPlayArea(int x, int y) {
+    constexpr int kMargin = 2 * kEdge;
+    constexpr int kHudLeft = kFastButtonX - 48;
+    constexpr int kHudTop = kFastButtonY - 32;
+    if (x < kMargin || y < kMargin || x >= kScreenWidth - kMargin || y >= kScreenHeight - kMargin)
+        return false;
+    return x < kHudLeft || y < kHudTop;
+}
+
+void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
+    GameState& game = mRoot->GetGameState();
+    const int scrollX = mView.GetScrollX();
+    const int scrollY = mView.GetScrollY();
+    for (const smart_ptr<MapCharacter>& sprite : mView.GetCharacterSprites()) {
+        RTChara* owner = sprite->GetOwner();
+        if (owner == nullptr || owner->GetId() == GameState::kHeroId || owner->GetState().pointable == 0 ||
+            game.GetInteractionEvent(owner->GetId()) == -1)
+            continue;
+        sprite->UpdateScreenPos();
+        int ax = 0, ay = 0;
+        sprite->GetScreenPos(ax, ay);
+        MapSprite::Rect r;
+        sprite->GetHitRect(r);
+        const int x = ax + (r.left + r.right) / 2 + scrollX;
+        const int y = ay + (r.top + r.bottom) / 2 + scrollY;
+        if (IsPlayArea(x, y) && PointedAt(x, y) == owner)
+            view.Add(x, y, owner->GetState().prop != 0 ? PlayerTarget::Kind::kProp : PlayerTarget::Kind::kPerson,
+                     owner->GetId(), "map");
+    }
+    if (const Place* place = mView.GetPlace()) {
+        // The point of a cell that the pointer maps back onto it: its anchor or a little inside.
+        constexpr int kInside[][2] = {{0, 0}, {0, 8}, {16, 8}, {-16, 8}, {0, 16}, {16, 0}};
+        for (int ty = 0; ty < place->GetHeight(); ++ty) {
+            for (int tx = 0; tx < place->GetWidth(); ++tx) {
+                const TovMapFile::Cell* cell = place->GetCell(tx, ty);
+                if (cell == nullptr || cell->exit == 0 || cell->IsBlocked())
+                    continue;
+                int sx = 0, sy = 0;
+                place->CellToScreen(tx, ty, sx, sy);
+                for (const auto& d : kInside) {
+                    const int x = sx + d[0] + scrollX;
+                    const int y = sy + d[1] + scrollY;
+                    int cx = 0, cy = 0;
+                    mView.ScreenToTile(x, y, cx, cy);
+                    if (cx != tx || cy != ty)
+                        continue;
+                    const RTChara* pointed = IsPlayArea(x, y) ? PointedAt(x, y) : nullptr;
+                    if (IsPlayArea(x, y) && (pointed == nullptr || game.GetInteractionEvent(pointed->GetId()) == -1))
+                        view.Add(x, y, PlayerTarget::Kind::kExit, cell->exit, "map");
+                    break;
+                }
+            }
+        }
+    }
+    // The screen edges that still scroll the view further.
+    const int edge = kEdge / 2;
+    if (scrollX < 0)
+        view.Add(edge, kScreenHeight / 2, PlayerTarget::Kind::kScroll, 0, "map");
+    if (scrollX > MapView::kClampWidth - mView.GetExtentX())
+        view.Add(kScreenWidth - edge, kScreenHeight / 2, PlayerTarget::Kind::kScroll, 1, "map");
+    if (scrollY < 0)
+        view.Add(kScreenWidth / 2, edge, PlayerTarget::Kind::kScroll, 2, "map");
+    if (scrollY > MapView::kClampHeight - mView.GetExtentY())
+        view.Add(kScreenWidth / 2, kScreenHeight - edge, PlayerTarget::Kind::kScroll, 3, "map");
+    view.Add(kScreenWidth / 2, kScreenHeight / 2, PlayerTarget::Kind::kMenu, 0, "map", 1);
+}

@@ -10,6 +10,7 @@
 #include "game/realtime/MailNotice.h"
 #include "game/realtime/MapView.h"
 #include "game/realtime/NamePlate.h"
+#include "game/shell/PlayerView.h"
 #include "game/shell/gui/TovGUIManager.h"
 
 #include <cstdint>
@@ -80,6 +81,9 @@ public:
     // Scrolls so that the hero's tile lies at the screen centre (unclamped).
     void CentreOnHero();
     void OnGuiEvent(int id, int event);
+    // What the pointer would show a player: people and things with an event under a point of their
+    // own, exit tiles clear of the HUD and the screen edges, and the right button's menu.
+    void DescribeForPlayer(PlayerView& view);
 
     MapView& GetView() { return mView; }
     NamePlate& GetPlate() { return mPlate; }
@@ -100,6 +104,10 @@ private:
     void FollowPlaceChanges();
     void PointAndClick(int x, int y);
     int TileShape(int tx, int ty) const;
+    // The first pointable character other than the hero under a screen point, as the pointer picks it.
+    RTChara* PointedAt(int x, int y);
+    // Whether a point is inside the map's own area (off the edges that scroll and the HUD buttons).
+    static bool IsPlayArea(int x, int y);
     void SetShape(int shape);
     void StepFootsteps();
     void StepSpecialMusic();

@@ -6,6 +6,7 @@
 // destructor, so nothing of the scene outlives the services it used. Main thread only.
 
 #include "engine/task/TovSingleTask.h"
+#include "game/shell/PlayerView.h"
 
 class GameRoot;
 
@@ -18,6 +19,9 @@ public:
     int Init() override = 0;
     // One frame of the scene; raises `finished` when done.
     void Execute() override = 0;
+
+    // What a player sees of the scene to click on now; changes nothing. The base offers nothing.
+    virtual void DescribeForPlayer(PlayerView& view) { (void)view; }
 
     // Set by the router before the scene is started; never null while the scene runs.
     GameRoot* root = nullptr;

@@ -120,6 +120,18 @@ void StandInScene::Execute() {
         FinishWithDefault();
 }
 
+void StandInScene::DescribeForPlayer(PlayerView& view) {
+    if (finished || mSpec.kind == StandInSpec::Kind::kTimeProgress)
+        return;
+    for (std::size_t i = 0; i < mSpec.buttons.size(); ++i) {
+        const Rect rect = ButtonRect(int(i));
+        view.Add((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, PlayerTarget::Kind::kButton, int(i),
+                 mSpec.buttons[i].label);
+    }
+    // Above the button grid and clear of the overlay panel's edge.
+    view.Add(320, 30, PlayerTarget::Kind::kAnywhere, 0, mSpec.className);
+}
+
 void StandInScene::OnClick(int x, int y) {
     for (std::size_t i = 0; i < mSpec.buttons.size(); ++i) {
         if (ButtonRect(int(i)).Contains(x, y)) {

@@ -76,6 +76,9 @@ public:
 
     int Init() override;
     void Execute() override;
+    // Its buttons (id: the index, label: the button's text) and, until the time-progress kind runs by
+    // itself, a click anywhere else for the default choice.
+    void DescribeForPlayer(PlayerView& view) override;
 
     struct Rect {
         int left, top, right, bottom;

@@ -5,9 +5,12 @@
 // --scene N starts scene N as the main scene (its keys as the router writes them, then the --set values)
 // and runs until it finishes; --policy plays it (tools/dwrun/policies), after the script's input.
 //         [--adv N]   (starts a new game and plays "advNNNN.scr" at once instead of the logo)
-//         [--reseed-daily] [--worker-thread] [--until-day N]
+//         [--reseed-daily] [--worker-thread] [--until-day N] [--autoplay SEED [--autoplay-load SLOT]]
 // --reseed-daily re-seeds the game's generator from (seed, day index) at every day start; --worker-thread runs
 // time progress on the game's own worker thread; --until-day N stops once day index N has started.
+// --autoplay plays a whole game from the logo to an ending and back to the title (tools/dwrun/autoplay),
+// its own choices from SEED; then the summary lines follow the report. --autoplay-load SLOT loads that
+// slot on the title once instead of starting a new game.
 // Output: "frames N", "scene ID", "checksum H", "state H" (saved state and map objects only), the parameter
 // store as key=value, then "startup-ms X" (to the first title frame, or "none") and "peak-rss-kb N".
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
@@ -20,6 +23,7 @@
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
 #include "tools/lib/PngFile.h"
+#include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/SoundWriter.h"
 
@@ -47,13 +51,20 @@ struct Arguments {
     std::vector<std::pair<std::string, std::string>> sets;
     std::string policy;
     int adv = -1;
+    // The autoplayer's flags.
+    bool autoplay = false;
+    AutoplayOptions autoplayOptions;
 };
+
+// A whole game: far more frames than a scripted run.
+constexpr int kAutoplayFrameLimit = 3000000;
 
 void Usage() {
     std::fprintf(stderr, "usage: dwrun [--seed N] [--data-dir DIR] [--input FILE] [--frames N] "
                          "[--audio-out FILE.wav] [--gl] [--settings FILE] [--adv N]\n"
                          "       [--scene N [--set KEY=VALUE]... [--policy NAME]]\n"
-                         "       [--reseed-daily] [--worker-thread] [--until-day N]\n");
+                         "       [--reseed-daily] [--worker-thread] [--until-day N]\n"
+                         "       [--autoplay SEED [--autoplay-load SLOT]]\n");
 }
 
 bool ParseNumber(const char* text, long long low, long long high, long long& out) {
@@ -115,11 +126,27 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
         } else if (arg == "--policy" && hasValue) {
             args.policy = argv[++i];
+        } else if (arg == "--autoplay" && hasValue && ParseNumber(argv[i + 1], 0, 0xFFFFFFFFll, n)) {
+            args.autoplay = true;
+            args.autoplayOptions.seed = static_cast<std::uint32_t>(n);
+            ++i;
+        } else if (arg == "--autoplay-load" && hasValue && ParseNumber(argv[i + 1], 0, 29, n)) {
+            args.autoplayOptions.loadSlot = static_cast<int>(n);
+            ++i;
         } else {
             std::fprintf(stderr, "dwrun: bad argument \"%s\"\n", arg.c_str());
             return false;
         }
     }
+    if (args.autoplayOptions.loadSlot >= 0 && !args.autoplay) {
+        std::fprintf(stderr, "dwrun: --autoplay-load needs --autoplay\n");
+        return false;
+    }
+    if (args.autoplay && (args.scene >= 0 || args.adv >= 0)) {
+        std::fprintf(stderr, "dwrun: --autoplay plays a whole game; no --scene or --adv with it\n");
+        return false;
+    }
+    args.autoplayOptions.reseedDaily = args.runner.reseedDaily;
     if (args.scene < 0 && (!args.sets.empty() || !args.policy.empty())) {
         std::fprintf(stderr, "dwrun: --set and --policy need --scene\n");
         return false;
@@ -248,6 +275,20 @@ int main(int argc, char** argv) {
         root.GetGameState().NewGame(0, GameRoutine::kDefaultFirstName, GameRoutine::kDefaultLastName);
         root.GetParameters().Set(RoutineKey::kAdvFileNo, args.adv);
         root.GetRoutine().StartMainScene(SceneId::kAdv);
+    }
+    if (args.autoplay) {
+        const int frameLimit = args.frames == HeadlessRunner::kDefaultFrameLimit ? kAutoplayFrameLimit : args.frames;
+        Autoplayer autoplayer(runner, args.autoplayOptions);
+        runner.SetDayStartHook([&autoplayer](int dayIndex) { autoplayer.OnDayStart(dayIndex); });
+        while (!autoplayer.IsDone() && !runner.HasQuit() && !runner.IsStopRequested() &&
+               runner.GetFrame() < frameLimit) {
+            autoplayer.Step();
+            runner.RunFrame();
+        }
+        std::fputs(runner.Report().c_str(), stdout);
+        PrintRunFigures(runner, processStart);
+        std::fputs(autoplayer.Summary().c_str(), stdout);
+        return autoplayer.IsDone() || runner.IsStopRequested() ? HeadlessRunner::kDone : HeadlessRunner::kFrameLimit;
     }
     const int outcome = runner.RunScript(script, args.frames);
     std::fputs(runner.Report().c_str(), stdout);

@@ -6,6 +6,9 @@
 
 #include "engine/gui/TovGUIManagerBase.h"
 #include "engine/task/TovGameObject.h"
+#include "game/shell/PlayerView.h"
+
+#include <string>
 
 class SlidePanel : public TovGameObject {
 public:
@@ -33,6 +36,11 @@ public:
     virtual void PlaceWidgets(int x, int y) = 0;
 
     TovGUIManagerBase& GetGui() { return mGui; }
+    // The buttons a player can click now (none while sliding), with their GUI ids.
+    virtual void DescribeButtons(PlayerView& view, const std::string& label) {
+        if (IsSlideDone() && !IsSliding())
+            AddGuiButtons(mGui, label, view);
+    }
 
 protected:
     TovGUIManagerBase mGui;

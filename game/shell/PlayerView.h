@@ -1,0 +1,48 @@
+#pragma once
+// PlayerView: what a player sees of a scene when deciding where to click: the click targets the scene
+// offers right now (a button, a person, an exit, "anywhere" to go on) and the windows that are open.
+// Scenes fill it on request for test players; it never changes the scene. Main thread only.
+
+#include <string>
+#include <vector>
+
+class TovGUIManagerBase;
+
+struct PlayerTarget {
+    enum class Kind {
+        kButton,   // a GUI button; id is what the screen's button means (a result or the GUI id)
+        kAnywhere, // a click anywhere goes on (a page of text, the logo)
+        kPerson,   // someone on the map to talk to (id: the map object)
+        kProp,     // something on the map to touch (id: the map object)
+        kExit,     // a map tile that leaves the place
+        kChoice,   // a bar of an adventure's choice window (id: its index)
+        kItem,     // an icon of the item window (id: the item)
+        kMenu,     // the right button opens the in-game menu
+        kBack,     // the right button leaves the screen
+        kScroll,   // resting the pointer here scrolls the view (id: 0 left, 1 right, 2 up, 3 down)
+    };
+    int x = 0;
+    int y = 0;
+    Kind kind = Kind::kButton;
+    int id = 0;
+    // The screen or panel the target belongs to ("title-main", "save", ...).
+    std::string label;
+    // 0 left, 1 right.
+    int button = 0;
+};
+
+struct PlayerView {
+    std::vector<PlayerTarget> targets;
+    // Names of what is open ("message", "choice", "item", "question", ...).
+    std::vector<std::string> windows;
+
+    void Add(int x, int y, PlayerTarget::Kind kind, int id, std::string label, int button = 0) {
+        targets.push_back(PlayerTarget{x, y, kind, id, std::move(label), button});
+    }
+    bool HasWindow(const std::string& name) const;
+};
+
+// Adds every enabled, visible button of gui at a point its face takes as a hit, with its GUI id; a manager
+// that does not update takes no clicks and adds nothing.
+void AddGuiButtons(const TovGUIManagerBase& gui, const std::string& label, PlayerView& view,
+                   PlayerTarget::Kind kind = PlayerTarget::Kind::kButton);

@@ -1,0 +1,347 @@
+#include "tools/dwrun/autoplay/AutoplayRules.h"
+
+#include "game/world/SceneRequest.h"
+
+#include <vector>
+
+namespace {
+
+using Kind = PlayerTarget::Kind;
+
+// What the screens' buttons mean to a player (the results and GUI ids the screens report).
+namespace title {
+constexpr int kNewGame = 1, kLoad = 2, kExtras = 3, kQuitStay = 2;
+constexpr int kDecideNames = 6;
+constexpr int kExtrasSettings = 1, kExtrasAlbum = 2, kExtrasRecollection = 3, kExtrasMusic = 4, kExtrasBack = 5;
+constexpr int kSettingsCancel = 15;
+} // namespace title
+namespace menu {
+constexpr int kSettings = 0, kCharacters = 1, kMails = 2, kEndDay = 3, kToTitle = 4, kClose = 5;
+constexpr int kEndDayYes = 6, kTitleNo = 9;
+} // namespace menu
+namespace result {
+constexpr int kSave = 3, kEndDay = 4, kYes = 1;
+constexpr int kSaveClose = 30, kSaveYes = 31;
+} // namespace result
+constexpr int kPanelClose = 0;
+constexpr int kExtrasBack = 0;
+constexpr int kFirstTrack = 4;
+
+constexpr int kLogoSettle = 40;
+constexpr int kMessageSettle = 10;
+constexpr int kMenuSettle = 20;
+constexpr int kEmptyMapWait = 30;
+
+} // namespace
+
+AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot) : mRandom(seed), mLoadSlot(loadSlot) {
+    Reseed(seed);
+}
+
+void AutoplayRules::Reseed(std::uint64_t seed) {
+    mRandom.seed(seed);
+    mLevel = Below(2);
+    mMapBudget = 0;
+    mWantsSettings = mWantsCharacters = mWantsMails = false;
+    mSavedToday = false;
+    mDayEndRefused = false;
+    mTalkedToday.clear();
+    mScreenClicks = 0;
+    mScreenScrolls = 0;
+}
+
+int AutoplayRules::Below(int n) {
+    return n <= 1 ? 0 : static_cast<int>(mRandom() % static_cast<std::uint64_t>(n));
+}
+
+void AutoplayRules::OnDayStart() {
+    // A few talks and walks, then the day is ended from the menu.
+    mMapBudget = 3 + Below(4);
+    // Now and then a look at the in-game menu's screens, leaving them as they were.
+    mWantsSettings = Below(4) == 0;
+    mWantsCharacters = Below(4) == 0;
+    mWantsMails = Below(4) == 0;
+    mSavedToday = false;
+    mDayEndRefused = false;
+    mTalkedToday.clear();
+}
+
+void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
+    mScreenClicks = 0;
+    mScreenScrolls = 0;
+    if (sight.mainId != SceneId::kRealTime && sight.overlayId < 0)
+        mDayEndRefused = false;
+}
+
+bool AutoplayRules::ChooseMinigameWin() {
+    return Below(2) == 0;
+}
+
+const PlayerTarget* AutoplayRules::Find(const PlayerView& view, const std::string& label, int id) {
+    for (const PlayerTarget& target : view.targets)
+        if (target.label == label && target.id == id)
+            return &target;
+    return nullptr;
+}
+
+const PlayerTarget* AutoplayRules::Pick(const PlayerView& view, Kind kind) {
+    std::vector<const PlayerTarget*> offered;
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == kind)
+            offered.push_back(&target);
+    if (offered.empty())
+        return nullptr;
+    return offered[static_cast<std::size_t>(Below(static_cast<int>(offered.size())))];
+}
+
+const PlayerTarget* AutoplayRules::PickAny(const PlayerView& view) {
+    if (view.targets.empty())
+        return nullptr;
+    return &view.targets[static_cast<std::size_t>(Below(static_cast<int>(view.targets.size())))];
+}
+
+AutoplayAction AutoplayRules::Click(const PlayerTarget& target, int settle) {
+    return AutoplayAction{AutoplayAction::Kind::kClick, target.x, target.y, target.button, settle};
+}
+
+AutoplayAction AutoplayRules::Wait(int frames) {
+    return AutoplayAction{AutoplayAction::Kind::kWait, 0, 0, 0, frames};
+}
+
+AutoplayAction AutoplayRules::Decide(const AutoplaySight& sight) {
+    const PlayerView& view = sight.view;
+    if (view.targets.empty())
+        return Wait();
+    AutoplayAction action;
+    if (sight.overlayId >= 0) {
+        switch (sight.overlayId) {
+        case SceneId::kInterruptMenu:
+            action = DecideMenu(view);
+            break;
+        case SceneId::kConfig:
+            action = Wait();
+            if (const PlayerTarget* cancel = Find(view, "settings", title::kSettingsCancel))
+                action = Click(*cancel, kMenuSettle);
+            break;
+        case SceneId::kRireki:
+        case SceneId::kCharaInfo:
+            action = Wait();
+            if (!view.targets.empty() && view.targets.front().id == kPanelClose)
+                action = Click(view.targets.front(), kMenuSettle);
+            break;
+        default:
+            action = Wait();
+            if (const PlayerTarget* any = PickAny(view))
+                action = Click(*any);
+            break;
+        }
+    } else {
+        switch (sight.mainId) {
+        case SceneId::kLogo:
+            action = Wait();
+            if (const PlayerTarget* anywhere = Pick(view, Kind::kAnywhere))
+                action = Click(*anywhere, kLogoSettle);
+            break;
+        case SceneId::kTitle:
+            action = DecideTitle(view);
+            break;
+        case SceneId::kAdv:
+            action = DecideAdv(view);
+            break;
+        case SceneId::kRealTime:
+            action = DecideMap(view);
+            break;
+        case SceneId::kPlaceSelect:
+            action = Wait();
+            if (const PlayerTarget* place = Pick(view, Kind::kButton))
+                action = Click(*place, kMenuSettle);
+            break;
+        case SceneId::kResult:
+            action = DecideResult(view);
+            break;
+        case SceneId::kKaisou:
+        case SceneId::kMusicMode:
+        case SceneId::kAlbum:
+            action = DecideExtras(sight.mainId, view);
+            break;
+        default:
+            // A screen without rules of its own (a stand-in): any offered target.
+            action = Wait();
+            if (const PlayerTarget* any = PickAny(view))
+                action = Click(*any);
+            break;
+        }
+    }
+    if (action.kind == AutoplayAction::Kind::kClick)
+        ++mScreenClicks;
+    return action;
+}
+
+AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
+    const PlayerTarget* target = nullptr;
+    if (!view.targets.empty() && view.targets.front().label == "title-main") {
+        if (mLoadSlot >= 0 && !mLoadTried) {
+            target = Find(view, "title-main", title::kLoad);
+            mLoadTried = true;
+        } else if (mEndingSeen) {
+            if (mExtrasVisited.size() >= 3)
+                return AutoplayAction{AutoplayAction::Kind::kStop, 0, 0, 0, 0};
+            target = Find(view, "title-main", title::kExtras);
+        }
+        if (target == nullptr && !mEndingSeen)
+            target = Find(view, "title-main", title::kNewGame);
+    } else if (Find(view, "load", -1) != nullptr) {
+        target = Find(view, "load", mLoadSlot);
+        if (target == nullptr)
+            target = Find(view, "load", -1);
+    } else if (!view.targets.empty() && view.targets.front().label == "name-entry") {
+        target = Find(view, "name-entry", title::kDecideNames);
+    } else if (!view.targets.empty() && view.targets.front().label == "title-level") {
+        target = Find(view, "title-level", 1 + mLevel);
+    } else if (!view.targets.empty() && view.targets.front().label == "title-extras") {
+        constexpr int kOrder[] = {title::kExtrasRecollection, title::kExtrasMusic, title::kExtrasAlbum};
+        if (mEndingSeen) {
+            for (const int extra : kOrder) {
+                if (mExtrasVisited.count(extra) == 0 && (target = Find(view, "title-extras", extra)) != nullptr) {
+                    mExtrasVisited.insert(extra);
+                    break;
+                }
+            }
+        }
+        if (target == nullptr)
+            target = Find(view, "title-extras", title::kExtrasBack);
+    } else if (Find(view, "settings", title::kSettingsCancel) != nullptr) {
+        target = Find(view, "settings", title::kSettingsCancel);
+    } else if (Find(view, "title-quit", title::kQuitStay) != nullptr) {
+        target = Find(view, "title-quit", title::kQuitStay);
+    }
+    (void)title::kExtrasSettings;
+    return target != nullptr ? Click(*target, kMenuSettle) : Wait();
+}
+
+AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
+    if (view.HasWindow("choice")) {
+        if (const PlayerTarget* choice = Pick(view, Kind::kChoice))
+            return Click(*choice, kMenuSettle);
+    } else if (view.HasWindow("item")) {
+        if (const PlayerTarget* item = Pick(view, Kind::kItem))
+            return Click(*item, kMenuSettle);
+    } else if (const PlayerTarget* anywhere = Pick(view, Kind::kAnywhere)) {
+        return Click(*anywhere, kMessageSettle);
+    }
+    return Wait();
+}
+
+AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
+    if (mMapBudget > 0 || mDayEndRefused) {
+        std::vector<const PlayerTarget*> talks;
+        std::vector<const PlayerTarget*> exits;
+        std::vector<const PlayerTarget*> scrolls;
+        for (const PlayerTarget& target : view.targets) {
+            if (target.kind == Kind::kPerson || target.kind == Kind::kProp)
+                talks.push_back(&target);
+            else if (target.kind == Kind::kExit)
+                exits.push_back(&target);
+            else if (target.kind == Kind::kScroll)
+                scrolls.push_back(&target);
+        }
+        const auto pick = [this](const std::vector<const PlayerTarget*>& from) -> const PlayerTarget& {
+            return *from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+        };
+        const bool mayScroll = !scrolls.empty() && mScreenScrolls < kScrollsPerVisit;
+        std::vector<const PlayerTarget*> newTalks;
+        for (const PlayerTarget* talk : talks)
+            if (mTalkedToday.count(talk->id) == 0)
+                newTalks.push_back(talk);
+        const auto talkTo = [&](const PlayerTarget& target) {
+            if (!mDayEndRefused)
+                --mMapBudget;
+            mTalkedToday.insert(target.id);
+            return Click(target, kWalkFrames);
+        };
+        // Mostly a talk with someone in sight (someone new today first); else a look around the place now
+        // and then, else away.
+        if (!newTalks.empty() && Below(4) < 3)
+            return talkTo(pick(newTalks));
+        if (!talks.empty() && Below(3) == 0)
+            return talkTo(pick(talks));
+        if (mayScroll && (exits.empty() || Below(3) < 2)) {
+            ++mScreenScrolls;
+            const PlayerTarget& edge = pick(scrolls);
+            return AutoplayAction{AutoplayAction::Kind::kHover, edge.x, edge.y, 0, kScrollFrames};
+        }
+        if (!exits.empty()) {
+            if (!mDayEndRefused)
+                --mMapBudget;
+            return Click(pick(exits), kWalkFrames);
+        }
+        if (!talks.empty())
+            return talkTo(pick(talks));
+        // Looked everywhere and nowhere to go: the day ends here (or, when it may not, the look starts over).
+        if (mDayEndRefused) {
+            mScreenScrolls = 0;
+            return Wait(kEmptyMapWait);
+        }
+        mMapBudget = 0;
+    }
+    if (const PlayerTarget* menuButton = Pick(view, Kind::kMenu))
+        return Click(*menuButton, kMenuSettle);
+    return Wait();
+}
+
+AutoplayAction AutoplayRules::DecideMenu(const PlayerView& view) {
+    const PlayerTarget* target = nullptr;
+    if (view.HasWindow("question")) {
+        target = Find(view, "menu", menu::kEndDayYes);
+        if (target == nullptr)
+            target = Find(view, "menu", menu::kTitleNo);
+    } else if (mWantsSettings && (target = Find(view, "menu", menu::kSettings)) != nullptr) {
+        mWantsSettings = false;
+    } else if (mWantsCharacters && (target = Find(view, "menu", menu::kCharacters)) != nullptr) {
+        mWantsCharacters = false;
+    } else if (mWantsMails && (target = Find(view, "menu", menu::kMails)) != nullptr) {
+        mWantsMails = false;
+    } else if (!mDayEndRefused && mMapBudget <= 0 && (target = Find(view, "menu", menu::kEndDay)) != nullptr) {
+    } else {
+        // The day cannot be ended now (or was not meant to be): back to the map, which plays on.
+        if (mMapBudget <= 0)
+            mDayEndRefused = true;
+        target = Find(view, "menu", menu::kClose);
+    }
+    (void)menu::kToTitle;
+    return target != nullptr ? Click(*target, kMenuSettle) : Wait();
+}
+
+AutoplayAction AutoplayRules::DecideResult(const PlayerView& view) {
+    const PlayerTarget* target = nullptr;
+    if ((target = Find(view, "save-question", result::kSaveYes)) != nullptr) {
+        mSavedToday = true;
+    } else if (Find(view, "save", result::kSaveClose) != nullptr) {
+        target = mSavedToday ? Find(view, "save", result::kSaveClose) : Find(view, "save", kSaveSlot);
+        if (target == nullptr)
+            target = Find(view, "save", result::kSaveClose);
+    } else if (Find(view, "end-confirm", result::kYes) != nullptr) {
+        target = Find(view, "end-confirm", result::kYes);
+    } else if (!view.targets.empty() && view.targets.front().label == "result-menu") {
+        target = Find(view, "result-menu", mSavedToday ? result::kEndDay : result::kSave);
+    } else if (!view.targets.empty()) {
+        // A panel of the report (mails, characters): closed again.
+        target = Find(view, view.targets.front().label, kPanelClose);
+    }
+    return target != nullptr ? Click(*target, kMenuSettle) : Wait();
+}
+
+AutoplayAction AutoplayRules::DecideExtras(int sceneId, const PlayerView& view) {
+    const std::string label = view.targets.front().label;
+    if (sceneId == SceneId::kMusicMode && mScreenClicks == 0) {
+        std::vector<const PlayerTarget*> tracks;
+        for (const PlayerTarget& target : view.targets)
+            if (target.id >= kFirstTrack)
+                tracks.push_back(&target);
+        if (!tracks.empty())
+            return Click(*tracks[static_cast<std::size_t>(Below(static_cast<int>(tracks.size())))], kMenuSettle);
+    }
+    if (const PlayerTarget* back = Find(view, label, kExtrasBack))
+        return Click(*back, kMenuSettle);
+    return Wait();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// AutoplayRules: how the autoplayer decides, from nothing but what a player sees (the main scene's id,
+// the overlay's id and the click targets the screen offers), where to click next. Every pick among
+// several targets comes from its own generator, so the same seed and the same screens give the same
+// game. It only ever answers with a point one of the offered targets names. Main thread only.
+
+#include "game/shell/PlayerView.h"
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+
+struct AutoplaySight {
+    int mainId = -1;
+    int overlayId = -1; // -1: none open
+    PlayerView view;    // of the overlay when one is open, else of the main scene
+};
+
+struct AutoplayAction {
+    // kHover: the pointer rests on the point for `settle` frames without a click (scrolling the map).
+    enum class Kind { kWait, kClick, kHover, kStop };
+    Kind kind = Kind::kWait;
+    int x = 0;
+    int y = 0;
+    int button = 0;
+    // Frames to leave the screen alone after this action (or before looking again, for kWait).
+    int settle = 0;
+};
+
+class AutoplayRules {
+public:
+    static constexpr int kLookAgainFrames = 4;
+    static constexpr int kClickSettleFrames = 12;
+    // A walk across the map to the picked person or exit before picking again.
+    static constexpr int kWalkFrames = 420;
+    // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
+    // so many times on one visit.
+    static constexpr int kScrollFrames = 30;
+    static constexpr int kScrollsPerVisit = 8;
+    // The slot every day's result saves to.
+    static constexpr int kSaveSlot = 1;
+
+    // loadSlot: the title loads that slot once instead of a new game (-1: never).
+    AutoplayRules(std::uint64_t seed, int loadSlot);
+
+    // Starts all decision state afresh from seed (a new game day when re-seeding daily).
+    void Reseed(std::uint64_t seed);
+    // A new game day: its budget of map actions and which in-game menus it opens.
+    void OnDayStart();
+    // The main scene or the overlay changed (per-screen memory starts again).
+    void OnScreenChange(const AutoplaySight& sight);
+    // The ending's script has been played: back on the title the extras come next, then the run stops.
+    void NoteEnding() { mEndingSeen = true; }
+    bool IsEndingSeen() const { return mEndingSeen; }
+    // True for a minigame's winning policy, false for its losing one.
+    bool ChooseMinigameWin();
+
+    AutoplayAction Decide(const AutoplaySight& sight);
+
+    int GetMapBudget() const { return mMapBudget; }
+
+private:
+    AutoplayAction DecideTitle(const PlayerView& view);
+    AutoplayAction DecideMap(const PlayerView& view);
+    AutoplayAction DecideMenu(const PlayerView& view);
+    AutoplayAction DecideResult(const PlayerView& view);
+    AutoplayAction DecideAdv(const PlayerView& view);
+    AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
+
+    // The target of the screen with this label and id, null when it is not offered.
+    static const PlayerTarget* Find(const PlayerView& view, const std::string& label, int id);
+    // A target of one kind picked by the generator; null when none is offered.
+    const PlayerTarget* Pick(const PlayerView& view, PlayerTarget::Kind kind);
+    const PlayerTarget* PickAny(const PlayerView& view);
+    static AutoplayAction Click(const PlayerTarget& target, int settle = kClickSettleFrames);
+    static AutoplayAction Wait(int frames = kLookAgainFrames);
+    int Below(int n);
+
+    std::mt19937_64 mRandom;
+    int mLoadSlot;
+    bool mLoadTried = false;
+    bool mEndingSeen = false;
+    std::set<int> mExtrasVisited;
+    int mLevel = 0;
+
+    // Per day.
+    int mMapBudget = 0;
+    bool mWantsSettings = false;
+    bool mWantsCharacters = false;
+    bool mWantsMails = false;
+    bool mSavedToday = false;
+    // Who was talked to today: someone new is more worth a walk.
+    std::set<int> mTalkedToday;
+    // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
+    bool mDayEndRefused = false;
+    // Per screen.
+    int mScreenClicks = 0;
+    int mScreenScrolls = 0;
+};

@@ -1,0 +1,253 @@
+#include "tools/dwrun/autoplay/Autoplayer.h"
+
+#include "game/app/HeadlessRunner.h"
+#include "game/shell/GameRoot.h"
+#include "game/shell/GameRoutine.h"
+#include "game/world/MinigameKeys.h"
+#include "game/world/SceneRequest.h"
+#include "platform/os/EventSource.h"
+#include "tools/dwrun/policies/MinigamePolicy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+constexpr int kFirstEndingAdv = 1497;
+constexpr int kLastEndingAdv = 1499;
+
+struct MinigameRow {
+    int id;
+    const char* win;
+    const char* lose;
+    ParamKey<std::int64_t> result;
+};
+
+const MinigameRow kMinigames[] = {
+    {SceneId::kFlyHit, "swat", "idle", MinigameKeys::kFlyHitResult},
+    {SceneId::kPitching, "gauge-perfect", "gauge-start", MinigameKeys::kPitchingResult},
+    {SceneId::kUsa, "rabbit", "rabbit-decoy", MinigameKeys::kUsaResult},
+    {SceneId::kLibrary, "library-answers", "library-wrong", MinigameKeys::kLibResult},
+    {SceneId::kBatting, "batting-window", "idle", MinigameKeys::kBattingResult},
+    {SceneId::kClimb, "climb-dodge", "idle", MinigameKeys::kClimbResult},
+    {SceneId::kMaze, "hold-left", "idle", MinigameKeys::kMazeResult},
+    {SceneId::kMusi, "musi-catch", "idle", MinigameKeys::kMusiResult},
+    {SceneId::kDaruma, "daruma-follow", "idle", MinigameKeys::kMazeResult},
+};
+
+const MinigameRow* FindMinigame(int id) {
+    for (const MinigameRow& row : kMinigames)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+// "adv0123.scr" -> 123; -1 without digits.
+int AdvNumber(const std::string& scriptName) {
+    int number = -1;
+    for (const char c : scriptName) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            number = (number < 0 ? 0 : number * 10) + (c - '0');
+        else if (number >= 0)
+            break;
+    }
+    return number;
+}
+
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t z = a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+std::string Counts(const std::map<int, int>& counts) {
+    std::string out;
+    for (const auto& [id, count] : counts)
+        out += " " + std::to_string(id) + ":" + std::to_string(count);
+    return out;
+}
+
+} // namespace
+
+Autoplayer::Autoplayer(HeadlessRunner& runner, AutoplayOptions options)
+    : mRunner(runner), mOptions(options), mRules(Mix(options.seed, 0), options.loadSlot) {}
+
+Autoplayer::~Autoplayer() = default;
+
+std::pair<std::string, std::string> Autoplayer::PolicyNames(int sceneId) {
+    const MinigameRow* row = FindMinigame(sceneId);
+    if (row == nullptr)
+        return {};
+    return {row->win, row->lose};
+}
+
+bool Autoplayer::IsMinigame(int sceneId) {
+    return FindMinigame(sceneId) != nullptr;
+}
+
+void Autoplayer::OnDayStart(int dayIndex) {
+    if (mOptions.reseedDaily) {
+        mRules.Reseed(Mix(mRunner.DaySeed(dayIndex), mOptions.seed));
+        // Nothing of the day before carries over: the same day plays the same from a loaded game.
+        mAiming = false;
+        mHovering = false;
+        mSettle = kDayStartSettleFrames;
+    }
+    mRules.OnDayStart();
+}
+
+AutoplaySight Autoplayer::Look() const {
+    AutoplaySight sight;
+    GameRoutine& routine = mRunner.GetRoot().GetRoutine();
+    sight.mainId = routine.GetMainId();
+    if (SceneBase* overlay = routine.GetOverlay()) {
+        sight.overlayId = routine.GetOverlayId();
+        if (!overlay->finished)
+            overlay->DescribeForPlayer(sight.view);
+    } else if (SceneBase* main = routine.GetMainScene()) {
+        if (!main->finished)
+            main->DescribeForPlayer(sight.view);
+    }
+    return sight;
+}
+
+void Autoplayer::Observe() {
+    GameRoutine& routine = mRunner.GetRoot().GetRoutine();
+    const int mainId = routine.GetMainId();
+    const SceneBase* main = routine.GetMainScene();
+    const bool mainFinished = main != nullptr && main->finished;
+    const bool newMain = main != nullptr && (mainId != mMainId || main != mMain || (mMainFinished && !mainFinished));
+    const SceneBase* overlay = routine.GetOverlay();
+    const bool overlayFinished = overlay != nullptr && overlay->finished;
+    const bool newOverlay = overlay != nullptr && (overlay != mOverlay || (mOverlayFinished && !overlayFinished));
+    if (newMain) {
+        if (mMain != nullptr)
+            OnMainLeft(mMainId);
+        OnMainEntered(mainId);
+    }
+    if (newOverlay)
+        ++mVisits[routine.GetOverlayId()];
+    const bool screenChanged = newMain || newOverlay || (overlay == nullptr) != (mOverlay == nullptr);
+    mMainId = mainId;
+    mMain = main;
+    mMainFinished = mainFinished;
+    mOverlay = overlay;
+    mOverlayFinished = overlayFinished;
+    mOverlayId = overlay != nullptr ? routine.GetOverlayId() : -1;
+    if (screenChanged) {
+        AutoplaySight sight;
+        sight.mainId = mainId;
+        sight.overlayId = mOverlayId;
+        mRules.OnScreenChange(sight);
+        mAiming = false;
+        mSettle = std::max(mSettle, kScreenSettleFrames);
+    }
+}
+
+void Autoplayer::OnMainEntered(int id) {
+    ++mVisits[id];
+    SceneParameterStore& store = mRunner.GetRoot().GetParameters();
+    if (id == SceneId::kAdv) {
+        const int adv = AdvNumber(store.GetStringOrDefault("ADVScene::LoadScriptName", ""));
+        mAdvs.push_back(adv);
+        if (adv >= kFirstEndingAdv && adv <= kLastEndingAdv) {
+            mEnding = adv;
+            mRules.NoteEnding();
+        }
+    } else if (id == SceneId::kTitle && mEnding >= 0) {
+        mTitleAfterEnding = true;
+    }
+    if (IsMinigame(id))
+        StartMinigame(id);
+}
+
+void Autoplayer::OnMainLeft(int id) {
+    const MinigameRow* row = FindMinigame(id);
+    if (row == nullptr)
+        return;
+    StopMinigame();
+    if (mRunner.GetRoot().GetParameters().Get(row->result, 0) == 1)
+        ++mWon[id];
+    else
+        ++mLost[id];
+}
+
+void Autoplayer::StartMinigame(int id) {
+    const auto [win, lose] = PolicyNames(id);
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy(mRules.ChooseMinigameWin() ? win : lose);
+    // A minigame without its policy (not built yet) is left to itself.
+    if (!policy)
+        policy = CreateMinigamePolicy("idle");
+    mMinigame = std::make_unique<PolicyDriver>(mRunner, std::move(policy), mRunner.GetFrame());
+}
+
+void Autoplayer::StopMinigame() {
+    if (!mMinigame)
+        return;
+    mMinigame.reset();
+    // A policy may leave a button held; the next screen starts with both up.
+    using platform::os::InputEvent;
+    mRunner.Queue(InputEvent::Button(false, 0, mAim.x, mAim.y));
+    mRunner.Queue(InputEvent::Button(false, 1, mAim.x, mAim.y));
+}
+
+void Autoplayer::Step() {
+    if (mDone || mRunner.GetMainSceneId() < 0)
+        return;
+    Observe();
+    if (mMinigame) {
+        const SceneBase* main = mRunner.GetRoot().GetRoutine().GetMainScene();
+        if (main != nullptr && !main->finished)
+            (*mMinigame)(mRunner.GetFrame());
+        return;
+    }
+    if (mAiming) {
+        mAiming = false;
+        mRunner.Click(mAim.x, mAim.y, mAim.button);
+        mSettle = mAim.settle;
+        return;
+    }
+    if (mSettle > 0) {
+        --mSettle;
+        return;
+    }
+    if (mHovering) {
+        // Off the edge again, or the view would go on scrolling.
+        mHovering = false;
+        mRunner.Move(kRestX, kRestY);
+        return;
+    }
+    const AutoplayAction action = mRules.Decide(Look());
+    switch (action.kind) {
+    case AutoplayAction::Kind::kStop:
+        mDone = true;
+        break;
+    case AutoplayAction::Kind::kWait:
+        mSettle = action.settle;
+        break;
+    case AutoplayAction::Kind::kHover:
+        mRunner.Move(action.x, action.y);
+        mSettle = action.settle;
+        mHovering = true;
+        break;
+    case AutoplayAction::Kind::kClick:
+        // This frame the pointer arrives; the press comes with the next.
+        mRunner.Move(action.x, action.y);
+        mAim = action;
+        mAiming = true;
+        break;
+    }
+}
+
+std::string Autoplayer::Summary() const {
+    std::string out = "visited" + Counts(mVisits) + "\n";
+    out += "adv";
+    for (const int adv : mAdvs)
+        out += " " + std::to_string(adv);
+    out += "\nminigames won" + Counts(mWon) + " lost" + Counts(mLost) + "\n";
+    out += mEnding >= 0 ? "ending " + std::to_string(mEnding) + "\n" : std::string("ending none\n");
+    out += std::string("title-after-ending ") + (mTitleAfterEnding ? "1" : "0") + "\n";
+    return out;
+}

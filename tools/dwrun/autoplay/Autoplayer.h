@@ -1,0 +1,95 @@
+#pragma once
+// Autoplayer: plays a whole game through a headless runner like a patient player. Before every frame it
+// looks at what the screen offers (the main scene's or the overlay's player view), lets AutoplayRules
+// pick, and moves the pointer there, rests a frame on it (buttons take a press only after the pointer
+// has rested on them) and clicks. A minigame is played by its winning or losing policy, picked by the
+// rules' generator. It also keeps the run's record: the scenes entered, the scripts played, the
+// minigames won and lost and the ending. Reading the parameter store serves that record only, never a
+// decision. Main thread only.
+
+#include "tools/dwrun/autoplay/AutoplayRules.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class HeadlessRunner;
+class PolicyDriver;
+class SceneBase;
+
+struct AutoplayOptions {
+    // Seed of the autoplayer's own choices.
+    std::uint32_t seed = 0;
+    // On the title, load this slot once instead of starting a new game (-1: never).
+    int loadSlot = -1;
+    // Re-derive every decision from the runner's day seed at each day start.
+    bool reseedDaily = false;
+};
+
+class Autoplayer {
+public:
+    // Frames of rest after a new screen before the first look at it.
+    static constexpr int kScreenSettleFrames = 20;
+    static constexpr int kDayStartSettleFrames = 30;
+    // Where the pointer goes after resting at a screen edge.
+    static constexpr int kRestX = 320;
+    static constexpr int kRestY = 240;
+
+    Autoplayer(HeadlessRunner& runner, AutoplayOptions options);
+    ~Autoplayer();
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
+    // Queues the input of the coming frame; call before every frame.
+    void Step();
+    // The runner's day-start hook.
+    void OnDayStart(int dayIndex);
+    // The rules asked to stop (back on the title after the ending and the extras).
+    bool IsDone() const { return mDone; }
+
+    // The minigames' policies: scene id -> {winning, losing}; empty for a scene that is no minigame.
+    static std::pair<std::string, std::string> PolicyNames(int sceneId);
+    static bool IsMinigame(int sceneId);
+
+    // "visited ...", "adv ...", "minigames won ... lost ...", "ending ...", "title-after-ending ..." lines.
+    std::string Summary() const;
+    const std::map<int, int>& GetVisits() const { return mVisits; }
+    const std::vector<int>& GetAdvs() const { return mAdvs; }
+
+private:
+    void Observe();
+    void OnMainEntered(int id);
+    void OnMainLeft(int id);
+    AutoplaySight Look() const;
+    void StartMinigame(int id);
+    void StopMinigame();
+
+    HeadlessRunner& mRunner;
+    AutoplayOptions mOptions;
+    AutoplayRules mRules;
+    bool mDone = false;
+
+    // What was on screen at the last look.
+    int mMainId = -1;
+    const SceneBase* mMain = nullptr;
+    bool mMainFinished = false;
+    int mOverlayId = -1;
+    const SceneBase* mOverlay = nullptr;
+    bool mOverlayFinished = false;
+
+    // The click under way: the pointer rests on the point, then the button goes down.
+    bool mAiming = false;
+    bool mHovering = false;
+    AutoplayAction mAim;
+    int mSettle = 0;
+    std::unique_ptr<PolicyDriver> mMinigame;
+
+    std::map<int, int> mVisits;
+    std::vector<int> mAdvs;
+    std::map<int, int> mWon;
+    std::map<int, int> mLost;
+    int mEnding = -1;
+    bool mTitleAfterEnding = false;
+};
