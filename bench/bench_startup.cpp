@@ -1,0 +1,63 @@
+// Start-up: a headless runner created and started on the built sample data (devices, packs, root Init,
+// the logo scene), then frames run until the title is the main scene. The logo is clicked through as a
+// player in a hurry does (a click every other frame), or, with argument 1 in the second place, left to play
+// by itself. The first argument picks the null backend (0) or OpenGL under the offscreen driver (1). Wall
+// time per start; target: under 1 s. The process's own start (loading, static set-up) is not in it.
+
+#include "game/app/HeadlessRunner.h"
+#include "game/world/SceneRequest.h"
+
+#include "bench/SampleGameRun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kFrameLimit = 3600;
+
+void BM_StartToTitle(benchmark::State& state) {
+    SampleRunFolder folder("startup");
+    if (!folder.Ok()) {
+        state.SkipWithError("no sample data: build the sample-data target first");
+        return;
+    }
+    const bool skipLogo = state.range(1) == 0;
+    int frames = 0;
+    bool reached = true;
+    HeadlessOptions options;
+    options.dataDir = folder.Path();
+    options.gl = state.range(0) == 1;
+    std::unique_ptr<HeadlessRunner> runner;
+    for (auto _ : state) {
+        // The previous runner's teardown is not start-up; one runner at a time.
+        state.PauseTiming();
+        runner.reset();
+        state.ResumeTiming();
+        runner = std::make_unique<HeadlessRunner>(options);
+        if (!runner->Start()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        frames = runner->RunUntil(kFrameLimit, [&] {
+            if (skipLogo && runner->GetFrame() % 2 == 0)
+                runner->Click(600, 100);
+            return runner->GetMainSceneId() == SceneId::kTitle;
+        });
+        reached = reached && runner->GetMainSceneId() == SceneId::kTitle;
+    }
+    runner.reset();
+    state.counters["frames_to_title"] = frames;
+    state.counters["title_reached"] = reached ? 1 : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_StartToTitle)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
