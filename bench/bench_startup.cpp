@@ -1,8 +1,9 @@
 // Start-up: a headless runner created and started on the built sample data (devices, packs, root Init,
-// the logo scene), then frames run until the title is the main scene. The logo is clicked through as a
-// player in a hurry does (a click every other frame), or, with argument 1 in the second place, left to play
-// by itself. The first argument picks the null backend (0) or OpenGL under the offscreen driver (1). Wall
-// time per start; target: under 1 s. The process's own start (loading, static set-up) is not in it.
+// the logo scene), then frames run until the title is the main scene. The logo waits for a click on its
+// title picture; it is clicked through as a player in a hurry does (a click every other frame). The
+// argument picks the null backend (0) or OpenGL under the offscreen driver (1). Wall time per start, split
+// into the runner's Start, the first frame (the logo's first picture) and the frames after it; target: under 1 s. The process's own start (loading,
+// static set-up) is not in it.
 
 #include "game/app/HeadlessRunner.h"
 #include "game/world/SceneRequest.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -23,8 +25,9 @@ void BM_StartToTitle(benchmark::State& state) {
         state.SkipWithError("no sample data: build the sample-data target first");
         return;
     }
-    const bool skipLogo = state.range(1) == 0;
     int frames = 0;
+    double startSeconds = 0;
+    double firstFrameSeconds = 0;
     bool reached = true;
     HeadlessOptions options;
     options.dataDir = folder.Path();
@@ -35,13 +38,17 @@ void BM_StartToTitle(benchmark::State& state) {
         state.PauseTiming();
         runner.reset();
         state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         runner = std::make_unique<HeadlessRunner>(options);
         if (!runner->Start()) {
             state.SkipWithError("the game did not start");
             return;
         }
+        startSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        runner->RunFrame();
+        firstFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         frames = runner->RunUntil(kFrameLimit, [&] {
-            if (skipLogo && runner->GetFrame() % 2 == 0)
+            if (runner->GetFrame() % 2 == 0)
                 runner->Click(600, 100);
             return runner->GetMainSceneId() == SceneId::kTitle;
         });
@@ -49,15 +56,17 @@ void BM_StartToTitle(benchmark::State& state) {
     }
     runner.reset();
     state.counters["frames_to_title"] = frames;
+    const double perRun = 1000.0 / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
+    state.counters["start_ms"] = startSeconds * perRun;
+    state.counters["first_frame_ms"] = firstFrameSeconds * perRun;
     state.counters["title_reached"] = reached ? 1 : 0;
 }
 
 } // namespace
 
 BENCHMARK(BM_StartToTitle)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();
