@@ -5,6 +5,7 @@
 // has created its device.
 
 #include "engine/graphics/TovGraphicsDevice.h"
+#include "platform/gfx/DeviceBase.h"
 #include "platform/gfx/NullDevice.h"
 
 #include <unistd.h>
@@ -52,4 +53,10 @@ private:
 inline void StopDrawRecording() {
     if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(TovGraphicsDevice::Get().GetDevice()))
         null->SetRecording(false);
+}
+
+// Batches the device has submitted so far (both backends batch alike; the GL one draws each).
+inline std::uint32_t BatchesSoFar() {
+    auto* device = dynamic_cast<platform::gfx::DeviceBase*>(TovGraphicsDevice::Get().GetDevice());
+    return device != nullptr ? device->BatchCount() : 0;
 }

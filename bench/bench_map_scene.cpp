@@ -409,10 +409,13 @@ void BM_SampleMapFrame(benchmark::State& state) {
     }
     const int inView = CharactersInView(scene->GetImpl()->GetView());
     TovTaskManager& tasks = TovTaskManager::Instance();
+    const std::uint32_t batchesBefore = BatchesSoFar();
     for (auto _ : state) {
         tasks.ApplyPending();
         tasks.RunPass();
     }
+    state.counters["batches_per_frame"] =
+        static_cast<double>(BatchesSoFar() - batchesBefore) / static_cast<double>(state.iterations());
     state.counters["day"] = busiest.day;
     state.counters["hour_x10"] = GameClock::kDayStartHour * 10 + busiest.step * 5;
     state.counters["place"] = busiest.place;
@@ -425,6 +428,6 @@ void BM_SampleMapFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SampleMapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleMapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_BusiestPlaceMoveAndDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RealtimeSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
