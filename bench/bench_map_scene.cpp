@@ -10,7 +10,8 @@
 // story's daily placement, at the busiest place and half hour of its first days (found in the setup by
 // playing them), the hero among the most objects a screen can hold, a mail notice up. One task pass (update
 // and draw of the map, HUD, buttons, notice, screen filter) per iteration. Target: under 2 ms on the null
-// backend; argument 1 runs the same frame on OpenGL under the offscreen driver (wall time, no target).
+// backend; argument 1 runs the same frame on OpenGL under the offscreen driver (wall time, no target). The
+// CPU column is the whole process's: with OpenGL the software rasteriser's threads do most of the work.
 
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
