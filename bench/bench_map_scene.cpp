@@ -5,6 +5,13 @@
 // hero in that place: world tick, picking under a still pointer, the map view, HUD, buttons, mail notice
 // and the screen filter's begin and end, as one pass of the task manager. The world is synthetic: open 80 x 80 maps
 // with an object on every seventh cell, and every default sprite-set file present with a 40 x 70 figure.
+//
+// BM_SampleMapFrame is the yardstick frame: the real game on the built sample data, every behaviour and the
+// story's daily placement, at the busiest place and half hour of its first days (found in the setup by
+// playing them), the hero among the most objects a screen can hold, a mail notice up. One task pass (update
+// and draw of the map, HUD, buttons, notice, screen filter) per iteration. Target: under 2 ms on the null
+// backend; argument 1 runs the same frame on OpenGL under the offscreen driver (wall time, no target). The
+// CPU column is the whole process's: with OpenGL the software rasteriser's threads do most of the work.
 
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
@@ -16,10 +23,15 @@
 #include "game/realtime/MapView.h"
 #include "game/realtime/RTScene.h"
 #include "game/realtime/RTSceneImpl.h"
+#include "game/app/HeadlessRunner.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/GameRoutine.h"
 #include "game/shell/PriorityLadder.h"
+#include "game/world/GameClock.h"
 #include "game/world/GameState.h"
 #include "game/world/Place.h"
+#include "game/world/SceneParameterStore.h"
+#include "game/world/SceneRequest.h"
 #include "game/world/RTChara.h"
 #include "platform/gfx/Adapter.h"
 #include "platform/gfx/NullDevice.h"
@@ -27,11 +39,14 @@
 #include "tools/lib/MapWriter.h"
 #include "tools/lib/SprWriter.h"
 
+#include "bench/SampleGameRun.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -244,7 +259,176 @@ void BM_RealtimeSceneFrame(benchmark::State& state) {
     }
 }
 
+// --- The sample game ------------------------------------------------------------------------------------------
+
+constexpr std::uint32_t kSampleSeed = 20261214;
+constexpr int kSearchDays = 5;
+constexpr int kStepFrames = GameClock::kFramesPerHour / 2;
+constexpr int kStepsPerDay = GameClock::kDayFrames / kStepFrames;
+constexpr int kTilePixels = 16;
+
+struct Moment {
+    int day = 0;
+    int step = 0;
+    int place = 1;
+    int objects = -1;
+};
+
+int ObjectsIn(const GameState& game, int place) {
+    int n = 0;
+    for (const RTChara* object : game.GetDayObjects())
+        n += object != game.GetHero() && object->GetState().place == place ? 1 : 0;
+    return n;
+}
+
+// A new game from the fixed seed, its days played half hour by half hour up to (lastDay, lastStep); `visit`
+// sees every half hour on the way. The same calls from the same seed give the same world, so a moment found
+// by one pass is reached again by a second.
+template <typename Visit>
+void PlayDays(GameState& game, int lastDay, int lastStep, Visit visit) {
+    SceneParameterStore scratch;
+    TovRandom::Seed(kSampleSeed);
+    game.NewGame(1, GameRoutine::kDefaultFirstName, GameRoutine::kDefaultLastName);
+    for (int day = 0; day <= lastDay; ++day) {
+        if (day > 0)
+            game.StartDay(day);
+        for (int step = 0; step < kStepsPerDay; ++step) {
+            visit(day, step);
+            if (day == lastDay && step == lastStep)
+                return;
+            game.AdvanceTime(kStepFrames, scratch);
+        }
+    }
+}
+
+// The most of the place's objects one 640 x 480 screen holds, and the tile of the one it is centred on.
+int Crowd(const GameState& game, int place, int& tileX, int& tileY) {
+    const Place* map = game.GetPlace(place);
+    std::vector<std::pair<int, int>> screen;
+    std::vector<std::pair<int, int>> tiles;
+    for (const RTChara* object : game.GetDayObjects()) {
+        const CharacterState& s = object->GetState();
+        if (object == game.GetHero() || s.place != place)
+            continue;
+        int sx = 0;
+        int sy = 0;
+        map->CellToScreen(s.x / kTilePixels, s.y / kTilePixels, sx, sy);
+        screen.emplace_back(sx, sy);
+        tiles.emplace_back(s.x / kTilePixels, s.y / kTilePixels);
+    }
+    int best = 0;
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        int n = 0;
+        for (const auto& [sx, sy] : screen)
+            n += std::abs(sx - screen[i].first) < MapView::kScreenWidth / 2 &&
+                         std::abs(sy - screen[i].second) < MapView::kScreenHeight / 2
+                     ? 1
+                     : 0;
+        if (n > best) {
+            best = n;
+            tileX = tiles[i].first;
+            tileY = tiles[i].second;
+        }
+    }
+    return best;
+}
+
+// The half hour and place where one screen holds the most objects.
+Moment FindBusiestMoment(GameState& game) {
+    Moment best;
+    PlayDays(game, kSearchDays - 1, kStepsPerDay - 1, [&](int day, int step) {
+        for (int place = 1; place < GameState::kPlaceCount; ++place) {
+            int x = 0;
+            int y = 0;
+            const int objects = Crowd(game, place, x, y);
+            if (objects > best.objects)
+                best = {day, step, place, objects};
+        }
+    });
+    return best;
+}
+
+// Characters of the view whose rectangle meets the screen, as the view culls them.
+int CharactersInView(const MapView& view) {
+    int n = 0;
+    for (const smart_ptr<MapCharacter>& c : view.GetCharacterSprites()) {
+        int x = 0;
+        int y = 0;
+        c->GetScreenPos(x, y);
+        MapSprite::Rect r;
+        c->GetHitRect(r);
+        x += view.GetScrollX();
+        y += view.GetScrollY();
+        n += x + r.right > 0 && x + r.left < MapView::kScreenWidth && y + r.bottom > 0 &&
+                     y + r.top < MapView::kScreenHeight
+                 ? 1
+                 : 0;
+    }
+    return n;
+}
+
+void BM_SampleMapFrame(benchmark::State& state) {
+    SampleRunFolder folder("map");
+    if (!folder.Ok()) {
+        state.SkipWithError("no sample data: build the sample-data target first");
+        return;
+    }
+    HeadlessOptions options;
+    options.seed = kSampleSeed;
+    options.dataDir = folder.Path();
+    options.gl = state.range(0) == 1;
+    HeadlessRunner runner(options);
+    if (!runner.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    StopDrawRecording();
+    GameRoot& root = runner.GetRoot();
+    GameState& game = root.GetGameState();
+    const Moment busiest = FindBusiestMoment(game);
+    PlayDays(game, busiest.day, busiest.step, [](int, int) {});
+    const int objects = ObjectsIn(game, busiest.place);
+    int tileX = 0;
+    int tileY = 0;
+    const int crowd = Crowd(game, busiest.place, tileX, tileY);
+    // A script the story asked for on the way would take over the map; the frames measured are the map's.
+    SceneParameterStore scratch;
+    game.OnSceneFinished(SceneId::kRealTime, scratch);
+    root.SetStoryRules(nullptr);
+    game.GetHero()->GetState().place = busiest.place;
+    game.GetHero()->GetState().SetTile(tileX, tileY);
+    game.RebuildPlaces();
+    game.PostMail("bench");
+    root.GetRoutine().StartMainScene(SceneId::kRealTime);
+    runner.Move(320, 200);
+    for (int i = 0; i < 60; ++i)
+        runner.RunFrame();
+    auto* scene = dynamic_cast<RTScene*>(root.GetRoutine().GetMainScene());
+    if (scene == nullptr || scene->GetImpl() == nullptr) {
+        state.SkipWithError("the map scene did not start");
+        return;
+    }
+    const int inView = CharactersInView(scene->GetImpl()->GetView());
+    TovTaskManager& tasks = TovTaskManager::Instance();
+    const std::uint32_t batchesBefore = BatchesSoFar();
+    for (auto _ : state) {
+        tasks.ApplyPending();
+        tasks.RunPass();
+    }
+    state.counters["batches_per_frame"] =
+        static_cast<double>(BatchesSoFar() - batchesBefore) / static_cast<double>(state.iterations());
+    state.counters["day"] = busiest.day;
+    state.counters["hour_x10"] = GameClock::kDayStartHour * 10 + busiest.step * 5;
+    state.counters["place"] = busiest.place;
+    state.counters["objects_in_place"] = objects;
+    state.counters["crowd_found"] = busiest.objects;
+    state.counters["crowd_replayed"] = crowd;
+    state.counters["in_view"] = inView;
+    state.counters["map_scene_at_end"] = runner.GetMainSceneId() == SceneId::kRealTime ? 1 : 0;
+}
+
 } // namespace
 
+BENCHMARK(BM_SampleMapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_BusiestPlaceMoveAndDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RealtimeSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -233,4 +233,5 @@ void BM_RealDayOnTheWorker(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RealDayByAdvanceTime)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RealDayOnTheWorker)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The day runs on another thread: wall time, and the CPU of the whole process. Target: under 1 s a day.
+BENCHMARK(BM_RealDayOnTheWorker)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime()->MeasureProcessCPUTime();

@@ -15,20 +15,6 @@ void smart_ptr_base::Release() {
     mBase = nullptr;
 }
 
-void* smart_ptr_base::At(int i) const {
-    if (mRef == nullptr || mBase == nullptr)
-        return mBase;
-    return static_cast<unsigned char*>(mBase) + static_cast<std::ptrdiff_t>(mIndex + i) * mRef->mElementSize;
-}
-
-void smart_ptr_base::CopyFrom(const smart_ptr_base& other) {
-    mBase = other.mBase;
-    mIndex = other.mIndex;
-    mRef = other.mRef;
-    if (mRef != nullptr)
-        ++mRef->mRefCount;
-}
-
 void smart_ptr_base::Assign(const smart_ptr_base& other) {
     if (&other == this)
         return;

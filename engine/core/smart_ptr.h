@@ -63,7 +63,12 @@ public:
     void Release();
 
     // Address of element i counted from the element this pointer designates (just base without a block).
-    void* At(int i) const;
+    // Inline, as CopyFrom: every -> goes through it, and the world's tick makes millions a second.
+    void* At(int i) const {
+        if (mRef == nullptr || mBase == nullptr)
+            return mBase;
+        return static_cast<unsigned char*>(mBase) + static_cast<std::ptrdiff_t>(mIndex + i) * mRef->mElementSize;
+    }
     // Address of the designated element.
     void* Address() const { return At(0); }
 
@@ -75,7 +80,13 @@ public:
 
 protected:
     // Shares other's block: takes base, index and block and adds one to the count.
-    void CopyFrom(const smart_ptr_base& other);
+    void CopyFrom(const smart_ptr_base& other) {
+        mBase = other.mBase;
+        mIndex = other.mIndex;
+        mRef = other.mRef;
+        if (mRef != nullptr)
+            ++mRef->mRefCount;
+    }
     // Nothing for self-assignment; else Release, then CopyFrom.
     void Assign(const smart_ptr_base& other);
     // Takes other's reference over without counting; other becomes empty.

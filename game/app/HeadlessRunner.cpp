@@ -321,6 +321,10 @@ void HeadlessRunner::RunFrame() {
         mQuit = true;
         return;
     }
+    // Nobody reads the null device's draw records here, and kept they grow with every frame (a day of map
+    // frames came to hundreds of megabytes). Set each frame: a device made anew records again.
+    if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(mWorld->graphics.GetDevice()))
+        null->SetRecording(false);
     // An inactive game runs no pass, as the program's loop waits for a message then.
     if (root.IsActive())
         mApp->RunFrame();
