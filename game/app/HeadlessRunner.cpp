@@ -232,9 +232,6 @@ bool HeadlessRunner::Start() {
         return false;
     }
     GetRoot().GetGameState().SetDayStartListener([this](int dayIndex) { OnDayStart(dayIndex); });
-    // Nothing reads the null backend's draw records in a run; kept, they would grow with every frame.
-    if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(TovGraphicsDevice::Get().GetDevice()))
-        null->SetRecording(false);
     return true;
 }
 
