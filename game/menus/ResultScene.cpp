@@ -3,6 +3,7 @@
 #include "game/menus/CharaInfoPanel.h"
 #include "game/menus/GameRootMenuHost.h"
 #include "game/menus/MailHistoryPanel.h"
+#include "game/menus/ResultCardPanel.h"
 #include "game/menus/ResultSceneImpl.h"
 #include "game/menus/SavePanel.h"
 
@@ -28,6 +29,11 @@ void ResultScene::DescribeForPlayer(PlayerView& view) {
     if (!mImpl || finished || mImpl->GetClosing() != nullptr)
         return;
     switch (mImpl->GetState()) {
+    case ResultSceneImpl::kCards:
+        // A new companion's card waits for its button before the next card or the count.
+        if (ResultCardPanel* card = mImpl->GetCurrentCard())
+            card->DescribeButtons(view, "result-card");
+        break;
     case ResultSceneImpl::kMenu:
         mImpl->GetMenu().DescribeButtons(view, "result-menu");
         break;

@@ -26,6 +26,8 @@ constexpr int kSaveClose = 30, kSaveYes = 31;
 constexpr int kPanelClose = 0;
 constexpr int kExtrasBack = 0;
 constexpr int kFirstTrack = 4;
+// The item window's entry that hands nothing over.
+constexpr int kCancelItem = 1;
 
 constexpr int kLogoSettle = 40;
 constexpr int kMessageSettle = 10;
@@ -46,8 +48,11 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mSavedToday = false;
     mDayEndRefused = false;
     mTalkedToday.clear();
+    mPlacesToday.clear();
+    mRoamFirst = false;
     mScreenClicks = 0;
     mScreenScrolls = 0;
+    mItemsTried.clear();
 }
 
 int AutoplayRules::Below(int n) {
@@ -55,8 +60,11 @@ int AutoplayRules::Below(int n) {
 }
 
 void AutoplayRules::OnDayStart() {
-    // A few talks and walks, then the day is ended from the menu.
-    mMapBudget = 3 + Below(4);
+    // A few talks and walks, then the day is ended from the menu; on some days the first step leaves the place
+    // the day starts in, so that the people further away are met too.
+    mMapBudget = 5 + Below(4);
+    mRoamFirst = Below(2) == 0;
+    mPlacesToday.clear();
     // Now and then a look at the in-game menu's screens, leaving them as they were.
     mWantsSettings = Below(4) == 0;
     mWantsCharacters = Below(4) == 0;
@@ -69,6 +77,7 @@ void AutoplayRules::OnDayStart() {
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
     mScreenClicks = 0;
     mScreenScrolls = 0;
+    mItemsTried.clear();
     if (sight.mainId != SceneId::kRealTime && sight.overlayId < 0)
         mDayEndRefused = false;
 }
@@ -152,9 +161,7 @@ AutoplayAction AutoplayRules::Decide(const AutoplaySight& sight) {
             action = DecideMap(view);
             break;
         case SceneId::kPlaceSelect:
-            action = Wait();
-            if (const PlayerTarget* place = Pick(view, Kind::kButton))
-                action = Click(*place, kMenuSettle);
+            action = DecidePlaceSelect(view);
             break;
         case SceneId::kResult:
             action = DecideResult(view);
@@ -224,12 +231,51 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
         if (const PlayerTarget* choice = Pick(view, Kind::kChoice))
             return Click(*choice, kMenuSettle);
     } else if (view.HasWindow("item")) {
-        if (const PlayerTarget* item = Pick(view, Kind::kItem))
+        if (const PlayerTarget* item = PickItem(view))
             return Click(*item, kMenuSettle);
     } else if (const PlayerTarget* anywhere = Pick(view, Kind::kAnywhere)) {
         return Click(*anywhere, kMessageSettle);
     }
     return Wait();
+}
+
+const PlayerTarget* AutoplayRules::PickItem(const PlayerView& view) {
+    // A script that wants one item asks again after a wrong one: each held item is tried once, in a seeded
+    // order, before the window is left with the cancel entry.
+    std::vector<const PlayerTarget*> untried;
+    const PlayerTarget* cancel = nullptr;
+    for (const PlayerTarget& target : view.targets) {
+        if (target.kind != Kind::kItem)
+            continue;
+        if (target.id == kCancelItem)
+            cancel = &target;
+        else if (mItemsTried.count(target.id) == 0)
+            untried.push_back(&target);
+    }
+    if (untried.empty())
+        return cancel != nullptr ? cancel : Pick(view, Kind::kItem);
+    const PlayerTarget* item = untried[static_cast<std::size_t>(Below(static_cast<int>(untried.size())))];
+    mItemsTried.insert(item->id);
+    return item;
+}
+
+AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
+    // A place not yet picked today first: the day sees more of the school.
+    std::vector<const PlayerTarget*> places;
+    std::vector<const PlayerTarget*> fresh;
+    for (const PlayerTarget& target : view.targets) {
+        if (target.kind != Kind::kButton)
+            continue;
+        places.push_back(&target);
+        if (mPlacesToday.count(target.id) == 0)
+            fresh.push_back(&target);
+    }
+    const std::vector<const PlayerTarget*>& from = fresh.empty() ? places : fresh;
+    if (from.empty())
+        return Wait();
+    const PlayerTarget* place = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+    mPlacesToday.insert(place->id);
+    return Click(*place, kMenuSettle);
 }
 
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
@@ -261,7 +307,13 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         };
         // Mostly a talk with someone in sight (someone new today first); else a look around the place now
         // and then, else away.
-        if (!newTalks.empty() && Below(4) < 3)
+        if (mRoamFirst && !exits.empty()) {
+            mRoamFirst = false;
+            if (!mDayEndRefused)
+                --mMapBudget;
+            return Click(pick(exits), kWalkFrames);
+        }
+        if (!newTalks.empty() && Below(8) < 7)
             return talkTo(pick(newTalks));
         if (!talks.empty() && Below(3) == 0)
             return talkTo(pick(talks));
@@ -322,8 +374,15 @@ AutoplayAction AutoplayRules::DecideResult(const PlayerView& view) {
             target = Find(view, "save", result::kSaveClose);
     } else if (Find(view, "end-confirm", result::kYes) != nullptr) {
         target = Find(view, "end-confirm", result::kYes);
+    } else if (!view.targets.empty() && view.targets.front().label == "result-card") {
+        target = &view.targets.front();
     } else if (!view.targets.empty() && view.targets.front().label == "result-menu") {
         target = Find(view, "result-menu", mSavedToday ? result::kEndDay : result::kSave);
+        // A report the story opens in the middle of a day may leave a button out: the other one, else any.
+        if (target == nullptr)
+            target = Find(view, "result-menu", mSavedToday ? result::kSave : result::kEndDay);
+        if (target == nullptr)
+            target = PickAny(view);
     } else if (!view.targets.empty()) {
         // A panel of the report (mails, characters): closed again.
         target = Find(view, view.targets.front().label, kPanelClose);

@@ -66,6 +66,7 @@ private:
     AutoplayAction DecideMenu(const PlayerView& view);
     AutoplayAction DecideResult(const PlayerView& view);
     AutoplayAction DecideAdv(const PlayerView& view);
+    AutoplayAction DecidePlaceSelect(const PlayerView& view);
     AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
 
     // The target of the screen with this label and id, null when it is not offered.
@@ -73,6 +74,8 @@ private:
     // A target of one kind picked by the generator; null when none is offered.
     const PlayerTarget* Pick(const PlayerView& view, PlayerTarget::Kind kind);
     const PlayerTarget* PickAny(const PlayerView& view);
+    // An item of the item window not yet handed on this screen; the cancel entry once all were tried.
+    const PlayerTarget* PickItem(const PlayerView& view);
     static AutoplayAction Click(const PlayerTarget& target, int settle = kClickSettleFrames);
     static AutoplayAction Wait(int frames = kLookAgainFrames);
     int Below(int n);
@@ -92,9 +95,13 @@ private:
     bool mSavedToday = false;
     // Who was talked to today: someone new is more worth a walk.
     std::set<int> mTalkedToday;
+    // The places picked on the place select today, and whether the day's first step leaves the place.
+    std::set<int> mPlacesToday;
+    bool mRoamFirst = false;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
     bool mDayEndRefused = false;
     // Per screen.
     int mScreenClicks = 0;
     int mScreenScrolls = 0;
+    std::set<int> mItemsTried;
 };

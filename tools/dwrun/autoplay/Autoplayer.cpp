@@ -142,7 +142,8 @@ void Autoplayer::Observe() {
         sight.overlayId = mOverlayId;
         mRules.OnScreenChange(sight);
         mAiming = false;
-        mSettle = std::max(mSettle, kScreenSettleFrames);
+        // A walk's wait ends where the next screen starts: its own settle counts from there.
+        mSettle = kScreenSettleFrames;
     }
 }
 
