@@ -92,6 +92,47 @@ TEST(AutoplayRulesTest, NothingOfferedMeansNoClick) {
     }
 }
 
+TEST(AutoplayRulesTest, ItemWindowTriesEveryHeldItemOnceBeforeCancelling) {
+    // A script that wants one item reopens the window after a wrong one: three held items and the cancel entry.
+    AutoplaySight sight;
+    sight.mainId = SceneId::kAdv;
+    sight.view.windows.emplace_back("item");
+    const int items[] = {15, 8, 16, 1};
+    for (int i = 0; i < 4; ++i)
+        sight.view.Add(100 + 80 * i, 300, PlayerTarget::Kind::kItem, items[i], "item");
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        rules.OnScreenChange(sight);
+        std::set<int> handed;
+        for (int i = 0; i < 3; ++i) {
+            const AutoplayAction action = rules.Decide(sight);
+            ASSERT_EQ(action.kind, AutoplayAction::Kind::kClick);
+            const int item = items[(action.x - 100) / 80];
+            EXPECT_NE(item, 1) << "cancelled before every item was tried, seed " << seed;
+            handed.insert(item);
+        }
+        EXPECT_EQ(handed, (std::set<int>{8, 15, 16})) << seed;
+        EXPECT_EQ(rules.Decide(sight).x, 100 + 80 * 3) << "then the cancel entry, seed " << seed;
+    }
+}
+
+TEST(AutoplayRulesTest, PlaceSelectPrefersPlacesNotPickedToday) {
+    AutoplaySight sight;
+    sight.mainId = SceneId::kPlaceSelect;
+    for (int place = 1; place <= 4; ++place)
+        sight.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    AutoplayRules rules(5, -1);
+    rules.OnDayStart();
+    std::set<int> picked;
+    for (int i = 0; i < 4; ++i) {
+        const AutoplayAction action = rules.Decide(sight);
+        ASSERT_EQ(action.kind, AutoplayAction::Kind::kClick);
+        picked.insert(action.x / 50);
+    }
+    EXPECT_EQ(picked.size(), 4u);
+}
+
 TEST(AutoplayRulesTest, PicksFollowTheSeed) {
     const StandInSpec* placeSelect = nullptr;
     for (const StandInSpec& spec : StandInSpecs())
