@@ -142,8 +142,8 @@ void Autoplayer::Observe() {
         sight.overlayId = mOverlayId;
         mRules.OnScreenChange(sight);
         mAiming = false;
-        // A walk's wait ends where the next screen starts: its own settle counts from there.
-        mSettle = kScreenSettleFrames;
+        // A walk's long wait ends where the next screen starts; a day start's settle stays as it was.
+        mSettle = std::max(std::min(mSettle, kDayStartSettleFrames), kScreenSettleFrames);
     }
 }
 
