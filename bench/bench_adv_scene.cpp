@@ -64,7 +64,7 @@ bool CompiledScript(std::vector<unsigned char>& container, std::string& error) {
 }
 
 void BM_AdvSceneFrame(benchmark::State& state) {
-    SampleRunFolder folder("adv");
+    SampleRunFolder folder;
     std::vector<unsigned char> script;
     std::string error;
     if (!CompiledScript(script, error)) {
@@ -83,7 +83,6 @@ void BM_AdvSceneFrame(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    StopDrawRecording();
     GameRoot& root = runner.GetRoot();
     root.GetSystemData().SetAutoAdvance(true);
     root.GetGameState().NewGame(0, GameRoutine::kDefaultFirstName, GameRoutine::kDefaultLastName);

@@ -368,7 +368,7 @@ int CharactersInView(const MapView& view) {
 }
 
 void BM_SampleMapFrame(benchmark::State& state) {
-    SampleRunFolder folder("map");
+    SampleRunFolder folder;
     if (!folder.Ok()) {
         state.SkipWithError("no sample data: build the sample-data target first");
         return;
@@ -382,7 +382,6 @@ void BM_SampleMapFrame(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    StopDrawRecording();
     GameRoot& root = runner.GetRoot();
     GameState& game = root.GetGameState();
     const Moment busiest = FindBusiestMoment(game);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kFrameLimit = 3600;
 
 void BM_StartToTitle(benchmark::State& state) {
-    SampleRunFolder folder("startup");
+    SampleRunFolder folder;
     if (!folder.Ok()) {
         state.SkipWithError("no sample data: build the sample-data target first");
         return;

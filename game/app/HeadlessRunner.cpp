@@ -530,4 +530,3 @@ std::string HeadlessRunner::Report() const {
     }
     return out;
 }
-
