@@ -334,7 +334,7 @@ TEST_F(AdvInterpreter, DamagedScriptsEndWithALogLine) {
     for (const auto& [stream, log] : all) {
         const GuardCase c{"", log};
         SCOPED_TRACE(log);
-        TovLog::SetFileName("adv_test_log.txt", true);
+        ClearLog();
         RecordingAdvHost local;
         AdvSystem guarded(local, local, local);
         std::vector<unsigned char> tail;

@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/log/TovLog.h"
 #include "game/adventure/AdvSystem.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingAdvHost.h"
 
 class AdvFixture : public ::testing::Test {
 protected:
-    AdvFixture() : mPreviousLog(TovLog::GetFileName()) { TovLog::SetFileName("adv_test_log.txt", true); }
-    ~AdvFixture() override { TovLog::SetFileName(mPreviousLog.c_str(), false); }
-
     // Compiles `source` as "t.scr", starts the system on it and forgets the start-up lines.
     void Start(const std::string& source) {
         host.AddScript("t.scr", source);
@@ -51,17 +46,14 @@ protected:
                 return frame;
         return 0;
     }
-    std::string Log() const {
-        std::ifstream in("adv_test_log.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    // The log file is the process's own: tests of this fixture run side by side.
+    std::string Log() const { return mLog.Text(); }
+    void ClearLog() const { mLog.Clear(); }
 
     RecordingAdvHost host;
     AdvSystem system{host, host, host};
     int frame = 0;
 
 private:
-    std::string mPreviousLog;
+    LogCapture mLog;
 };
