@@ -171,6 +171,12 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
             TovSpriteFile sheet;
             ASSERT_EQ(sheet.Load(m.name.c_str()), TovSpriteFile::kOk);
             EXPECT_FALSE(sheet.GetCells().empty());
+            // Hot spots are counted from the cell's own corner; one counted from the picture's corner
+            // draws the cell far from where the game puts it.
+            for (const TovSpriteCellRecord& c : sheet.GetCells())
+                EXPECT_TRUE(c.originX >= 0 && c.originX <= c.right - c.left && c.originY >= 0 &&
+                            c.originY <= c.bottom - c.top)
+                    << "hot spot " << c.originX << "," << c.originY << " outside cell " << c.left << "," << c.top;
             for (const std::string& picture : sheet.GetPictures())
                 EXPECT_TRUE(Exists(picture)) << picture;
         } else if (ext == "map") {
