@@ -31,7 +31,7 @@ const MinigameRow kMinigames[] = {
     {SceneId::kLibrary, "library-answers", "library-wrong", MinigameKeys::kLibResult},
     {SceneId::kBatting, "batting-window", "idle", MinigameKeys::kBattingResult},
     {SceneId::kClimb, "climb-dodge", "idle", MinigameKeys::kClimbResult},
-    {SceneId::kMaze, "hold-left", "idle", MinigameKeys::kMazeResult},
+    {SceneId::kMaze, "maze-route", "idle", MinigameKeys::kMazeResult},
     {SceneId::kMusi, "musi-catch", "idle", MinigameKeys::kMusiResult},
     {SceneId::kDaruma, "daruma-follow", "idle", MinigameKeys::kMazeResult},
 };
@@ -94,6 +94,7 @@ void Autoplayer::OnDayStart(int dayIndex) {
         mAiming = false;
         mHovering = false;
         mSettle = kDayStartSettleFrames;
+        mLastWinning.clear();
     }
     mRules.OnDayStart();
 }
@@ -177,7 +178,14 @@ void Autoplayer::OnMainLeft(int id) {
 
 void Autoplayer::StartMinigame(int id) {
     const auto [win, lose] = PolicyNames(id);
-    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy(mRules.ChooseMinigameWin() ? win : lose);
+    // The first play of a game goes by the seeded coin, every later one takes the other policy, so that a
+    // game played more than once is both won and lost. The coin is drawn every time all the same: the
+    // choices after it stay as the seed made them.
+    bool winning = mRules.ChooseMinigameWin();
+    if (const auto last = mLastWinning.find(id); last != mLastWinning.end())
+        winning = !last->second;
+    mLastWinning[id] = winning;
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy(winning ? win : lose);
     // A minigame without its policy (not built yet) is left to itself.
     if (!policy)
         policy = CreateMinigamePolicy("idle");

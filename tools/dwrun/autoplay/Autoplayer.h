@@ -2,9 +2,10 @@
 // Autoplayer: plays a whole game through a headless runner like a patient player. Before every frame it
 // looks at what the screen offers (the main scene's or the overlay's player view), lets AutoplayRules
 // pick, and moves the pointer there, rests a frame on it (buttons take a press only after the pointer
-// has rested on them) and clicks. A minigame is played by its winning or losing policy, picked by the
-// rules' generator. It also keeps the run's record: the scenes entered, the scripts played, the
-// minigames won and lost and the ending. Reading the parameter store serves that record only, never a
+// has rested on them) and clicks. A minigame is played by its winning or losing policy: the rules'
+// generator picks at a game's first play, later plays of it alternate (within a day with --reseed-daily).
+// It also keeps the run's record: the scenes entered, the scripts played, the minigames won and lost and
+// the ending. Reading the parameter store serves that record only, never a
 // decision. Main thread only.
 
 #include "tools/dwrun/autoplay/AutoplayRules.h"
@@ -85,6 +86,8 @@ private:
     AutoplayAction mAim;
     int mSettle = 0;
     std::unique_ptr<PolicyDriver> mMinigame;
+    // Minigame scene id -> whether its last play ran the winning policy.
+    std::map<int, bool> mLastWinning;
 
     std::map<int, int> mVisits;
     std::vector<int> mAdvs;

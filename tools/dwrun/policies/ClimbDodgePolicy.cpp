@@ -11,6 +11,8 @@ constexpr int kHeroTop = 270;
 constexpr int kHeroBottom = 330;
 // Frames a lane change takes, with a little room.
 constexpr int kChangeFrames = 14;
+// Height apart of the objects of one wave at most (they start 36 to 65 pixels above the screen), with room.
+constexpr float kWaveSpread = 40.0f;
 
 // The objects that have not yet passed the hero.
 std::vector<const FallingObject*> Ahead(const ClimbSpawner& spawner) {
@@ -21,21 +23,19 @@ std::vector<const FallingObject*> Ahead(const ClimbSpawner& spawner) {
     return out;
 }
 
-// The lane of the next wave to arrive that it leaves free; 0 when no wave is coming.
-int FreeLane(const std::vector<const FallingObject*>& ahead) {
-    float lowest = -1e9f;
+// The lane the next wave to arrive leaves free; 0 when no wave is coming. A wave's objects start up to 30
+// pixels apart, so one of them may have passed the hero while the other has not: the wave is told by
+// height among all objects, passed or not.
+int FreeLane(const std::vector<const FallingObject*>& ahead, const ClimbSpawner& spawner) {
+    if (ahead.empty())
+        return 0;
+    float lowest = ahead.front()->y;
     for (const FallingObject* o : ahead)
         lowest = std::max(lowest, o->y);
     bool used[3] = {};
-    bool any = false;
-    for (const FallingObject* o : ahead) {
-        if (o->y >= lowest - 40.0f) {
+    for (const auto& o : spawner.GetObjects())
+        if (o->y >= lowest - kWaveSpread && o->y <= lowest + kWaveSpread)
             used[(o->x - ClimbHero::kLeftLane) / 100] = true;
-            any = true;
-        }
-    }
-    if (!any)
-        return 0;
     for (int i = 0; i < 3; ++i)
         if (!used[i])
             return ClimbHero::kLeftLane + 100 * i;
@@ -69,7 +69,7 @@ PolicyMouse ClimbDodgePolicy::Play(int, SceneBase* scene) {
     if (hero.GetLaneState() != ClimbHero::kSettled)
         return mouse;
     const std::vector<const FallingObject*> ahead = Ahead(game.GetSpawner());
-    const int target = FreeLane(ahead);
+    const int target = FreeLane(ahead, game.GetSpawner());
     if (target == 0 || target == hero.GetX())
         return mouse;
     const int next = hero.GetX() + (target > hero.GetX() ? 100 : -100);

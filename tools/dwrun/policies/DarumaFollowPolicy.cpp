@@ -5,6 +5,9 @@
 
 namespace {
 constexpr int kFollowDistance = 32;
+// At the top of the path the watcher looks back without a warning: the hero hides before it gets there
+// (going down to a hiding place and aside takes him some 30 frames; the watcher climbs a pixel a frame).
+constexpr int kLastLookHide = 64;
 } // namespace
 
 PolicyMouse DarumaFollowPolicy::Play(int, SceneBase* scene) {
@@ -18,7 +21,8 @@ PolicyMouse DarumaFollowPolicy::Play(int, SceneBase* scene) {
     const DarumaHero& hero = game.GetHero();
     const DarumaOni& oni = game.GetOni();
     const int watcher = oni.GetState();
-    if (watcher == DarumaOni::kWarning || watcher == DarumaOni::kLookingBack) {
+    const bool lastLookComing = watcher == DarumaOni::kWalking && oni.GetY() <= kLastLookHide;
+    if (watcher == DarumaOni::kWarning || watcher == DarumaOni::kLookingBack || lastLookComing) {
         if (hero.GetState() == DarumaHero::kOnPath || hero.GetState() == DarumaHero::kReturning) {
             mouse.right = true;
             mRightDown = true;

@@ -1,7 +1,7 @@
 #pragma once
 // "daruma-follow": holds the left button to follow the watcher two cells back, hides (a right click) when
 // the warning sign comes up, stays hidden while the watcher warns or looks back, and walks on to the goal
-// once the watcher has gone.
+// once the watcher has gone; near the top of the path it hides ahead of the watcher's last look back.
 
 #include "tools/dwrun/policies/MinigamePolicy.h"
 

@@ -17,6 +17,8 @@ constexpr int kCatchReach = 35;
 constexpr int kBadMargin = 8;
 // Aim this close to a good bug's centre.
 constexpr int kGoodMargin = 24;
+// Where the catcher waits when no bug is on its way.
+constexpr int kCentre = (BugCatcher::kLeftmost + BugCatcher::kRightmost) / 2;
 
 // The passes in which one bug is low enough for the net, with its x in each.
 struct Landing {
@@ -64,11 +66,8 @@ int CatcherAt(int x, int dest, int t) {
 long Score(const std::vector<Landing>& landings, int x, int dest) {
     long score = 0;
     for (const Landing& l : landings) {
-        bool taken = false;
-        for (std::size_t i = 0; i < l.xs.size() && !taken; ++i) {
-            const int gap = std::abs(CatcherAt(x, dest, l.first + int(i)) - l.xs[i]);
-            taken = l.kind == FlyingBug::kGood ? gap <= kGoodMargin : gap <= kCatchReach + kBadMargin;
-        }
+        const int gap = std::abs(CatcherAt(x, dest, l.first) - l.xs.front());
+        const bool taken = l.kind == FlyingBug::kGood ? gap <= kGoodMargin : gap <= kCatchReach + kBadMargin;
         if (!taken)
             continue;
         if (l.kind != FlyingBug::kGood)
@@ -76,6 +75,47 @@ long Score(const std::vector<Landing>& landings, int x, int dest) {
         score += 1000 - l.first;
     }
     return score;
+}
+
+// Whether the catcher, at x at pass t, can stand under a good bug that lands at pass `first`, with this much
+// room beside its centre (one margin from where the catcher is, two from under a bug it takes: it takes
+// that one on the side of the next).
+bool Reaches(int x, int t, const Landing& to, int room) {
+    return to.first >= t && std::abs(to.xs.front() - x) - room <= BugCatcher::kStep * (to.first - t);
+}
+
+// The good bugs of the longest run the catcher can take one after the other from x (at pass 0): the first
+// two of it, each an index into landings, -1 where the run is shorter. Earlier bugs go first among equals.
+std::pair<int, int> BestRun(const std::vector<Landing>& landings, int x) {
+    std::vector<int> order;
+    for (int i = 0; i < int(landings.size()); ++i)
+        if (landings[std::size_t(i)].kind == FlyingBug::kGood)
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return landings[std::size_t(a)].first < landings[std::size_t(b)].first ||
+               (landings[std::size_t(a)].first == landings[std::size_t(b)].first && a < b);
+    });
+    // Backwards: the longest run from each bug, and the bug after it.
+    std::vector<int> length(order.size(), 1), next(order.size(), -1);
+    for (int i = int(order.size()) - 1; i >= 0; --i) {
+        const Landing& from = landings[std::size_t(order[std::size_t(i)])];
+        for (int j = i + 1; j < int(order.size()); ++j) {
+            if (Reaches(from.xs.front(), from.first, landings[std::size_t(order[std::size_t(j)])], 2 * kGoodMargin) &&
+                length[std::size_t(j)] + 1 > length[std::size_t(i)]) {
+                length[std::size_t(i)] = length[std::size_t(j)] + 1;
+                next[std::size_t(i)] = j;
+            }
+        }
+    }
+    int first = -1;
+    for (int i = 0; i < int(order.size()); ++i)
+        if (Reaches(x, 0, landings[std::size_t(order[std::size_t(i)])], kGoodMargin) &&
+            (first < 0 || length[std::size_t(i)] > length[std::size_t(first)]))
+            first = i;
+    if (first < 0)
+        return {-1, -1};
+    const int second = next[std::size_t(first)];
+    return {order[std::size_t(first)], second < 0 ? -1 : order[std::size_t(second)]};
 }
 
 } // namespace
@@ -96,6 +136,31 @@ PolicyMouse MusiCatchPolicy::Play(int, SceneBase* scene) {
             landings.push_back(std::move(l));
     }
     const int x = game.GetCatcher().x;
+    // The run's first bug, taken from the place under it nearest the second bug where no bad bug lands in the
+    // net on the way (places the catcher's steps reach from where it is).
+    const auto [first, second] = BestRun(landings, x);
+    if (first >= 0) {
+        const int under = landings[std::size_t(first)].xs.front();
+        const int toward = second >= 0 ? landings[std::size_t(second)].xs.front() : kCentre;
+        int dest = -1;
+        for (int d = x - (x - BugCatcher::kLeftmost) / BugCatcher::kStep * BugCatcher::kStep;
+             d <= BugCatcher::kRightmost; d += BugCatcher::kStep) {
+            if (std::abs(d - under) <= kGoodMargin && Score(landings, x, d) > 0 &&
+                (dest < 0 || std::abs(d - toward) < std::abs(dest - toward)))
+                dest = d;
+        }
+        if (dest >= 0) {
+            mouse.left = dest < x;
+            mouse.right = dest > x;
+            return mouse;
+        }
+    }
+    // Nothing to take: back to the middle, the nearest place to where the next bug may come.
+    if (first < 0 && x != kCentre && Score(landings, x, kCentre) >= 0) {
+        mouse.left = kCentre < x;
+        mouse.right = kCentre > x;
+        return mouse;
+    }
     // Every place the catcher can stop at; ties go to the nearest.
     int best = x;
     long bestScore = Score(landings, x, x);

@@ -5,6 +5,7 @@
 #include "tools/dwrun/policies/FlySwatPolicy.h"
 #include "tools/dwrun/policies/GaugePolicies.h"
 #include "tools/dwrun/policies/LibraryPolicy.h"
+#include "tools/dwrun/policies/MazeRoutePolicy.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/dwrun/policies/MusiCatchPolicy.h"
 #include "tools/dwrun/policies/RabbitPolicy.h"
@@ -20,6 +21,7 @@ const std::vector<std::pair<std::string, Factory>>& Table() {
     static const std::vector<std::pair<std::string, Factory>> table = {
         {"idle", [] { return std::make_unique<IdlePolicy>(); }},
         {"hold-left", [] { return std::make_unique<HoldLeftPolicy>(); }},
+        {"maze-route", [] { return std::make_unique<MazeRoutePolicy>(); }},
         {"climb-dodge", [] { return std::make_unique<ClimbDodgePolicy>(); }},
         {"daruma-follow", [] { return std::make_unique<DarumaFollowPolicy>(); }},
         {"batting-window", [] { return std::make_unique<BattingWindowPolicy>(); }},
