@@ -74,6 +74,21 @@ TEST_F(DayModesTest, ANightRestoresTheCountersItSaved) {
     }
 }
 
+// Night two's closing can be played by day (its person stands on a day map): the day's places stay open.
+TEST_F(DayModesTest, ANightThatDidNotBeginLeavesThePlacesAsTheyAre) {
+    for (int mode : {1, 2, 4}) {
+        SCOPED_TRACE(mode);
+        StateBlock& state = world.game.GetStateBlock();
+        for (int p = 0; p < 20; ++p) {
+            state.SetPlaceOpen(p, p % 3 == 0 ? 1 : 0);
+        }
+        const std::array<int, 20> before = Counters();
+        End(mode, true);
+        EXPECT_EQ(Counters(), before);
+        EXPECT_EQ(world.Value(400), 0);
+    }
+}
+
 TEST_F(DayModesTest, NightTwoLoadsItsDarkMapsClosed) {
     Begin(2);
     StateBlock& state = world.game.GetStateBlock();
