@@ -391,6 +391,9 @@ public:
                 return Result::InvalidCall;
             if (t->IsRenderTarget()) {
                 ReadFramebuffer(TargetFbo(*t), d.width, d.height, out.data());
+            } else if (!t->HasTexels()) {
+                if (const Result r = ReadDriverTexels(*t, out); r != Result::Ok)
+                    return r;
             } else {
                 for (std::uint32_t y = 0; y < d.height; ++y)
                     ExpandRow(d.format, t->Texels().data() + std::size_t(y) * t->Pitch(), d.width,
@@ -426,6 +429,8 @@ public:
             mBoundName = 0;
             return Result::Ok;
         }
+        if (const Result r = t.EnsureTexels(); r != Result::Ok)
+            return r;
         for (std::uint32_t y = 0; y < h; ++y)
             PackRow(t.Desc().format, pixels.data() + std::size_t(y) * w, w,
                     t.Texels().data() + std::size_t(y) * t.Pitch());
@@ -445,7 +450,27 @@ protected:
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.width), GLsizei(d.height), GL_BGRA, GL_UNSIGNED_BYTE,
                         DriverTexels(t));
         t.mStale = false;
+        // The driver holds the texels now; a managed texture's copy comes back from it if it is locked
+        // or read again (a loaded picture never is, and a lost device reloads it from its file).
+        std::vector<std::uint32_t>().swap(mUpload);
+        if (!t.KeepsTexels())
+            t.DropTexels();
     }
+
+public:
+    Result ReadDriverTexels(TextureBase& base, std::vector<std::uint32_t>& out) override {
+        auto& t = static_cast<GlTexture&>(base);
+        if (t.Owner() != this || t.IsRenderTarget() || !t.mName || t.mStale)
+            return Result::InvalidCall;
+        MakeCurrent();
+        out.resize(std::size_t(t.Desc().width) * t.Desc().height);
+        glBindTexture(GL_TEXTURE_2D, t.mName);
+        mBoundName = t.mName;
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out.data());
+        return Result::Ok;
+    }
+
+protected:
 
     // Level 0 as the driver takes it (GL_BGRA bytes, rows packed). The 32-bit stores already are that
     // on a little-endian machine, so they go as they stand: a 640 x 480 picture would otherwise be
