@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace platform::gfx {
@@ -633,6 +634,7 @@ GlTexture::~GlTexture() {
 }
 
 bool gVideoStarted = false;
+constexpr int kMappedBlockSize = 128 * 1024; // glibc's own starting threshold
 
 } // namespace
 
@@ -642,6 +644,12 @@ bool gVideoStarted = false;
 bool GlStartVideo() {
     if (gVideoStarted)
         return true;
+    // The driver keeps each texture's storage in a block of its own (a character sheet is 3 MB). glibc
+    // raises its mapping threshold to the size of the first such block freed, after which every later
+    // one comes from the heap, whose holes are rarely given back: a game of changing scenes then
+    // holds tens of megabytes it no longer uses. A fixed threshold keeps large blocks mapped, so
+    // freeing one returns it.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockSize);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "gfx: cannot start the video subsystem: %s\n", SDL_GetError());
         return false;
