@@ -313,6 +313,7 @@ public:
                           (w == bw && h == bh) ? GL_NEAREST : GL_LINEAR);
         SDL_GL_SwapWindow(mWindow);
         BindTarget();
+        GiveBackFreedMemory();
         return Result::Ok;
     }
 
@@ -454,8 +455,10 @@ protected:
         // The driver holds the texels now; a managed texture's copy comes back from it if it is locked
         // or read again (a loaded picture never is, and a lost device reloads it from its file).
         std::vector<std::uint32_t>().swap(mUpload);
-        if (!t.KeepsTexels())
+        if (!t.KeepsTexels()) {
+            mFreedSinceTrim += t.Texels().size();
             t.DropTexels();
+        }
     }
 
 public:
@@ -498,8 +501,10 @@ public:
         MakeCurrent();
         if (t.mFbo)
             glDeleteFramebuffers(1, &t.mFbo);
-        if (t.mName)
+        if (t.mName) {
             glDeleteTextures(1, &t.mName);
+            mFreedSinceTrim += std::size_t(t.Desc().width) * t.Desc().height * 4;
+        }
         if (mBoundName == t.mName)
             mBoundName = 0;
         t.mFbo = 0;
@@ -571,6 +576,20 @@ protected:
     }
 
 private:
+    // The driver keeps each texture's storage in a heap block of its own (a character sheet is 3 MB),
+    // and so do our texel copies until they are dropped. Once the first such block is freed, glibc
+    // serves all later ones from the heap, whose holes it gives back to the system only when asked:
+    // a game of changing scenes would otherwise keep tens of megabytes it no longer uses. Asking
+    // after every few megabytes freed, at the end of a frame, costs a heap walk now and then.
+    void GiveBackFreedMemory() {
+        if (mFreedSinceTrim < kTrimAfterBytes)
+            return;
+        mFreedSinceTrim = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+
     void MakeCurrent() {
         if (mContext && SDL_GL_GetCurrentContext() != mContext)
             SDL_GL_MakeCurrent(mWindow, mContext);
@@ -626,6 +645,8 @@ private:
     GlTexture* mTargetTexture = nullptr;
     BatchState mLastState;
     std::vector<std::uint32_t> mUpload;
+    static constexpr std::size_t kTrimAfterBytes = 8u << 20;
+    std::size_t mFreedSinceTrim = 0;
 };
 
 GlTexture::~GlTexture() {
@@ -634,7 +655,6 @@ GlTexture::~GlTexture() {
 }
 
 bool gVideoStarted = false;
-constexpr int kMappedBlockSize = 128 * 1024; // glibc's own starting threshold
 
 } // namespace
 
@@ -644,12 +664,6 @@ constexpr int kMappedBlockSize = 128 * 1024; // glibc's own starting threshold
 bool GlStartVideo() {
     if (gVideoStarted)
         return true;
-    // The driver keeps each texture's storage in a block of its own (a character sheet is 3 MB). glibc
-    // raises its mapping threshold to the size of the first such block freed, after which every later
-    // one comes from the heap, whose holes are rarely given back: a game of changing scenes then
-    // holds tens of megabytes it no longer uses. A fixed threshold keeps large blocks mapped, so
-    // freeing one returns it.
-    mallopt(M_MMAP_THRESHOLD, kMappedBlockSize);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "gfx: cannot start the video subsystem: %s\n", SDL_GetError());
         return false;
