@@ -475,7 +475,6 @@ public:
     }
 
 protected:
-
     // Level 0 as the driver takes it (GL_BGRA bytes, rows packed). The 32-bit stores already are that
     // on a little-endian machine, so they go as they stand: a 640 x 480 picture would otherwise be
     // copied once more for nothing. X8R8G8B8's fourth byte goes along unread (its alpha is swizzled to
