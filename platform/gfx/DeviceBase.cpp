@@ -1,6 +1,7 @@
 #include "platform/gfx/DeviceBase.h"
 
 #include "platform/gfx/GfxMath.h"
+#include "platform/gfx/TexelConvert.h"
 
 #include <cstring>
 
@@ -50,7 +51,10 @@ Result TextureBase::Lock(LockedRect& out) {
         return Result::DeviceLost;
     if (IsRenderTarget() || mLocked)
         return Result::InvalidCall;
+    // The flush may upload this texture and drop its copy, so the copy is brought back after it.
     mOwner->OnTextureLocked(*this);
+    if (const Result r = EnsureTexels(); r != Result::Ok)
+        return r;
     mLocked = true;
     out.pitch = int(Pitch());
     out.bits = mTexels.data();
@@ -63,6 +67,32 @@ void TextureBase::Unlock() {
     mLocked = false;
     if (mOwner)
         mOwner->OnTextureUnlocked(*this);
+}
+
+void TextureBase::DropTexels() {
+    if (IsRenderTarget() || mLocked)
+        return;
+    std::vector<std::uint8_t>().swap(mTexels);
+    mTexelsDropped = true;
+}
+
+Result TextureBase::EnsureTexels() {
+    if (!mTexelsDropped)
+        return Result::Ok;
+    if (!mOwner)
+        return Result::DeviceLost;
+    std::vector<std::uint32_t> argb;
+    if (const Result r = mOwner->ReadDriverTexels(*this, argb); r != Result::Ok)
+        return r;
+    if (argb.size() != std::size_t(mDesc.width) * mDesc.height)
+        return Result::InvalidCall;
+    mTexels.resize(std::size_t(Pitch()) * mDesc.height);
+    for (std::uint32_t y = 0; y < mDesc.height; ++y)
+        PackRow(mDesc.format, argb.data() + std::size_t(y) * mDesc.width, mDesc.width,
+                mTexels.data() + std::size_t(y) * Pitch());
+    mTexelsDropped = false;
+    mKeepTexels = true;
+    return Result::Ok;
 }
 
 void TextureBase::OnDeviceLost() {

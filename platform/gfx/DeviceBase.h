@@ -50,6 +50,15 @@ public:
     bool IsRenderTarget() const { return (mDesc.usage & usage::RenderTarget) != 0; }
     std::uint32_t Pitch() const { return mDesc.width * BytesPerPixel(mDesc.format); }
     std::vector<std::uint8_t>& Texels() { return mTexels; }
+    // A backend whose driver keeps the texels may drop this copy once they are uploaded (a large
+    // picture would otherwise be held twice); it comes back from the driver when it is wanted again.
+    bool HasTexels() const { return !mTexelsDropped; }
+    void DropTexels();
+    // A texture whose texels are wanted again after an upload is one the program rewrites: from then
+    // on it keeps its copy, so each rewrite does not cost a read-back.
+    bool KeepsTexels() const { return mKeepTexels; }
+    // Brings dropped texels back from the driver; Ok when they are held.
+    [[nodiscard]] Result EnsureTexels();
     // Called by the device when it is released: the texture becomes lost and frees its memory.
     virtual void OnDeviceLost();
 
@@ -58,6 +67,8 @@ protected:
     SurfaceDesc mDesc;
     std::vector<std::uint8_t> mTexels; // level 0 in the declared layout (managed textures)
     bool mLocked = false;
+    bool mTexelsDropped = false;
+    bool mKeepTexels = false;
 };
 
 class SurfaceImpl : public Surface {
@@ -115,6 +126,9 @@ public:
     void OnTextureLocked(TextureBase& texture);
     void OnTextureUnlocked(TextureBase& texture);
     void OnTextureDestroyed(TextureBase& texture);
+    // Level 0 of a managed texture as the driver holds it, as A8R8G8B8 words, rows top-first; only a
+    // backend that drops texels has to give them back.
+    virtual Result ReadDriverTexels(TextureBase&, std::vector<std::uint32_t>&) { return Result::InvalidCall; }
     std::uint32_t BatchCount() const { return mBatchCount; }
     std::uint32_t CurrentFvf() const { return mFvf; }
 

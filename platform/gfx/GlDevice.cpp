@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace platform::gfx {
@@ -312,6 +313,7 @@ public:
                           (w == bw && h == bh) ? GL_NEAREST : GL_LINEAR);
         SDL_GL_SwapWindow(mWindow);
         BindTarget();
+        GiveBackFreedMemory();
         return Result::Ok;
     }
 
@@ -391,6 +393,9 @@ public:
                 return Result::InvalidCall;
             if (t->IsRenderTarget()) {
                 ReadFramebuffer(TargetFbo(*t), d.width, d.height, out.data());
+            } else if (!t->HasTexels()) {
+                if (const Result r = ReadDriverTexels(*t, out); r != Result::Ok)
+                    return r;
             } else {
                 for (std::uint32_t y = 0; y < d.height; ++y)
                     ExpandRow(d.format, t->Texels().data() + std::size_t(y) * t->Pitch(), d.width,
@@ -426,6 +431,8 @@ public:
             mBoundName = 0;
             return Result::Ok;
         }
+        if (const Result r = t.EnsureTexels(); r != Result::Ok)
+            return r;
         for (std::uint32_t y = 0; y < h; ++y)
             PackRow(t.Desc().format, pixels.data() + std::size_t(y) * w, w,
                     t.Texels().data() + std::size_t(y) * t.Pitch());
@@ -445,8 +452,29 @@ protected:
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.width), GLsizei(d.height), GL_BGRA, GL_UNSIGNED_BYTE,
                         DriverTexels(t));
         t.mStale = false;
+        // The driver holds the texels now; a managed texture's copy comes back from it if it is locked
+        // or read again (a loaded picture never is, and a lost device reloads it from its file).
+        std::vector<std::uint32_t>().swap(mUpload);
+        if (!t.KeepsTexels()) {
+            mFreedSinceTrim += t.Texels().size();
+            t.DropTexels();
+        }
     }
 
+public:
+    Result ReadDriverTexels(TextureBase& base, std::vector<std::uint32_t>& out) override {
+        auto& t = static_cast<GlTexture&>(base);
+        if (t.Owner() != this || t.IsRenderTarget() || !t.mName || t.mStale)
+            return Result::InvalidCall;
+        MakeCurrent();
+        out.resize(std::size_t(t.Desc().width) * t.Desc().height);
+        glBindTexture(GL_TEXTURE_2D, t.mName);
+        mBoundName = t.mName;
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out.data());
+        return Result::Ok;
+    }
+
+protected:
     // Level 0 as the driver takes it (GL_BGRA bytes, rows packed). The 32-bit stores already are that
     // on a little-endian machine, so they go as they stand: a 640 x 480 picture would otherwise be
     // copied once more for nothing. X8R8G8B8's fourth byte goes along unread (its alpha is swizzled to
@@ -472,8 +500,10 @@ public:
         MakeCurrent();
         if (t.mFbo)
             glDeleteFramebuffers(1, &t.mFbo);
-        if (t.mName)
+        if (t.mName) {
             glDeleteTextures(1, &t.mName);
+            mFreedSinceTrim += std::size_t(t.Desc().width) * t.Desc().height * 4;
+        }
         if (mBoundName == t.mName)
             mBoundName = 0;
         t.mFbo = 0;
@@ -545,6 +575,20 @@ protected:
     }
 
 private:
+    // The driver keeps each texture's storage in a heap block of its own (a character sheet is 3 MB),
+    // and so do our texel copies until they are dropped. Once the first such block is freed, glibc
+    // serves all later ones from the heap, whose holes it gives back to the system only when asked:
+    // a game of changing scenes would otherwise keep tens of megabytes it no longer uses. Asking
+    // after every few megabytes freed, at the end of a frame, costs a heap walk now and then.
+    void GiveBackFreedMemory() {
+        if (mFreedSinceTrim < kTrimAfterBytes)
+            return;
+        mFreedSinceTrim = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+
     void MakeCurrent() {
         if (mContext && SDL_GL_GetCurrentContext() != mContext)
             SDL_GL_MakeCurrent(mWindow, mContext);
@@ -600,6 +644,8 @@ private:
     GlTexture* mTargetTexture = nullptr;
     BatchState mLastState;
     std::vector<std::uint32_t> mUpload;
+    static constexpr std::size_t kTrimAfterBytes = 8u << 20;
+    std::size_t mFreedSinceTrim = 0;
 };
 
 GlTexture::~GlTexture() {

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // How FreeType stands in for the GDI font the text layout was written against:
 //
@@ -39,7 +42,51 @@ constexpr const char* kInstalledPaths[] = {
     "/usr/share/fonts/truetype/ipafont-gothic/ipag.ttf",
 };
 
-using FontData = std::vector<unsigned char>;
+// The font file's bytes, mapped read-only: FreeType reads only the tables and outlines it needs, so
+// only those pages become resident, where a copy in memory would hold all of the file (6 MB for the
+// Gothic font). Packages replace font files by renaming, which leaves a mapping intact. Where the file
+// cannot be mapped it is read into memory.
+class FontData {
+public:
+    FontData() = default;
+    ~FontData() {
+        if (mMapped != nullptr)
+            munmap(mMapped, mSize);
+    }
+    FontData(const FontData&) = delete;
+    FontData& operator=(const FontData&) = delete;
+
+    // False when the file cannot be read or is empty.
+    bool Open(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            void* p = mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                mMapped = p;
+                mSize = std::size_t(info.st_size);
+            }
+        }
+        close(fd);
+        if (mMapped == nullptr) {
+            std::ifstream in(path, std::ios::binary);
+            mCopy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            mSize = mCopy.size();
+        }
+        return mSize > 0;
+    }
+    const unsigned char* data() const {
+        return mMapped != nullptr ? static_cast<const unsigned char*>(mMapped) : mCopy.data();
+    }
+    std::size_t size() const { return mSize; }
+
+private:
+    void* mMapped = nullptr;
+    std::size_t mSize = 0;
+    std::vector<unsigned char> mCopy;
+};
 
 struct Library {
     FT_Library handle = nullptr;
@@ -78,14 +125,9 @@ std::shared_ptr<const FontData> LoadFontData(Library& library) {
     }
     if (library.data && library.loadedPath == path)
         return library.data;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        os::LogError("Font: %s cannot be read", path.c_str());
-        return nullptr;
-    }
-    auto data = std::make_shared<FontData>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (data->empty()) {
-        os::LogError("Font: %s is empty", path.c_str());
+    auto data = std::make_shared<FontData>();
+    if (!data->Open(path)) {
+        os::LogError("Font: %s cannot be read or is empty", path.c_str());
         return nullptr;
     }
     library.data = std::move(data);

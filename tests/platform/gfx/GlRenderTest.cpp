@@ -2,6 +2,7 @@
 // texels written, the colours given and the blend equations.
 #include "GfxTestUtil.h"
 
+#include "platform/gfx/DeviceBase.h"
 #include "platform/os/Window.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,53 @@ TEST_F(GlRender, LineListsDrawAlongTheirPixels) {
     EXPECT_EQ(Pixel(px, 150, 200), 0xFFFFFFFFu);
     EXPECT_EQ(Pixel(px, 150, 202), 0xFF000000u);
     EXPECT_EQ(Pixel(px, 250, 200), 0xFF000000u);
+}
+
+// Once uploaded, a picture's texels live in the driver only; locking, reading or copying into the
+// texture later brings them back as they were written (bits a format does not keep masked out).
+TEST_F(GlRender, TexelsComeBackFromTheDriverAfterTheirUpload) {
+    struct Case {
+        const char* name;
+        Format format;
+        std::uint32_t kept;
+    };
+    const Case cases[] = {
+        {"A8R8G8B8", Format::A8R8G8B8, 0xFFFFFFFFu}, {"X8R8G8B8", Format::X8R8G8B8, 0x00FFFFFFu},
+        {"R8G8B8", Format::R8G8B8, 0x00FFFFFFu},     {"R5G6B5", Format::R5G6B5, 0xFFFFu},
+        {"X1R5G5B5", Format::X1R5G5B5, 0x7FFFu},     {"A4R4G4B4", Format::A4R4G4B4, 0xFFFFu},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t bpp = BytesPerPixel(c.format);
+        TexturePtr tex = MakeTexture(8, 4, c.format, PatternTexel);
+        auto* base = dynamic_cast<TextureBase*>(tex.get());
+        ASSERT_NE(base, nullptr);
+        EXPECT_FALSE(base->HasTexels()) << c.name;
+        LockedRect lr{};
+        ASSERT_EQ(tex->Lock(lr), Result::Ok) << c.name;
+        int wrong = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                std::uint32_t v = 0;
+                std::memcpy(&v, static_cast<std::uint8_t*>(lr.bits) + y * lr.pitch + x * int(bpp), bpp);
+                wrong += ((v ^ PatternTexel(x, y)) & c.kept) != 0;
+            }
+        tex->Unlock();
+        EXPECT_EQ(wrong, 0) << c.name;
+        // Rewritten once, a texture keeps its copy for the next rewrite.
+        EXPECT_TRUE(base->HasTexels()) << c.name;
+    }
+
+    // Read as a surface, and partly overwritten by a smaller copy: the rest stays.
+    TexturePtr big = MakeTexture(8, 4, Format::A8R8G8B8, PatternTexel);
+    TexturePtr small = MakeTexture(4, 4, Format::A8R8G8B8, [](int, int) { return 0xFF112233u; });
+    std::vector<std::uint32_t> read;
+    ASSERT_EQ(d->ReadPixels(d->GetTextureSurface(big), read), Result::Ok);
+    ASSERT_EQ(read.size(), 32u);
+    EXPECT_EQ(read[9], PatternTexel(1, 1));
+    ASSERT_EQ(d->CopyRects(d->GetTextureSurface(small), d->GetTextureSurface(big)), Result::Ok);
+    ASSERT_EQ(d->ReadPixels(d->GetTextureSurface(big), read), Result::Ok);
+    EXPECT_EQ(read[9], 0xFF112233u);
+    EXPECT_EQ(read[14], PatternTexel(6, 1));
 }
 
 TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
