@@ -37,7 +37,7 @@ public:
     static constexpr int kWalkFrames = 420;
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
-    static constexpr int kScrollFrames = 30;
+    static constexpr int kScrollFrames = 60;
     static constexpr int kScrollsPerVisit = 20;
     // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
     // gauge shows 17:30 (seven eighths of the day); then the school is walked again until the day ends itself.
