@@ -50,6 +50,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mTalkedToday.clear();
     mPlacesToday.clear();
     mRoamFirst = false;
+    mVisitTalks = 0;
     mEveningDay = mEvening = false;
     mScreenClicks = 0;
     mScreenScrolls = 0;
@@ -74,6 +75,7 @@ void AutoplayRules::OnDayStart() {
     mSavedToday = false;
     mDayEndRefused = false;
     mTalkedToday.clear();
+    mVisitTalks = 0;
     // Some days are played on into the evening, when some people are elsewhere and answer otherwise.
     mEveningDay = Below(3) == 0;
     mEvening = false;
@@ -83,6 +85,8 @@ void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
     mScreenClicks = 0;
     mScreenScrolls = 0;
     mSpiralStart = -1;
+    if (sight.mainId == SceneId::kPlaceSelect)
+        mVisitTalks = 0;
     mItemsTried.clear();
     if (sight.mainId != SceneId::kRealTime && sight.overlayId < 0)
         mDayEndRefused = false;
@@ -309,11 +313,15 @@ int AutoplayRules::SpiralDirection(int step) {
     constexpr int kTurns[] = {1, 3, 0, 2};
     if (mSpiralStart < 0)
         mSpiralStart = Below(4);
-    // Legs of 1, 1, 2, 2, 3, 3, ... steps.
+    // Legs of 1, 1, 2, 2, 3, 3, ... steps, twice as many across as up and down: the maps are twice as wide on
+    // screen as they are high.
     int leg = 0;
-    for (int length = 1, left = step; left >= length;) {
-        left -= length;
-        if (++leg % 2 == 0)
+    for (int length = 1, left = step;; ++leg) {
+        const int steps = kTurns[(mSpiralStart + leg) % 4] < 2 ? 2 * length : length;
+        if (left < steps)
+            break;
+        left -= steps;
+        if (leg % 2 == 1)
             ++length;
     }
     return kTurns[(mSpiralStart + leg) % 4];
@@ -340,7 +348,8 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         const auto pick = [this](const std::vector<const PlayerTarget*>& from) -> const PlayerTarget& {
             return *from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
         };
-        const bool mayScroll = !scrolls.empty() && mScreenScrolls < kScrollsPerVisit;
+        // The evening is short: a quicker look, and on to the next place.
+        const bool mayScroll = !scrolls.empty() && mScreenScrolls < (mEvening ? kScrollsPerVisit / 2 : kScrollsPerVisit);
         std::vector<const PlayerTarget*> newTalks;
         for (const PlayerTarget* talk : talks)
             if (mTalkedToday.count(talk->id) == 0)
@@ -349,12 +358,20 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             if (!mDayEndRefused)
                 --mMapBudget;
             mTalkedToday.insert(target.id);
+            ++mVisitTalks;
             return Click(target, kWalkFrames);
         };
         // Mostly a talk with someone in sight (someone new today first); else a look all around the place, else
         // away.
         if (mRoamFirst && !exits.empty()) {
             mRoamFirst = false;
+            if (!mDayEndRefused)
+                --mMapBudget;
+            return Click(pick(exits), kWalkFrames);
+        }
+        // A few talks in one place, then on to another: the school is large.
+        if (mVisitTalks >= kTalksPerVisit && !exits.empty()) {
+            mVisitTalks = 0;
             if (!mDayEndRefused)
                 --mMapBudget;
             return Click(pick(exits), kWalkFrames);

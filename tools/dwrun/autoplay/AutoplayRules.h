@@ -38,7 +38,9 @@ public:
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
-    static constexpr int kScrollsPerVisit = 20;
+    static constexpr int kScrollsPerVisit = 24;
+    // Talks in one place before the next exit is taken.
+    static constexpr int kTalksPerVisit = 3;
     // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
     // gauge shows 17:30 (seven eighths of the day); then the school is walked again until the day ends itself.
     static constexpr int kFastForwardFrames = 120;
@@ -109,6 +111,8 @@ private:
     // The places picked on the place select today, and whether the day's first step leaves the place.
     std::set<int> mPlacesToday;
     bool mRoamFirst = false;
+    // Talks since the place select.
+    int mVisitTalks = 0;
     // An evening day: the map plays on into the evening instead of the day being ended from the menu.
     bool mEveningDay = false;
     bool mEvening = false;
