@@ -313,11 +313,11 @@ int AutoplayRules::SpiralDirection(int step) {
     constexpr int kTurns[] = {1, 3, 0, 2};
     if (mSpiralStart < 0)
         mSpiralStart = Below(4);
-    // Legs of 1, 1, 2, 2, 3, 3, ... steps, twice as many across as up and down: the maps are twice as wide on
+    // Legs of 1, 1, 2, 2, 3, 3, ... steps, three times as many across as up and down: the maps are twice as wide on
     // screen as they are high.
     int leg = 0;
     for (int length = 1, left = step;; ++leg) {
-        const int steps = kTurns[(mSpiralStart + leg) % 4] < 2 ? 2 * length : length;
+        const int steps = kTurns[(mSpiralStart + leg) % 4] < 2 ? 3 * length : length;
         if (left < steps)
             break;
         left -= steps;
