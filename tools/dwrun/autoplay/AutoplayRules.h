@@ -38,7 +38,7 @@ public:
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
-    static constexpr int kScrollsPerVisit = 24;
+    static constexpr int kScrollsPerVisit = 18;
     // Talks in one place before the next exit is taken.
     static constexpr int kTalksPerVisit = 3;
     // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
