@@ -375,5 +375,7 @@ void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
         view.Add(kScreenWidth / 2, edge, PlayerTarget::Kind::kScroll, 2, "map");
     if (scrollY > MapView::kClampHeight - mView.GetExtentY())
         view.Add(kScreenWidth / 2, kScreenHeight - edge, PlayerTarget::Kind::kScroll, 3, "map");
+    view.Add(kFastButtonX, kFastButtonY, PlayerTarget::Kind::kHold, kFastButtonId, "map");
     view.Add(kScreenWidth / 2, kScreenHeight / 2, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    view.dayGauge = static_cast<int>(PlayerView::kGaugeScale * game.GetClock().GetProgress());
 }

@@ -20,6 +20,7 @@ struct PlayerTarget {
         kMenu,     // the right button opens the in-game menu
         kBack,     // the right button leaves the screen
         kScroll,   // resting the pointer here scrolls the view (id: 0 left, 1 right, 2 up, 3 down)
+        kHold,     // a button that works while it is held down (the map's fast-forward)
     };
     int x = 0;
     int y = 0;
@@ -35,6 +36,10 @@ struct PlayerView {
     std::vector<PlayerTarget> targets;
     // Names of what is open ("message", "choice", "item", "question", ...).
     std::vector<std::string> windows;
+    // How far the map's day-time gauge has moved along its scale, 0 at the day's start to kGaugeScale at its
+    // end; -1 where no gauge is shown.
+    static constexpr int kGaugeScale = 256;
+    int dayGauge = -1;
 
     void Add(int x, int y, PlayerTarget::Kind kind, int id, std::string label, int button = 0) {
         targets.push_back(PlayerTarget{x, y, kind, id, std::move(label), button});

@@ -89,6 +89,33 @@ TEST_F(RTSceneTest, FastForwardButtonTakesEffectFromTheFrameAfterItsPress) {
     EXPECT_EQ(Shape(), 0) << "over a button";
 }
 
+TEST_F(RTSceneTest, PlayerViewOffersTheFastForwardButtonToHoldAndTheDayGauge) {
+    RTScene& scene = Start();
+    const auto look = [&] {
+        PlayerView view;
+        scene.DescribeForPlayer(view);
+        return view;
+    };
+    PlayerView view = look();
+    const PlayerTarget* hold = nullptr;
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == PlayerTarget::Kind::kHold)
+            hold = &target;
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(view.dayGauge, 0) << "the day has just begun";
+    // Held at the offered point, the world runs the skip count a frame.
+    Frame(hold->x, hold->y, false);
+    Frame(hold->x, hold->y, true);
+    const int before = Clock();
+    Frame(hold->x, hold->y, true);
+    EXPECT_EQ(Clock() - before, GameConfig::kDefaultSkipFrame);
+    Frame(hold->x, hold->y, false);
+    // 17:30 of the day from 14:00 to 18:00 is seven eighths along the scale.
+    while (Clock() < GameClock::FrameOf(17, 30))
+        Game().GetClock().Tick();
+    EXPECT_EQ(look().dayGauge, PlayerView::kGaugeScale * 7 / 8);
+}
+
 TEST_F(RTSceneTest, SkipFrameBelowOneStillRunsTheWorld) {
     std::ofstream("game_config.txt", std::ios::app) << "\n#RT_SkipFrame 0\n";
     NewHeroOnlyGame();

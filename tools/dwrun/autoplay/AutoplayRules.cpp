@@ -50,8 +50,11 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mTalkedToday.clear();
     mPlacesToday.clear();
     mRoamFirst = false;
+    mVisitTalks = 0;
+    mEveningDay = mEvening = false;
     mScreenClicks = 0;
     mScreenScrolls = 0;
+    mSpiralStart = -1;
     mItemsTried.clear();
 }
 
@@ -72,11 +75,18 @@ void AutoplayRules::OnDayStart() {
     mSavedToday = false;
     mDayEndRefused = false;
     mTalkedToday.clear();
+    mVisitTalks = 0;
+    // Some days are played on into the evening, when some people are elsewhere and answer otherwise.
+    mEveningDay = Below(3) == 0;
+    mEvening = false;
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
     mScreenClicks = 0;
     mScreenScrolls = 0;
+    mSpiralStart = -1;
+    if (sight.mainId == SceneId::kPlaceSelect)
+        mVisitTalks = 0;
     mItemsTried.clear();
     if (sight.mainId != SceneId::kRealTime && sight.overlayId < 0)
         mDayEndRefused = false;
@@ -278,7 +288,51 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     return Click(*place, kMenuSettle);
 }
 
+bool AutoplayRules::WaitForEvening(const PlayerView& view, AutoplayAction& action) {
+    if (!mEveningDay || mEvening || view.dayGauge < 0)
+        return false;
+    if (view.dayGauge >= kEveningGauge) {
+        // The evening's walks: everyone and every place is worth a look again.
+        mEvening = true;
+        mMapBudget = kEveningBudget;
+        mTalkedToday.clear();
+        mPlacesToday.clear();
+        mScreenScrolls = 0;
+    mSpiralStart = -1;
+        return false;
+    }
+    const PlayerTarget* hold = Pick(view, Kind::kHold);
+    if (hold == nullptr)
+        return false;
+    action = AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
+    return true;
+}
+
+int AutoplayRules::SpiralDirection(int step) {
+    // Scroll ids: 0 left, 1 right, 2 up, 3 down; a turn goes right, down, left, up.
+    constexpr int kTurns[] = {1, 3, 0, 2};
+    if (mSpiralStart < 0)
+        mSpiralStart = Below(4);
+    // Legs of 1, 1, 2, 2, 3, 3, ... steps, three times as many across as up and down: the maps are twice as wide on
+    // screen as they are high.
+    int leg = 0;
+    for (int length = 1, left = step;; ++leg) {
+        const int steps = kTurns[(mSpiralStart + leg) % 4] < 2 ? 3 * length : length;
+        if (left < steps)
+            break;
+        left -= steps;
+        if (leg % 2 == 1)
+            ++length;
+    }
+    return kTurns[(mSpiralStart + leg) % 4];
+}
+
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
+    if (mMapBudget <= 0 && !mDayEndRefused) {
+        AutoplayAction wait;
+        if (WaitForEvening(view, wait))
+            return wait;
+    }
     if (mMapBudget > 0 || mDayEndRefused) {
         std::vector<const PlayerTarget*> talks;
         std::vector<const PlayerTarget*> exits;
@@ -294,7 +348,8 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         const auto pick = [this](const std::vector<const PlayerTarget*>& from) -> const PlayerTarget& {
             return *from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
         };
-        const bool mayScroll = !scrolls.empty() && mScreenScrolls < kScrollsPerVisit;
+        // The evening is short: a quicker look, and on to the next place.
+        const bool mayScroll = !scrolls.empty() && mScreenScrolls < (mEvening ? kScrollsPerVisit / 2 : kScrollsPerVisit);
         std::vector<const PlayerTarget*> newTalks;
         for (const PlayerTarget* talk : talks)
             if (mTalkedToday.count(talk->id) == 0)
@@ -303,12 +358,20 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             if (!mDayEndRefused)
                 --mMapBudget;
             mTalkedToday.insert(target.id);
+            ++mVisitTalks;
             return Click(target, kWalkFrames);
         };
-        // Mostly a talk with someone in sight (someone new today first); else a look around the place now
-        // and then, else away.
+        // Mostly a talk with someone in sight (someone new today first); else a look all around the place, else
+        // away.
         if (mRoamFirst && !exits.empty()) {
             mRoamFirst = false;
+            if (!mDayEndRefused)
+                --mMapBudget;
+            return Click(pick(exits), kWalkFrames);
+        }
+        // A few talks in one place, then on to another: the school is large.
+        if (mVisitTalks >= kTalksPerVisit && !exits.empty()) {
+            mVisitTalks = 0;
             if (!mDayEndRefused)
                 --mMapBudget;
             return Click(pick(exits), kWalkFrames);
@@ -317,10 +380,18 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             return talkTo(pick(newTalks));
         if (!talks.empty() && Below(3) == 0)
             return talkTo(pick(talks));
-        if (mayScroll && (exits.empty() || Below(3) < 2)) {
-            ++mScreenScrolls;
-            const PlayerTarget& edge = pick(scrolls);
-            return AutoplayAction{AutoplayAction::Kind::kHover, edge.x, edge.y, 0, kScrollFrames};
+        if (mayScroll) {
+            // The view looks around the place in a widening square about where it started (right, down, left
+            // twice, up twice, ...): what stands near the hero is seen first, further away later.
+            const int direction = SpiralDirection(mScreenScrolls++);
+            const PlayerTarget* edge = nullptr;
+            for (const PlayerTarget* scroll : scrolls)
+                if (scroll->id == direction)
+                    edge = scroll;
+            // Against the map's border: the pointer rests in the middle for as long instead.
+            if (edge == nullptr)
+                return Wait(kScrollFrames);
+            return AutoplayAction{AutoplayAction::Kind::kHover, edge->x, edge->y, 0, kScrollFrames};
         }
         if (!exits.empty()) {
             if (!mDayEndRefused)
@@ -332,9 +403,13 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         // Looked everywhere and nowhere to go: the day ends here (or, when it may not, the look starts over).
         if (mDayEndRefused) {
             mScreenScrolls = 0;
+    mSpiralStart = -1;
             return Wait(kEmptyMapWait);
         }
         mMapBudget = 0;
+        AutoplayAction wait;
+        if (WaitForEvening(view, wait))
+            return wait;
     }
     if (const PlayerTarget* menuButton = Pick(view, Kind::kMenu))
         return Click(*menuButton, kMenuSettle);

@@ -19,7 +19,8 @@ struct AutoplaySight {
 
 struct AutoplayAction {
     // kHover: the pointer rests on the point for `settle` frames without a click (scrolling the map).
-    enum class Kind { kWait, kClick, kHover, kStop };
+    // kHold: the button goes down on the point and stays down for `settle` frames (the map's fast-forward).
+    enum class Kind { kWait, kClick, kHover, kHold, kStop };
     Kind kind = Kind::kWait;
     int x = 0;
     int y = 0;
@@ -36,8 +37,15 @@ public:
     static constexpr int kWalkFrames = 420;
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
-    static constexpr int kScrollFrames = 30;
-    static constexpr int kScrollsPerVisit = 8;
+    static constexpr int kScrollFrames = 60;
+    static constexpr int kScrollsPerVisit = 18;
+    // Talks in one place before the next exit is taken.
+    static constexpr int kTalksPerVisit = 3;
+    // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
+    // gauge shows 17:30 (seven eighths of the day); then the school is walked again until the day ends itself.
+    static constexpr int kFastForwardFrames = 120;
+    static constexpr int kEveningGauge = PlayerView::kGaugeScale * 7 / 8;
+    static constexpr int kEveningBudget = 40;
     // The slot every day's result saves to.
     static constexpr int kSaveSlot = 1;
 
@@ -59,10 +67,13 @@ public:
     AutoplayAction Decide(const AutoplaySight& sight);
 
     int GetMapBudget() const { return mMapBudget; }
+    bool IsEveningDay() const { return mEveningDay; }
 
 private:
     AutoplayAction DecideTitle(const PlayerView& view);
     AutoplayAction DecideMap(const PlayerView& view);
+    // The evening day's wait once its walks are done: a hold of the fast-forward, or the evening's walks.
+    bool WaitForEvening(const PlayerView& view, AutoplayAction& action);
     AutoplayAction DecideMenu(const PlayerView& view);
     AutoplayAction DecideResult(const PlayerView& view);
     AutoplayAction DecideAdv(const PlayerView& view);
@@ -74,6 +85,8 @@ private:
     // A target of one kind picked by the generator; null when none is offered.
     const PlayerTarget* Pick(const PlayerView& view, PlayerTarget::Kind kind);
     const PlayerTarget* PickAny(const PlayerView& view);
+    // The scroll direction of a look around's step.
+    int SpiralDirection(int step);
     // An item of the item window not yet handed on this screen; the cancel entry once all were tried.
     const PlayerTarget* PickItem(const PlayerView& view);
     static AutoplayAction Click(const PlayerTarget& target, int settle = kClickSettleFrames);
@@ -98,10 +111,17 @@ private:
     // The places picked on the place select today, and whether the day's first step leaves the place.
     std::set<int> mPlacesToday;
     bool mRoamFirst = false;
+    // Talks since the place select.
+    int mVisitTalks = 0;
+    // An evening day: the map plays on into the evening instead of the day being ended from the menu.
+    bool mEveningDay = false;
+    bool mEvening = false;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
     bool mDayEndRefused = false;
     // Per screen.
     int mScreenClicks = 0;
     int mScreenScrolls = 0;
+    // The first turn of this visit's look around (-1: not looked yet).
+    int mSpiralStart = -1;
     std::set<int> mItemsTried;
 };

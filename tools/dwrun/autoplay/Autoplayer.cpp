@@ -93,6 +93,7 @@ void Autoplayer::OnDayStart(int dayIndex) {
         // Nothing of the day before carries over: the same day plays the same from a loaded game.
         mAiming = false;
         mHovering = false;
+        Release();
         mSettle = kDayStartSettleFrames;
         mLastWinning.clear();
     }
@@ -143,6 +144,7 @@ void Autoplayer::Observe() {
         sight.overlayId = mOverlayId;
         mRules.OnScreenChange(sight);
         mAiming = false;
+        Release();
         // A walk's long wait ends where the next screen starts; a day start's settle stays as it was.
         mSettle = std::max(std::min(mSettle, kDayStartSettleFrames), kScreenSettleFrames);
     }
@@ -202,6 +204,13 @@ void Autoplayer::StopMinigame() {
     mRunner.Queue(InputEvent::Button(false, 1, mAim.x, mAim.y));
 }
 
+void Autoplayer::Release() {
+    if (!mHolding)
+        return;
+    mHolding = false;
+    mRunner.Queue(platform::os::InputEvent::Button(false, mAim.button, mAim.x, mAim.y));
+}
+
 void Autoplayer::Step() {
     if (mDone || mRunner.GetMainSceneId() < 0)
         return;
@@ -214,12 +223,21 @@ void Autoplayer::Step() {
     }
     if (mAiming) {
         mAiming = false;
-        mRunner.Click(mAim.x, mAim.y, mAim.button);
+        if (mAim.kind == AutoplayAction::Kind::kHold) {
+            mRunner.Queue(platform::os::InputEvent::Button(true, mAim.button, mAim.x, mAim.y));
+            mHolding = true;
+        } else {
+            mRunner.Click(mAim.x, mAim.y, mAim.button);
+        }
         mSettle = mAim.settle;
         return;
     }
     if (mSettle > 0) {
         --mSettle;
+        return;
+    }
+    if (mHolding) {
+        Release();
         return;
     }
     if (mHovering) {
@@ -242,6 +260,7 @@ void Autoplayer::Step() {
         mHovering = true;
         break;
     case AutoplayAction::Kind::kClick:
+    case AutoplayAction::Kind::kHold:
         // This frame the pointer arrives; the press comes with the next.
         mRunner.Move(action.x, action.y);
         mAim = action;

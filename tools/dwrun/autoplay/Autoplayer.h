@@ -66,6 +66,7 @@ private:
     AutoplaySight Look() const;
     void StartMinigame(int id);
     void StopMinigame();
+    void Release();
 
     HeadlessRunner& mRunner;
     AutoplayOptions mOptions;
@@ -83,6 +84,8 @@ private:
     // The click under way: the pointer rests on the point, then the button goes down.
     bool mAiming = false;
     bool mHovering = false;
+    // The button is held down on mAim until the settle ends or the screen changes.
+    bool mHolding = false;
     AutoplayAction mAim;
     int mSettle = 0;
     std::unique_ptr<PolicyDriver> mMinigame;

@@ -82,6 +82,52 @@ TEST(AutoplayRulesTest, MapTalksWalksAndLooksAroundThenEndsTheDayFromTheMenu) {
     }
 }
 
+TEST(AutoplayRulesTest, EveningDayHoldsTheFastForwardUntilTheGaugeShowsTheEveningThenWalksOn) {
+    AutoplaySight sight;
+    sight.mainId = SceneId::kRealTime;
+    sight.view.Add(100, 120, PlayerTarget::Kind::kPerson, 20, "map");
+    sight.view.Add(200, 300, PlayerTarget::Kind::kExit, 1, "map");
+    sight.view.Add(600, 380, PlayerTarget::Kind::kHold, 1, "map");
+    sight.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    const Click menu{320, 240, 1};
+    int eveningDays = 0;
+    int plainDays = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        sight.view.dayGauge = 100;
+        AutoplayAction action;
+        int decisions = 0;
+        // The day's walks first, then (on an evening day) the fast-forward held, never the day's end.
+        do {
+            action = rules.Decide(sight);
+            ASSERT_NE(action.kind, AutoplayAction::Kind::kWait) << "seed " << seed;
+            EXPECT_TRUE(Offered(sight.view, Click{action.x, action.y, action.button})) << "seed " << seed;
+        } while (++decisions < 60 && action.kind == AutoplayAction::Kind::kClick &&
+                 Click{action.x, action.y, action.button} != menu);
+        if (!rules.IsEveningDay()) {
+            ++plainDays;
+            EXPECT_EQ((Click{action.x, action.y, action.button}), menu) << "seed " << seed;
+            continue;
+        }
+        ++eveningDays;
+        ASSERT_EQ(action.kind, AutoplayAction::Kind::kHold) << "seed " << seed;
+        EXPECT_EQ((Click{action.x, action.y, action.button}), (Click{600, 380, 0}));
+        EXPECT_EQ(action.settle, AutoplayRules::kFastForwardFrames);
+        EXPECT_EQ(rules.Decide(sight).kind, AutoplayAction::Kind::kHold) << "until the evening, seed " << seed;
+        // 17:30: someone is talked to and places are walked to again, no hold and no day's end.
+        sight.view.dayGauge = AutoplayRules::kEveningGauge;
+        for (int i = 0; i < 10; ++i) {
+            action = rules.Decide(sight);
+            ASSERT_EQ(action.kind, AutoplayAction::Kind::kClick) << "seed " << seed;
+            EXPECT_NE((Click{action.x, action.y, action.button}), menu) << "seed " << seed;
+            EXPECT_NE(action.x, 600) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(eveningDays, 0);
+    EXPECT_GT(plainDays, 0);
+}
+
 TEST(AutoplayRulesTest, NothingOfferedMeansNoClick) {
     AutoplayRules rules(7, -1);
     rules.OnDayStart();
