@@ -11,6 +11,7 @@
 #include "game/shell/GameRoot.h"
 #include "game/world/MinigameKeys.h"
 #include "game/world/SceneRequest.h"
+#include "tests/support/Sanitized.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,6 @@
 #include <set>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 struct PolicyRun {
     int scene;

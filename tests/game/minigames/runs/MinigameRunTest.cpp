@@ -9,6 +9,7 @@
 #include "game/shell/GameRoot.h"
 #include "game/world/MinigameKeys.h"
 #include "game/world/SceneRequest.h"
+#include "tests/support/Sanitized.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/PngFile.h"
 
@@ -37,12 +38,6 @@ struct Outcome {
     std::uint64_t checksum = 0;
     std::vector<std::vector<std::uint32_t>> shots;
 };
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // A pass of the bug game with the first bugs in the air (OpenGL passes are slow offscreen: kept short).
 constexpr int kMusiShotFrame = 300;

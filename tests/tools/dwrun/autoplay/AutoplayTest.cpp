@@ -7,6 +7,7 @@
 #include "game/app/StandInTable.h"
 #include "game/shell/StandInScene.h"
 #include "game/world/SceneRequest.h"
+#include "tests/support/Sanitized.h"
 #include "tools/dwrun/autoplay/AutoplayRules.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 AutoplaySight SightOf(const StandInSpec& spec) {
     StandInScene scene(spec);

@@ -11,6 +11,7 @@
 #include "game/world/GameState.h"
 #include "game/world/MinigameKeys.h"
 #include "game/world/SceneRequest.h"
+#include "tests/support/Sanitized.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
@@ -22,12 +23,6 @@
 #include <vector>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // Long enough for the slowest game (the maze's 90 seconds and its banners) several times over.
 constexpr int kFrameLimit = 20000;
