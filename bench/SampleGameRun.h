@@ -5,8 +5,11 @@
 // game's own cost.
 
 #include "engine/graphics/TovGraphicsDevice.h"
+#include "engine/task/TovTaskManager.h"
 #include "platform/gfx/DeviceBase.h"
 #include "tests/game/app/HeadlessTestSupport.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <fstream>
@@ -31,4 +34,17 @@ private:
 inline std::uint32_t BatchesSoFar() {
     auto* device = dynamic_cast<platform::gfx::DeviceBase*>(TovGraphicsDevice::Get().GetDevice());
     return device != nullptr ? device->BatchCount() : 0;
+}
+
+// One frame of every registered task per iteration (what the main loop runs each frame), with the batches
+// each frame sent as the counter "batches_per_frame".
+inline void TimeFramePasses(benchmark::State& state) {
+    TovTaskManager& tasks = TovTaskManager::Instance();
+    const std::uint32_t batchesBefore = BatchesSoFar();
+    for (auto _ : state) {
+        tasks.ApplyPending();
+        tasks.RunPass();
+    }
+    state.counters["batches_per_frame"] =
+        static_cast<double>(BatchesSoFar() - batchesBefore) / static_cast<double>(state.iterations());
 }

@@ -90,14 +90,7 @@ void BM_AdvSceneFrame(benchmark::State& state) {
     root.GetRoutine().StartMainScene(SceneId::kAdv);
     for (int i = 0; i < kWarmFrames; ++i)
         runner.RunFrame();
-    TovTaskManager& tasks = TovTaskManager::Instance();
-    const std::uint32_t batchesBefore = BatchesSoFar();
-    for (auto _ : state) {
-        tasks.ApplyPending();
-        tasks.RunPass();
-    }
-    state.counters["batches_per_frame"] =
-        static_cast<double>(BatchesSoFar() - batchesBefore) / static_cast<double>(state.iterations());
+    TimeFramePasses(state);
     state.counters["adv_scene_at_end"] = runner.GetMainSceneId() == SceneId::kAdv ? 1 : 0;
 }
 

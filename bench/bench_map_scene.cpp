@@ -408,14 +408,7 @@ void BM_SampleMapFrame(benchmark::State& state) {
         return;
     }
     const int inView = CharactersInView(scene->GetImpl()->GetView());
-    TovTaskManager& tasks = TovTaskManager::Instance();
-    const std::uint32_t batchesBefore = BatchesSoFar();
-    for (auto _ : state) {
-        tasks.ApplyPending();
-        tasks.RunPass();
-    }
-    state.counters["batches_per_frame"] =
-        static_cast<double>(BatchesSoFar() - batchesBefore) / static_cast<double>(state.iterations());
+    TimeFramePasses(state);
     state.counters["day"] = busiest.day;
     state.counters["hour_x10"] = GameClock::kDayStartHour * 10 + busiest.step * 5;
     state.counters["place"] = busiest.place;
