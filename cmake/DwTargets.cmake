@@ -12,9 +12,26 @@ function(dw_collect_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# dw_test_code_settings(<target>)
+# What every test program's own sources compile with. They are mostly assertions: without optimisation
+# (and, in the ASan tree, without UBSan's checks, which the code under test keeps) the suite builds in about
+# half the time.
+function(dw_test_code_settings target)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${target} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               DW_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    if(DW_LIGHT_TEST_CODE AND NOT DW_FUZZ)
+        target_compile_options(${target} PRIVATE -O0)
+        if(DW_SANITIZE STREQUAL "address")
+            target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+        endif()
+    endif()
+endfunction()
+
 # dw_add_test_folder(<dir> <label> <libs...>)
 # Every folder under <dir> that holds .cpp files directly becomes one GoogleTest
-# program; its tests carry the ctest label <label> (the top-level source folder).
+# program; its tests carry the ctest label <label> (the top-level source folder). Each test is a ctest test of
+# its own, or with DW_TEST_PER_PROGRAM each program is one.
 # A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it. The entry point
 # (tests/support/TestMain.cpp) selects SDL's headless drivers.
 function(dw_add_test_folder dir label)
@@ -36,13 +53,16 @@ function(dw_add_test_folder dir label)
             include("${d}/test_libs.cmake")
         endif()
         target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock)
-        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-        target_compile_definitions(${name} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                   DW_BINARY_DIR="${CMAKE_BINARY_DIR}")
-        gtest_discover_tests(${name}
-            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-            PROPERTIES LABELS ${label}
-            DISCOVERY_TIMEOUT 60)
+        dw_test_code_settings(${name})
+        if(DW_TEST_PER_PROGRAM)
+            add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+            set_tests_properties(${name} PROPERTIES LABELS ${label})
+        else()
+            gtest_discover_tests(${name}
+                WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                PROPERTIES LABELS ${label}
+                DISCOVERY_TIMEOUT 60)
+        endif()
     endforeach()
 endfunction()
 
