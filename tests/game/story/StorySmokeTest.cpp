@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(NewGameAndRichWorld, StorySmoke,
 TEST_F(StorySmoke, PropsStandWhereTheHeroCanReachThem) {
     const std::map<int, std::vector<int>> movedTo = {{500, {11}}, {502, {11}}, {506, {11}}, {514, {18}}, {515, {2}},
                                                      {520, {2}},  {522, {2}},  {523, {15}}, {526, {18}}, {527, {13}}};
+    // The box (502) starts walled in on place 11: ADV 30 brings it out to the tile beside the entrance.
+    constexpr int kBox = 502;
+    constexpr std::pair<int, int> kBoxOutside{2, 32};
     std::set<std::pair<int, int>> tiles;
     const auto records = PlacedRecords();
     std::size_t at = 0;
@@ -201,6 +204,14 @@ TEST_F(StorySmoke, PropsStandWhereTheHeroCanReachThem) {
                 std::snprintf(name, sizeof name, "m%02d.map", place);
                 TovMapFile map;
                 ASSERT_EQ(map.Load(name), 0) << name;
+                if (id == kBox) {
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        EXPECT_TRUE(map.GetCell(x + dx, y + dy)->IsBlocked()) << name;
+                    const TovMapFile::Cell* outside = map.GetCell(kBoxOutside.first, kBoxOutside.second);
+                    ASSERT_NE(outside, nullptr) << name;
+                    EXPECT_FALSE(outside->IsBlocked()) << name;
+                    continue;
+                }
                 const TovMapFile::Cell* cell = map.GetCell(x, y);
                 ASSERT_NE(cell, nullptr) << name;
                 EXPECT_FALSE(cell->IsBlocked()) << name;

@@ -56,6 +56,11 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mScreenScrolls = 0;
     mSpiralStart = -1;
     mItemsTried.clear();
+    mAskedToday.clear();
+    mPickupsToday = 0;
+    mPlace = -1;
+    mTalkId = -1;
+    mTalkAsked = mTalkCancelled = false;
 }
 
 int AutoplayRules::Below(int n) {
@@ -79,6 +84,11 @@ void AutoplayRules::OnDayStart() {
     // Some days are played on into the evening, when some people are elsewhere and answer otherwise.
     mEveningDay = Below(3) == 0;
     mEvening = false;
+    mAskedToday.clear();
+    mPickupsToday = 0;
+    mPlace = -1;
+    mTalkId = -1;
+    mTalkAsked = mTalkCancelled = false;
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
@@ -90,6 +100,41 @@ void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
     mItemsTried.clear();
     if (sight.mainId != SceneId::kRealTime && sight.overlayId < 0)
         mDayEndRefused = false;
+    if (sight.mainId == SceneId::kRealTime && sight.overlayId < 0)
+        SettleAsk();
+}
+
+void AutoplayRules::SettleAsk() {
+    // Asked and not pleased: worth another talk after the next find. Pleased, or nothing asked this time: done.
+    if (mTalkId >= 0) {
+        if (mTalkAsked && mTalkCancelled)
+            mAskedToday[mTalkId] = Ask{mPlace, mPickupsToday};
+        else
+            mAskedToday.erase(mTalkId);
+    }
+    mTalkId = -1;
+    mTalkAsked = mTalkCancelled = false;
+}
+
+bool AutoplayRules::IsWorthAskingAgain(int id) const {
+    const auto ask = mAskedToday.find(id);
+    return ask != mAskedToday.end() && mPickupsToday > ask->second.pickups;
+}
+
+AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target) {
+    if (!mDayEndRefused)
+        --mMapBudget;
+    mTalkedToday.insert(target.id);
+    ++mVisitTalks;
+    // Touching things is how a player comes by items.
+    if (target.kind == Kind::kProp)
+        ++mPickupsToday;
+    mTalkId = target.id;
+    mTalkAsked = mTalkCancelled = false;
+    // Asked again only after the next find, whether or not this talk comes about.
+    if (const auto ask = mAskedToday.find(target.id); ask != mAskedToday.end())
+        ask->second.pickups = mPickupsToday;
+    return Click(target, kWalkFrames);
 }
 
 bool AutoplayRules::ChooseMinigameWin() {
@@ -241,8 +286,12 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
         if (const PlayerTarget* choice = Pick(view, Kind::kChoice))
             return Click(*choice, kMenuSettle);
     } else if (view.HasWindow("item")) {
-        if (const PlayerTarget* item = PickItem(view))
+        if (const PlayerTarget* item = PickItem(view)) {
+            mTalkAsked = true;
+            if (item->id == kCancelItem)
+                mTalkCancelled = true;
             return Click(*item, kMenuSettle);
+        }
     } else if (const PlayerTarget* anywhere = Pick(view, Kind::kAnywhere)) {
         return Click(*anywhere, kMessageSettle);
     }
@@ -270,21 +319,29 @@ const PlayerTarget* AutoplayRules::PickItem(const PlayerView& view) {
 }
 
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
-    // A place not yet picked today first: the day sees more of the school.
+    // Back to someone who asked for an item once something has been picked up; else a place not yet picked
+    // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
     std::vector<const PlayerTarget*> fresh;
+    std::vector<const PlayerTarget*> askers;
     for (const PlayerTarget& target : view.targets) {
         if (target.kind != Kind::kButton)
             continue;
         places.push_back(&target);
         if (mPlacesToday.count(target.id) == 0)
             fresh.push_back(&target);
+        for (const auto& [id, ask] : mAskedToday)
+            if (ask.place == target.id && IsWorthAskingAgain(id)) {
+                askers.push_back(&target);
+                break;
+            }
     }
-    const std::vector<const PlayerTarget*>& from = fresh.empty() ? places : fresh;
+    const std::vector<const PlayerTarget*>& from = !askers.empty() ? askers : fresh.empty() ? places : fresh;
     if (from.empty())
         return Wait();
     const PlayerTarget* place = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
     mPlacesToday.insert(place->id);
+    mPlace = place->id;
     return Click(*place, kMenuSettle);
 }
 
@@ -298,7 +355,7 @@ bool AutoplayRules::WaitForEvening(const PlayerView& view, AutoplayAction& actio
         mTalkedToday.clear();
         mPlacesToday.clear();
         mScreenScrolls = 0;
-    mSpiralStart = -1;
+        mSpiralStart = -1;
         return false;
     }
     const PlayerTarget* hold = Pick(view, Kind::kHold);
@@ -337,8 +394,10 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         std::vector<const PlayerTarget*> talks;
         std::vector<const PlayerTarget*> exits;
         std::vector<const PlayerTarget*> scrolls;
+        // Few props a day (kPropsPerDay).
+        const bool mayTouch = mPickupsToday < kPropsPerDay;
         for (const PlayerTarget& target : view.targets) {
-            if (target.kind == Kind::kPerson || target.kind == Kind::kProp)
+            if (target.kind == Kind::kPerson || (target.kind == Kind::kProp && mayTouch))
                 talks.push_back(&target);
             else if (target.kind == Kind::kExit)
                 exits.push_back(&target);
@@ -349,18 +408,24 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             return *from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
         };
         // The evening is short: a quicker look, and on to the next place.
-        const bool mayScroll = !scrolls.empty() && mScreenScrolls < (mEvening ? kScrollsPerVisit / 2 : kScrollsPerVisit);
-        std::vector<const PlayerTarget*> newTalks;
-        for (const PlayerTarget* talk : talks)
+        const bool mayScroll =
+            !scrolls.empty() && mScreenScrolls < (mEvening ? kScrollsPerVisit / 2 : kScrollsPerVisit);
+        // Someone new today first, people before props: props mostly hand out items, and a fourth item pushes
+        // the oldest out of the hero's hands.
+        std::vector<const PlayerTarget*> newPeople;
+        std::vector<const PlayerTarget*> newProps;
+        const PlayerTarget* asker = nullptr;
+        for (const PlayerTarget* talk : talks) {
             if (mTalkedToday.count(talk->id) == 0)
-                newTalks.push_back(talk);
-        const auto talkTo = [&](const PlayerTarget& target) {
-            if (!mDayEndRefused)
-                --mMapBudget;
-            mTalkedToday.insert(target.id);
-            ++mVisitTalks;
-            return Click(target, kWalkFrames);
-        };
+                (talk->kind == Kind::kPerson ? newPeople : newProps).push_back(talk);
+            if (asker == nullptr && IsWorthAskingAgain(talk->id))
+                asker = talk;
+        }
+        const std::vector<const PlayerTarget*>& newTalks = newPeople.empty() ? newProps : newPeople;
+        const auto talkTo = [this](const PlayerTarget& target) { return TalkTo(target); };
+        // Whoever asked for an item earlier today gets what has been picked up since.
+        if (asker != nullptr)
+            return talkTo(*asker);
         // Mostly a talk with someone in sight (someone new today first); else a look all around the place, else
         // away.
         if (mRoamFirst && !exits.empty()) {
@@ -403,7 +468,7 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         // Looked everywhere and nowhere to go: the day ends here (or, when it may not, the look starts over).
         if (mDayEndRefused) {
             mScreenScrolls = 0;
-    mSpiralStart = -1;
+            mSpiralStart = -1;
             return Wait(kEmptyMapWait);
         }
         mMapBudget = 0;

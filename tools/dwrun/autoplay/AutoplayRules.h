@@ -7,6 +7,7 @@
 #include "game/shell/PlayerView.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -41,6 +42,8 @@ public:
     static constexpr int kScrollsPerVisit = 18;
     // Talks in one place before the next exit is taken.
     static constexpr int kTalksPerVisit = 3;
+    // Props touched in a day: most hand the hero an item, and a fourth item pushes the oldest out of his hands.
+    static constexpr int kPropsPerDay = 1;
     // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
     // gauge shows 17:30 (seven eighths of the day); then the school is walked again until the day ends itself.
     static constexpr int kFastForwardFrames = 120;
@@ -79,6 +82,12 @@ private:
     AutoplayAction DecideAdv(const PlayerView& view);
     AutoplayAction DecidePlaceSelect(const PlayerView& view);
     AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
+    // A talk on the map: counted against the day's budget and remembered for what follows it.
+    AutoplayAction TalkTo(const PlayerTarget& target);
+    // Someone who asked for an item today that was not held then, now that something has been picked up since.
+    bool IsWorthAskingAgain(int id) const;
+    // The script after a talk has ended: whether its item window found what was wanted.
+    void SettleAsk();
 
     // The target of the screen with this label and id, null when it is not offered.
     static const PlayerTarget* Find(const PlayerView& view, const std::string& label, int id);
@@ -124,4 +133,20 @@ private:
     // The first turn of this visit's look around (-1: not looked yet).
     int mSpiralStart = -1;
     std::set<int> mItemsTried;
+
+    // An item window nobody's held item pleased: the asker (the person whose talk opened it) is worth another
+    // talk once something new has been picked up (a prop touched), and their place worth going back to.
+    struct Ask {
+        int place = -1;
+        int pickups = 0;
+    };
+    std::map<int, Ask> mAskedToday;
+    int mPickupsToday = 0;
+    // The place last picked on the place select today (-1: the day's first place).
+    int mPlace = -1;
+    // The person or prop of the last talk, until the map is back; whether its script opened an item window
+    // and whether that window was left with the cancel entry.
+    int mTalkId = -1;
+    bool mTalkAsked = false;
+    bool mTalkCancelled = false;
 };

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -155,6 +156,124 @@ TEST(AutoplayRulesTest, ItemWindowTriesEveryHeldItemOnceBeforeCancelling) {
         }
         EXPECT_EQ(handed, (std::set<int>{8, 15, 16})) << seed;
         EXPECT_EQ(rules.Decide(sight).x, 100 + 80 * 3) << "then the cancel entry, seed " << seed;
+    }
+}
+
+// A map screen of people, props and an exit (ids: people below 100, props from 500 on).
+AutoplaySight MapSight(std::initializer_list<int> ids) {
+    AutoplaySight sight;
+    sight.mainId = SceneId::kRealTime;
+    int x = 60;
+    for (const int id : ids) {
+        sight.view.Add(x, 200, id >= 500 ? PlayerTarget::Kind::kProp : PlayerTarget::Kind::kPerson, id, "map");
+        x += 60;
+    }
+    sight.view.Add(200, 300, PlayerTarget::Kind::kExit, 1, "map");
+    sight.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    return sight;
+}
+
+// The id of the map target a click went to, -1 for anything else.
+int ClickedId(const AutoplaySight& sight, const AutoplayAction& action) {
+    if (action.kind != AutoplayAction::Kind::kClick)
+        return -1;
+    for (const PlayerTarget& target : sight.view.targets)
+        if (target.x == action.x && target.y == action.y &&
+            (target.kind == PlayerTarget::Kind::kPerson || target.kind == PlayerTarget::Kind::kProp))
+            return target.id;
+    return -1;
+}
+
+// The next talk on a map screen (walks away and looks around are let pass); -1 when none comes.
+int NextTalk(AutoplayRules& rules, const AutoplaySight& sight) {
+    for (int i = 0; i < 10; ++i)
+        if (const int id = ClickedId(sight, rules.Decide(sight)); id >= 0)
+            return id;
+    return -1;
+}
+
+TEST(AutoplayRulesTest, PropsAreTouchedOnceADayAndPeopleComeFirst) {
+    const AutoplaySight sight = MapSight({20, 500, 501, 502});
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        AutoplayRules rules(seed, -1);
+        for (int day = 0; day < 2; ++day) {
+            rules.OnDayStart();
+            rules.OnScreenChange(sight);
+            std::vector<int> talks;
+            for (int i = 0; i < 40; ++i)
+                if (const int id = ClickedId(sight, rules.Decide(sight)); id >= 0)
+                    talks.push_back(id);
+            int props = 0;
+            for (const int id : talks)
+                props += id >= 500 ? 1 : 0;
+            EXPECT_LE(props, AutoplayRules::kPropsPerDay) << "seed " << seed << " day " << day;
+            // The person new today is talked to before any prop.
+            if (!talks.empty() && talks.front() >= 500)
+                ADD_FAILURE() << "a prop before the person, seed " << seed << " day " << day;
+        }
+    }
+}
+
+// The item window of a script: the held items and the cancel entry (item 1).
+AutoplaySight ItemWindow(std::initializer_list<int> items) {
+    AutoplaySight sight;
+    sight.mainId = SceneId::kAdv;
+    sight.view.windows.emplace_back("item");
+    int x = 100;
+    for (const int item : items) {
+        sight.view.Add(x, 300, PlayerTarget::Kind::kItem, item, "item");
+        x += 80;
+    }
+    sight.view.Add(x, 300, PlayerTarget::Kind::kItem, 1, "item");
+    return sight;
+}
+
+// Plays a talk's script: the item window is answered until it is cancelled, then the map comes back.
+void PlayAskThatFindsNothing(AutoplayRules& rules, std::initializer_list<int> held, const AutoplaySight& map) {
+    const AutoplaySight window = ItemWindow(held);
+    rules.OnScreenChange(window);
+    for (std::size_t i = 0; i <= held.size(); ++i)
+        ASSERT_EQ(rules.Decide(window).kind, AutoplayAction::Kind::kClick);
+    rules.OnScreenChange(map);
+}
+
+TEST(AutoplayRulesTest, SomeoneWhoAskedForAnItemIsVisitedAgainAfterTheNextFind) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // Place 4: person 20 asks for an item that no held one is.
+        AutoplaySight places;
+        places.mainId = SceneId::kPlaceSelect;
+        places.view.Add(50, 200, PlayerTarget::Kind::kButton, 4, "place");
+        rules.OnScreenChange(places);
+        ASSERT_EQ(rules.Decide(places).x, 50);
+        const AutoplaySight asker = MapSight({20});
+        rules.OnScreenChange(asker);
+        ASSERT_EQ(NextTalk(rules, asker), 20) << seed;
+        PlayAskThatFindsNothing(rules, {15, 8}, asker);
+        // Elsewhere, before anything was found: no way back yet.
+        places.view.targets.clear();
+        for (int place = 3; place <= 6; ++place)
+            places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+        rules.OnScreenChange(places);
+        const int first = rules.Decide(places).x / 50;
+        const AutoplaySight props = MapSight({500});
+        rules.OnScreenChange(props);
+        ASSERT_EQ(NextTalk(rules, props), 500) << seed;
+        AutoplaySight message;
+        message.mainId = SceneId::kAdv;
+        message.view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+        rules.OnScreenChange(message);
+        rules.OnScreenChange(props);
+        // A find: back to place 4, where person 20 comes before someone new.
+        rules.OnScreenChange(places);
+        EXPECT_EQ(rules.Decide(places).x / 50, 4) << "seed " << seed << " (first pick " << first << ")";
+        const AutoplaySight back = MapSight({21, 20, 22});
+        rules.OnScreenChange(back);
+        EXPECT_EQ(NextTalk(rules, back), 20) << seed;
+        // Asked once more, nothing found since: someone new again.
+        PlayAskThatFindsNothing(rules, {15, 8, 16}, back);
+        EXPECT_NE(NextTalk(rules, back), 20) << seed;
     }
 }
 
