@@ -143,7 +143,10 @@ constexpr PlacedSegment kSegments[] = {
 
 // The records. Those of 100, 180, 248, 402 and 465 are the game's own; the others are laid out for
 // 80x80 places with a wall border: every object on a free cell inside 1..78, the static crowd in rows
-// two tiles apart, areas, routes and lines clear of the entry (6, 39) and the exit column.
+// two tiles apart, areas, routes and lines clear of the entry (6, 39) and the exit column. The errand props
+// of the fly and the rabbit (284, 511, 519) stand in view of their place's entry; the props of items no
+// rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
+// hero's hands less often.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -254,7 +257,7 @@ constexpr int kRecords[] = {
     180, 3, 9, 13, 9, 13, 11, 15, 1, 24, 300, 0,
     181, 3, 40, 40, 35, 35, 45, 45, 1, 24, 200, 0,
     // group 3, place 4
-    519, 4, 20, 16, 0, 3,
+    519, 4, 12, 34, 0, 3,
     // group 4, place 2
     183, 2, 10, 20, 0, 3,
     184, 2, 12, 20, 0, 3,
@@ -375,7 +378,7 @@ constexpr int kRecords[] = {
     334, 44, 30, 24,
     335, 46, 30, 24,
     336, 48, 30, 24,
-    537, 9, 28, 24, 0, 3,
+    537, 9, 68, 72, 0, 3,
     // group 9, place 11
     267, 11, 40, 40, 35, 30, 55, 50, 1, 24, 300, 0,
     268, 11, 42, 40, 35, 30, 55, 50, 1, 24, 300, 0,
@@ -390,7 +393,7 @@ constexpr int kRecords[] = {
     500, 11, 8, 8, 0, 3,
     502, 11, 16, 8, 0, 3,
     506, 11, 32, 8, 0, 3,
-    517, 11, 12, 16, 0, 3,
+    517, 11, 72, 72, 0, 3,
     525, 11, 12, 20, 0, 3,
     454, 7, 40,
     455, 3, 43,
@@ -411,8 +414,8 @@ constexpr int kRecords[] = {
     277, 12, 36, 30, 25, 25, 45, 45, 1, 24, 300, 0,
     278, 12, 38, 30, 25, 25, 45, 45, 1, 24, 300, 0,
     508, 12, 8, 12, 0, 3,
-    511, 12, 20, 12, 0, 3,
-    516, 12, 8, 16, 0, 3,
+    511, 12, 14, 39, 0, 3,
+    516, 12, 72, 68, 0, 3,
     532, 12, 8, 24, 0, 3,
     // group 11, place 13
     281, 13, 30, 30, 25, 25, 40, 40, 1, 24, 300, 0,
@@ -422,10 +425,10 @@ constexpr int kRecords[] = {
     529, 13, 28, 20, 0, 3,
     536, 13, 24, 24, 0, 3,
     // group 12, place 15
-    284, 15, 40, 10, 0, 3,
-    285, 15, 42, 10, 0, 3,
-    286, 15, 44, 10, 0, 3,
-    287, 15, 46, 10, 0, 3,
+    284, 15, 12, 34, 0, 3,
+    285, 15, 14, 34, 0, 3,
+    286, 15, 16, 34, 0, 3,
+    287, 15, 18, 34, 0, 3,
     291, 15, 40, 14, 0, 3,
     292, 15, 42, 14, 0, 3,
     293, 15, 12, 51, 12, 51, 13, 52, 1, 24, 60, 0,
@@ -459,10 +462,10 @@ constexpr int kRecords[] = {
     350, 0, 16, 10, 0, 3,
     // group 16, place 7
     505, 7, 28, 8, 0, 3,
-    518, 7, 16, 16, 0, 3,
+    518, 7, 70, 70, 0, 3,
     // group 17, place 10
     509, 10, 12, 12, 0, 3,
-    538, 10, 32, 24, 0, 3,
+    538, 10, 68, 68, 0, 3,
     // group 18, place 19
     465, 1, 6, 0, 3, 0,
     466, 2, 6, 0, 3, 1,

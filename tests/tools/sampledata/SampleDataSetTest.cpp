@@ -565,8 +565,8 @@ TEST_F(SampleDataSet, TheTuningFileHoldsEveryKeyAndTheDecidedValues) {
     EXPECT_EQ(config.GetTravelTime(19, 1), 600 + 150 * 18);
     EXPECT_EQ(config.GetSkipFrame(), 10);
     EXPECT_EQ(config.GetAdvProgressTime(0), 0);
-    EXPECT_EQ(config.GetAdvProgressTime(1), 10);
-    EXPECT_EQ(config.GetAdvProgressTime(1499), 10);
+    EXPECT_EQ(config.GetAdvProgressTime(1), 5);
+    EXPECT_EQ(config.GetAdvProgressTime(1499), 5);
     EXPECT_EQ(config.GetAdvProgressTimeEx(499), 10);
     EXPECT_EQ(config.GetDaruma().mapFile, "m60.map");
     EXPECT_EQ(config.GetFlyDataFile(GameConfig::kHard), "fly01.txt");
