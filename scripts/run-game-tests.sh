@@ -60,15 +60,14 @@ if ! "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
 fi
 
 if [ "${DW_GAME_NO_BUILD:-0}" != 1 ]; then
-    # The same configurations as scripts/run-tests.sh and scripts/run-tsan.sh, so that their trees are reused.
+    # The trees scripts/run-tests.sh and scripts/run-tsan.sh built are reused.
+    . scripts/trees.sh
     t=$(date +%s)
-    [ -f "$asan/build.ninja" ] || cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=address \
-        -DDW_BUILD_BENCH=OFF -DDW_SAMPLE_DATA_DIR="$data" >/dev/null
+    configure_asan_tree "$asan" "$data"
     cmake --build "$asan" -j "$jobs" --target dwrun
     echo "run-game-tests: AddressSanitizer build $(seconds_since "$t") s"
     t=$(date +%s)
-    [ -f "$tsan/build.ninja" ] || cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=thread \
-        -DDW_BUILD_BENCH=OFF >/dev/null
+    configure_tsan_tree "$tsan"
     cmake --build "$tsan" -j "$jobs" --target dwrun
     echo "run-game-tests: ThreadSanitizer build $(seconds_since "$t") s"
 fi

@@ -13,7 +13,8 @@ targets=(test_game_world_day test_game_world_worker test_game_shell_bgmstress)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=thread -DDW_BUILD_BENCH=OFF >/dev/null
+. scripts/trees.sh
+configure_tsan_tree "$dir"
 cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 # The tests run in the build folder, as ctest runs them.
 cd "$dir"

@@ -90,10 +90,11 @@ TEST_F(TovWindowTest, CreateRegistersTheClassAndCountsLiveWindows) {
 }
 
 TEST_F(TovWindowTest, ASecondHandlerReplacesAndDeletesTheFirst) {
-    TovWindow window;
+    // The flags outlive the window: its handlers write them when the window deletes them.
     std::vector<unsigned> log;
     bool firstDeleted = false;
     bool secondDeleted = false;
+    TovWindow window;
     window.SetHandler(Message::Paint, new RecordingHandler(log, 1, &firstDeleted));
     window.SetHandler(Message::Paint, new RecordingHandler(log, 1, &secondDeleted));
     EXPECT_TRUE(firstDeleted);
