@@ -443,8 +443,13 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         }
         if (!newTalks.empty() && Below(8) < 7)
             return talkTo(pick(newTalks));
-        if (!talks.empty() && Below(3) == 0)
-            return talkTo(pick(talks));
+        // Or someone talked to before; a prop only while nobody new today is in sight.
+        std::vector<const PlayerTarget*> again;
+        for (const PlayerTarget* talk : talks)
+            if (newPeople.empty() || talk->kind == Kind::kPerson)
+                again.push_back(talk);
+        if (!again.empty() && Below(3) == 0)
+            return talkTo(pick(again));
         if (mayScroll) {
             // The view looks around the place in a widening square about where it started (right, down, left
             // twice, up twice, ...): what stands near the hero is seen first, further away later.

@@ -43,7 +43,7 @@ public:
     // Talks in one place before the next exit is taken.
     static constexpr int kTalksPerVisit = 3;
     // Props touched in a day: most hand the hero an item, and a fourth item pushes the oldest out of his hands.
-    static constexpr int kPropsPerDay = 1;
+    static constexpr int kPropsPerDay = 2;
     // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
     // gauge shows 17:30 (seven eighths of the day); then the school is walked again until the day ends itself.
     static constexpr int kFastForwardFrames = 120;

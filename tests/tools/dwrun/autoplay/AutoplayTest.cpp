@@ -192,7 +192,7 @@ int NextTalk(AutoplayRules& rules, const AutoplaySight& sight) {
     return -1;
 }
 
-TEST(AutoplayRulesTest, PropsAreTouchedOnceADayAndPeopleComeFirst) {
+TEST(AutoplayRulesTest, FewPropsADayAndPeopleComeFirst) {
     const AutoplaySight sight = MapSight({20, 500, 501, 502});
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         AutoplayRules rules(seed, -1);
