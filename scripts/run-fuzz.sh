@@ -19,7 +19,7 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_FUZZ=ON -DDW_BUILD_BENCH=OFF \
-    >/dev/null
+    -DDW_UNITY_BUILD=ON >/dev/null
 cmake --build "$dir" -j "$jobs" --target dwfuzz fuzzseeds
 # The seeds come from the sample data the main tree built, or from a data set built here.
 data=$root/build/dist

@@ -7,10 +7,11 @@
 configure_asan_tree() {
     [ -f "$1/build.ninja" ] && return 0
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=address -DDW_BUILD_BENCH=OFF \
-        -DDW_SAMPLE_DATA_DIR="$2" >/dev/null
+        -DDW_UNITY_BUILD=ON -DDW_SAMPLE_DATA_DIR="$2" >/dev/null
 }
 
 configure_tsan_tree() {
     [ -f "$1/build.ninja" ] && return 0
-    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=thread -DDW_BUILD_BENCH=OFF >/dev/null
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=thread -DDW_BUILD_BENCH=OFF \
+        -DDW_UNITY_BUILD=ON >/dev/null
 }

@@ -4,13 +4,9 @@
 
 #include "engine/file/TovFileName.h"
 #include "engine/log/TovLog.h"
+#include "engine/util/TovBytes.h"
 
 namespace {
-
-std::uint32_t ReadU32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 TovPackFileLoader gBuiltInLoader;
 TovPackFileLoader* gLoader = &gBuiltInLoader;
@@ -54,8 +50,8 @@ int TovPackFileLoader::AddPackFile(const char* path) {
     }
     if (got < static_cast<std::int64_t>(kHeaderSize) || fileSize < static_cast<std::int64_t>(kHeaderSize))
         return Refuse(path, "header is short");
-    const std::uint32_t count = ReadU32(header + 4);
-    const std::uint32_t bucketCount = ReadU32(header + 8);
+    const std::uint32_t count = TovReadU32Le(header + 4);
+    const std::uint32_t bucketCount = TovReadU32Le(header + 8);
     const std::uint64_t directoryEnd = kHeaderSize + static_cast<std::uint64_t>(count) * sizeof(PACKFILEINFO);
     if (directoryEnd > static_cast<std::uint64_t>(fileSize) || count > 0x7FFFFFFFu)
         return Refuse(path, "entry count runs past the end of the file");

@@ -1,16 +1,9 @@
 #include "engine/graphics/TovDGFReader.h"
 
 #include "engine/file/TovInflate.h"
+#include "engine/util/TovBytes.h"
 
 #include <cstring>
-
-namespace {
-
-std::uint32_t ReadU32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-
-} // namespace
 
 int TovDGFReader::Decode(const unsigned char* file, std::size_t size) {
     mPalette = nullptr;
@@ -22,10 +15,10 @@ int TovDGFReader::Decode(const unsigned char* file, std::size_t size) {
     const void* nul = std::memchr(file, 0, 8);
     if (!nul || static_cast<const unsigned char*>(nul) - file != 7 || std::memcmp(file, "DGFFile", 7) != 0)
         return kBadSignature;
-    mWidth = ReadU32(file + 8);
-    mHeight = ReadU32(file + 12);
-    mBitsPerPixel = ReadU32(file + 16);
-    mInflatedSize = ReadU32(file + 24);
+    mWidth = TovReadU32Le(file + 8);
+    mHeight = TovReadU32Le(file + 12);
+    mBitsPerPixel = TovReadU32Le(file + 16);
+    mInflatedSize = TovReadU32Le(file + 24);
     if (mWidth == 0 || mHeight == 0 || mWidth > kMaxSide || mHeight > kMaxSide ||
         (mBitsPerPixel != 8 && mBitsPerPixel != 24 && mBitsPerPixel != 32))
         return kBadHeader;

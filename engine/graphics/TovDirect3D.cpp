@@ -7,7 +7,7 @@ using platform::gfx::Result;
 
 namespace {
 
-TovDirect3D* gInstalled = nullptr;
+TovDirect3D* gInstalledDirect3D = nullptr;
 
 } // namespace
 
@@ -17,12 +17,12 @@ TovDirect3D::~TovDirect3D() = default;
 
 TovDirect3D& TovDirect3D::Get() {
     static TovDirect3D own;
-    return gInstalled ? *gInstalled : own;
+    return gInstalledDirect3D ? *gInstalledDirect3D : own;
 }
 
 TovDirect3D* TovDirect3D::Install(TovDirect3D* instance) {
-    TovDirect3D* previous = gInstalled;
-    gInstalled = instance;
+    TovDirect3D* previous = gInstalledDirect3D;
+    gInstalledDirect3D = instance;
     return previous;
 }
 

@@ -14,7 +14,7 @@ using gfx::Result;
 
 namespace {
 
-TovGraphicsDevice* gInstalled = nullptr;
+TovGraphicsDevice* gInstalledDevice = nullptr;
 
 constexpr float kFovY = 1.0471976f; // 60 degrees
 constexpr float kTan30 = 0.57735026f;
@@ -59,12 +59,12 @@ TovGraphicsDevice::~TovGraphicsDevice() {
 
 TovGraphicsDevice& TovGraphicsDevice::Get() {
     static TovGraphicsDevice own;
-    return gInstalled ? *gInstalled : own;
+    return gInstalledDevice ? *gInstalledDevice : own;
 }
 
 TovGraphicsDevice* TovGraphicsDevice::Install(TovGraphicsDevice* device) {
-    TovGraphicsDevice* previous = gInstalled;
-    gInstalled = device;
+    TovGraphicsDevice* previous = gInstalledDevice;
+    gInstalledDevice = device;
     return previous;
 }
 

@@ -2,15 +2,11 @@
 
 #include "engine/file/TovFileRead.h"
 #include "engine/log/TovLog.h"
+#include "engine/util/TovBytes.h"
 
 #include <cstring>
 
 namespace {
-
-std::uint32_t ReadU32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 void WriteU32(unsigned char* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -22,13 +18,13 @@ void WriteU32(unsigned char* p, std::uint32_t v) {
 
 TovMapFile::Cell TovMapFile::DecodeCell(const unsigned char* bytes) {
     Cell cell;
-    cell.tile = static_cast<std::int32_t>(ReadU32(bytes + 0));
-    cell.object = static_cast<std::int32_t>(ReadU32(bytes + 4));
+    cell.tile = static_cast<std::int32_t>(TovReadU32Le(bytes + 0));
+    cell.object = static_cast<std::int32_t>(TovReadU32Le(bytes + 4));
     cell.exit = bytes[8];
     std::memcpy(cell.unused9.data(), bytes + 9, cell.unused9.size());
-    cell.flags = ReadU32(bytes + 12);
+    cell.flags = TovReadU32Le(bytes + 12);
     std::memcpy(cell.unused16.data(), bytes + 16, cell.unused16.size());
-    cell.area = static_cast<std::int32_t>(ReadU32(bytes + 20));
+    cell.area = static_cast<std::int32_t>(TovReadU32Le(bytes + 20));
     std::memcpy(cell.unused24.data(), bytes + 24, cell.unused24.size());
     return cell;
 }
@@ -59,9 +55,9 @@ int TovMapFile::LoadFromMemory(const unsigned char* data, std::size_t size, cons
         TovLog::Printf("map %s: file of %u bytes is shorter than its header", shown, static_cast<unsigned>(size));
         return kLoadCorrupt;
     }
-    const std::uint32_t width = ReadU32(data + kWidthOffset);
-    const std::uint32_t height = ReadU32(data + kHeightOffset);
-    const std::uint32_t exitCount = ReadU32(data + kExitCountOffset);
+    const std::uint32_t width = TovReadU32Le(data + kWidthOffset);
+    const std::uint32_t height = TovReadU32Le(data + kHeightOffset);
+    const std::uint32_t exitCount = TovReadU32Le(data + kExitCountOffset);
     if (width > kMaxSide || height > kMaxSide) {
         TovLog::Printf("map %s: size %u x %u refused", shown, width, height);
         return kLoadCorrupt;
@@ -91,8 +87,8 @@ int TovMapFile::LoadFromMemory(const unsigned char* data, std::size_t size, cons
     const auto onGrid = [width, height](std::int32_t x, std::int32_t y) {
         return x >= 0 && y >= 0 && static_cast<std::uint32_t>(x) < width && static_cast<std::uint32_t>(y) < height;
     };
-    const auto startX = static_cast<std::int32_t>(ReadU32(data + kStartXOffset));
-    const auto startY = static_cast<std::int32_t>(ReadU32(data + kStartYOffset));
+    const auto startX = static_cast<std::int32_t>(TovReadU32Le(data + kStartXOffset));
+    const auto startY = static_cast<std::int32_t>(TovReadU32Le(data + kStartYOffset));
     if (!onGrid(startX, startY)) {
         TovLog::Printf("map %s: start cell (%d, %d) lies outside its %u x %u grid", shown, startX, startY, width,
                        height);
@@ -100,8 +96,8 @@ int TovMapFile::LoadFromMemory(const unsigned char* data, std::size_t size, cons
     }
     std::vector<ExitPoint> exits(exitCount);
     for (ExitPoint& exit : exits) {
-        exit.x = static_cast<std::int32_t>(ReadU32(at));
-        exit.y = static_cast<std::int32_t>(ReadU32(at + 4));
+        exit.x = static_cast<std::int32_t>(TovReadU32Le(at));
+        exit.y = static_cast<std::int32_t>(TovReadU32Le(at + 4));
         at += kExitSize;
         if (!onGrid(exit.x, exit.y)) {
             TovLog::Printf("map %s: exit point (%d, %d) lies outside its %u x %u grid", shown, exit.x, exit.y, width,
@@ -134,7 +130,7 @@ const TovMapFile::Cell* TovMapFile::GetCell(int x, int y) const {
 }
 
 std::uint32_t TovMapFile::HeaderWord(std::size_t offset) const {
-    return ReadU32(mHeader.data() + offset);
+    return TovReadU32Le(mHeader.data() + offset);
 }
 
 std::string TovMapFile::HeaderName(std::size_t offset) const {

@@ -1,6 +1,7 @@
 #include "engine/sound/TovWaveDecoder.h"
 
 #include "engine/log/TovLog.h"
+#include "engine/util/TovBytes.h"
 
 #include <cstring>
 
@@ -8,11 +9,6 @@ namespace {
 
 std::uint16_t Le16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t Le32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 constexpr std::uint16_t kTagPcm = 1;
@@ -55,15 +51,15 @@ int TovWaveDecoder::Open(const char* fileName) {
         if (at + 8 > have)
             return Fail(fileName, "the fmt or data chunk is not within the first 512 bytes");
         const unsigned char* chunk = head + at;
-        const std::uint32_t size = Le32(chunk + 4);
+        const std::uint32_t size = TovReadU32Le(chunk + 4);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16 || at + 8 + 16 > have)
                 return Fail(fileName, "short fmt chunk");
             const unsigned char* f = chunk + 8;
             mFormat.formatTag = Le16(f);
             mFormat.channels = Le16(f + 2);
-            mFormat.samplesPerSec = Le32(f + 4);
-            mFormat.avgBytesPerSec = Le32(f + 8);
+            mFormat.samplesPerSec = TovReadU32Le(f + 4);
+            mFormat.avgBytesPerSec = TovReadU32Le(f + 8);
             mFormat.blockAlign = Le16(f + 12);
             mFormat.bitsPerSample = Le16(f + 14);
             mFormat.extraSize = (size >= 18 && at + 8 + 18 <= have) ? Le16(f + 16) : 0;

@@ -8,13 +8,13 @@ namespace gfx = platform::gfx;
 
 namespace {
 
-struct PlainVertex {
+struct ScreenPlainVertex {
     float x, y, z, rhw;
     std::uint32_t diffuse;
 };
 
 // Alpha of the screen variants: opaque above 0.999, else the top byte of alpha times the whole colour.
-std::uint32_t ScaledAlphaColor(std::uint32_t color, float alpha) {
+std::uint32_t ScreenAlphaColor(std::uint32_t color, float alpha) {
     if (alpha > 0.999f)
         return color | 0xFF000000u;
     if (!(alpha > 0.0f))
@@ -106,7 +106,7 @@ void TovSpriteSurface2D::Render() {
 void TovSpriteSurface2D::RenderAlpha(float alpha) {
     std::uint32_t colors[4];
     for (int i = 0; i < 4; ++i)
-        colors[i] = ScaledAlphaColor(mColors[i], alpha);
+        colors[i] = ScreenAlphaColor(mColors[i], alpha);
     Submit(colors);
 }
 
@@ -141,9 +141,9 @@ void TovSpriteSurface2D::Submit(const std::uint32_t* colors) {
     if (mTexture) {
         (void)device->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, v, sizeof(Vertex));
     } else {
-        PlainVertex plain[4];
+        ScreenPlainVertex plain[4];
         for (int i = 0; i < 4; ++i)
             plain[i] = {v[i].x, v[i].y, v[i].z, v[i].rhw, v[i].diffuse};
-        (void)device->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, plain, sizeof(PlainVertex));
+        (void)device->DrawPrimitiveUP(gfx::PrimitiveType::TriangleStrip, 2, plain, sizeof(ScreenPlainVertex));
     }
 }

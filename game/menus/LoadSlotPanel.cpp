@@ -15,7 +15,7 @@ namespace {
 constexpr ButtonRow kBackRow{LoadSlotPanel::kBackId, 547, 415, 20};
 constexpr int kEndSaveX = 200;
 constexpr int kEndSaveY = 70;
-constexpr FixedCell kCells[] = {{320, 50, 1}, {150, 78, 24}, {190, 70, 35}};
+constexpr FixedCell kSlotCells[] = {{320, 50, 1}, {150, 78, 24}, {190, 70, 35}};
 
 // A slot that does not load stays on screen but takes no input.
 void SwitchOff(TovGUIButton& button) {
@@ -80,7 +80,7 @@ void LoadSlotPanel::PlaceWidgets(int x, int y) {
 void LoadSlotPanel::Draw() {
     const int x = GetSlideX();
     const int y = GetSlideY();
-    DrawFixedCells(mSprite, kCells, x, y);
+    DrawFixedCells(mSprite, kSlotCells, x, y);
     mGui.Draw();
 }
 

@@ -6,7 +6,7 @@
 #include "game/world/RTChara.h"
 
 namespace {
-constexpr float kTwoPi = 6.28318530717959f;
+constexpr float kFullTurn = 6.28318530717959f;
 }
 
 bool HeroButtonFace::HitTest(int x, int y) {
@@ -16,7 +16,7 @@ bool HeroButtonFace::HitTest(int x, int y) {
 void HeroButtonFace::Load() {
     (void)mSheet.Load("rtsys03.spr", true, true, false);
     mDial.from = 0;
-    mDial.to = kTwoPi;
+    mDial.to = kFullTurn;
     mDial.frames = kTurnFrames;
     mDial.counter = 0;
 }

@@ -3,7 +3,7 @@
 #include "engine/sprite/TovSpriteSurfaceBase.h"
 
 namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 }
 
 int TimeWaitGauge::Init() {
@@ -40,7 +40,7 @@ void TimeWaitGauge::Draw() {
     DrawCell(3, kFillX + w, kFillY);
     if (w > 0 && mFillPicture.IsLoaded()) {
         const TovRect strip{kStripLeft, kStripTop, kStripLeft + w, kStripBottom};
-        (void)mFillSurface.Set(&mFillPicture, strip, 0, 0, 0, kWhite, kWhite, kWhite, kWhite);
+        (void)mFillSurface.Set(&mFillPicture, strip, 0, 0, 0, kOpaqueWhite, kOpaqueWhite, kOpaqueWhite, kOpaqueWhite);
         mFillSurface.Draw(kFillX, kFillY, 0);
     }
     DrawCell(4, 44, 245);

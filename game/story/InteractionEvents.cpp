@@ -57,7 +57,7 @@ constexpr bool IsSortedById() {
 }
 static_assert(IsSortedById(), "the fixed answers are searched by id");
 
-constexpr int kNone = -1;
+constexpr int kNoInteraction = -1;
 // 16:00, 17:05 and 17:30 on the clock (frame 0 is 14:00).
 constexpr int kFrame1600 = 36000;
 constexpr int kFrame1705 = 55500;
@@ -80,7 +80,7 @@ const FixedAnswer* FindFixedAnswer(int id) {
 
 // An ADV that is offered only until it has been played.
 int Once(const StateBlock& s, int adv) {
-    return s.TestFlag(adv) ? kNone : adv;
+    return s.TestFlag(adv) ? kNoInteraction : adv;
 }
 
 int WeekdayAnswerOf281(const StateBlock& s, int dayNumber) {
@@ -98,7 +98,7 @@ int WeekdayAnswerOf281(const StateBlock& s, int dayNumber) {
     case 5:
         return 103;
     default:
-        return kNone;
+        return kNoInteraction;
     }
 }
 
@@ -151,10 +151,10 @@ int GameStoryRules::GetInteractionEvent(GameState& game, int id) {
     if (IsSelfAnswering(id) || IsVerbatim(id)) {
         RTChara* object = Lookup(game, id, "talk event");
         if (object == nullptr) {
-            return kNone;
+            return kNoInteraction;
         }
         const int answer = object->TalkEvent();
-        return answer < 0 && !IsVerbatim(id) ? kNone : answer;
+        return answer < 0 && !IsVerbatim(id) ? kNoInteraction : answer;
     }
     if (const FixedAnswer* fixed = FindFixedAnswer(id)) {
         return fixed->adv;
@@ -165,18 +165,18 @@ int GameStoryRules::GetInteractionEvent(GameState& game, int id) {
     // The motion or place of an object the answer depends on; a missing object matches nothing.
     const auto motionOf = [&](int objectId) {
         const RTChara* object = Lookup(game, objectId, "interaction condition");
-        return object != nullptr ? object->GetState().motion : kNone;
+        return object != nullptr ? object->GetState().motion : kNoInteraction;
     };
     const auto placeOf = [&](int objectId) {
         const RTChara* object = Lookup(game, objectId, "interaction condition");
-        return object != nullptr ? object->GetState().place : kNone;
+        return object != nullptr ? object->GetState().place : kNoInteraction;
     };
 
     switch (id) {
     case 194:
         return AnswerOf194(s);
     case 273:
-        return s.TestFlag(27) ? 38 : kNone;
+        return s.TestFlag(27) ? 38 : kNoInteraction;
     case 281:
         return WeekdayAnswerOf281(s, game.GetDayNumber());
     case 282:
@@ -185,58 +185,58 @@ int GameStoryRules::GetInteractionEvent(GameState& game, int id) {
     case 284:
         return AnswerOf284(s);
     case 291:
-        return now > kFrame1730 && s.IsCompanion(29) ? kNone : 88;
+        return now > kFrame1730 && s.IsCompanion(29) ? kNoInteraction : 88;
     case 293:
-        return now > kFrame1730 && s.IsCompanion(29) ? kNone : 89;
+        return now > kFrame1730 && s.IsCompanion(29) ? kNoInteraction : 89;
     case 342:
-        return s.GetParam(46) != 0 ? kNone : 510;
+        return s.GetParam(46) != 0 ? kNoInteraction : 510;
     case 440:
-        return motionOf(440) == 41 ? 666 : kNone;
+        return motionOf(440) == 41 ? 666 : kNoInteraction;
     case 450:
     case 451:
         if (s.GetParam(1) != 0) {
-            return kNone;
+            return kNoInteraction;
         }
         return s.GetFlagValue(11) > 0 ? 12 : 1;
     case 452:
     case 453:
-        return s.GetFlagValue(13) > 0 ? kNone : 13;
+        return s.GetFlagValue(13) > 0 ? kNoInteraction : 13;
     case 501: {
         const RTChara* object = Lookup(game, 501, "interaction condition");
-        return object == nullptr || object->GetState().motion != 0 || s.TestFlag(20) ? kNone : 20;
+        return object == nullptr || object->GetState().motion != 0 || s.TestFlag(20) ? kNoInteraction : 20;
     }
     case 504:
         if (s.GetParam(3) != 0) {
-            return kNone;
+            return kNoInteraction;
         }
-        return s.TestFlag(163) ? 164 : kNone;
+        return s.TestFlag(163) ? 164 : kNoInteraction;
     case 510:
         return s.IsCompanion(29) ? 242 : 241;
     case 512: {
         const RTChara* object = Lookup(game, 512, "interaction condition");
         if (object == nullptr || object->GetState().motion != 0) {
-            return kNone;
+            return kNoInteraction;
         }
         if (s.IsCompanion(31)) {
-            return s.GetParam(70) != 0 ? kNone : 1058;
+            return s.GetParam(70) != 0 ? kNoInteraction : 1058;
         }
         return Once(s, 266);
     }
     case 514:
         return now < kFrame1600 ? 287 : 286;
     case 515:
-        return s.TestFlag(811) ? kNone : 319;
+        return s.TestFlag(811) ? kNoInteraction : 319;
     case 523:
         return s.IsCompanion(29) ? 643 : 644;
     case 530:
         if (!s.TestFlag(844) || s.TestFlag(847)) {
-            return kNone;
+            return kNoInteraction;
         }
         return placeOf(343) == 3 ? 846 : 847;
     case 536:
         return s.TestFlag(1059) ? 1089 : 1059;
     default:
-        return kNone;
+        return kNoInteraction;
     }
 }
 
@@ -245,7 +245,7 @@ int GameStoryRules::SelectChainTalkEvent(GameState& game) {
     if (!s.TestFlag(715)) {
         return 715;
     }
-    return s.TestFlag(716) && !s.TestFlag(717) ? 717 : kNone;
+    return s.TestFlag(716) && !s.TestFlag(717) ? 717 : kNoInteraction;
 }
 
 bool GameStoryRules::IsLateProgress(GameState& game) {

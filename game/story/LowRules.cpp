@@ -93,7 +93,7 @@ constexpr Effect k333[] = {Move(519, 0), AddItem(16)};
 constexpr Effect k342[] = {Move(537, 0), AddItem(38)};
 constexpr Effect k343[] = {Move(538, 0), AddItem(39)};
 
-constexpr RuleRow kRows[] = {
+constexpr RuleRow kLowRows[] = {
     {8, k8},     {11, k11},   {13, k13},   {14, k14},   {16, k16},   {17, k17},   {20, k20},   {22, k22},
     {27, k27},   {28, k28},   {32, k32},   {52, k52},   {67, k67},   {136, k136}, {137, k136}, {140, k140},
     {141, k140}, {142, k142}, {143, k142}, {144, k144}, {154, k154}, {155, k155}, {156, k156}, {163, k163},
@@ -107,13 +107,13 @@ constexpr RuleRow kRows[] = {
     {517, k270},
 };
 
-constexpr int kCodeNumbers[] = {12,  24,  25,  26,  30,  33,  109, 158, 165, 177, 187, 195, 215, 224, 230,
+constexpr int kLowCodeNumbers[] = {12,  24,  25,  26,  30,  33,  109, 158, 165, 177, 187, 195, 215, 224, 230,
                                 234, 261, 269, 277, 289, 291, 292, 293, 294, 295, 312, 313, 318, 335};
 // clang-format on
 
 } // namespace
 
 const RuleBook& LowRules() {
-    static constexpr RuleBook kBook{kRows, &LowRuleCode, kCodeNumbers};
+    static constexpr RuleBook kBook{kLowRows, &LowRuleCode, kLowCodeNumbers};
     return kBook;
 }

@@ -241,4 +241,20 @@ public:
     GameStoryRules* rules = nullptr;
 };
 
+// The items the item window reports as handed over, in this order.
+inline void HandOverList(StoryWorld& world, const std::vector<int>& items) {
+    world.store.SetInt64("ADVScene::SelectIconNum", static_cast<std::int64_t>(items.size()));
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        world.store.SetInt64("ADVScene::SelectIconNo" + std::to_string(j), items[j]);
+    }
+}
+
+// The items the hero holds, sorted.
+inline std::vector<int> HeldItems(const StoryWorld& world) {
+    std::vector<int> items;
+    world.game.GetStateBlock().GetHeldItems(items);
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
 } // namespace storytest

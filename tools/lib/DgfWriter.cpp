@@ -1,18 +1,10 @@
 #include "tools/lib/DgfWriter.h"
+#include "tools/lib/LittleEndian.h"
 
 #include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-void PutU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = std::uint8_t(v >> (8 * i));
-}
-
-} // namespace
 
 std::vector<std::uint8_t> BuildDgf(const DgfImage& image) {
     std::vector<std::uint8_t> raw(image.palette);
@@ -20,10 +12,10 @@ std::vector<std::uint8_t> BuildDgf(const DgfImage& image) {
     uLongf packedSize = compressBound(uLong(raw.size()));
     std::vector<std::uint8_t> out(128 + packedSize, 0);
     std::memcpy(out.data(), "DGFFile", 8);
-    PutU32(out, 8, image.width);
-    PutU32(out, 12, image.height);
-    PutU32(out, 16, image.bitsPerPixel);
-    PutU32(out, 24, std::uint32_t(raw.size()));
+    WriteU32LeAt(out, 8, image.width);
+    WriteU32LeAt(out, 12, image.height);
+    WriteU32LeAt(out, 16, image.bitsPerPixel);
+    WriteU32LeAt(out, 24, std::uint32_t(raw.size()));
     if (compress2(out.data() + 128, &packedSize, raw.data(), uLong(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
         return {};
     out.resize(128 + packedSize);

@@ -3,13 +3,9 @@
 #include "tools/lib/HostFile.h"
 
 #include "engine/file/TovFileName.h"
+#include "tools/lib/LittleEndian.h"
 
 namespace {
-
-void PutU32(std::vector<unsigned char>& out, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
-}
 
 bool IsPrime(std::uint32_t n) {
     if (n < 2)
@@ -81,16 +77,16 @@ PackWriter::Result PackWriter::Build(std::vector<unsigned char>& out) const {
     out[1] = 'A';
     out[2] = 'C';
     out[3] = 'K';
-    PutU32(out, 4, static_cast<std::uint32_t>(mEntries.size()));
-    PutU32(out, 8, buckets);
+    WriteU32LeAt(out, 4, static_cast<std::uint32_t>(mEntries.size()));
+    WriteU32LeAt(out, 8, buckets);
     for (std::size_t i = 0; i < mEntries.size(); ++i) {
         const Entry& entry = mEntries[i];
         const std::size_t record = 32 + 32 * i;
         for (std::size_t k = 0; k < entry.name.size(); ++k)
             out[record + k] = static_cast<unsigned char>(entry.name[k]);
-        PutU32(out, record + 16, static_cast<std::uint32_t>(entry.data.size()));
-        PutU32(out, record + 20, static_cast<std::uint32_t>(out.size()));
-        PutU32(out, record + 24, TovFileName::Hash(entry.name) % buckets);
+        WriteU32LeAt(out, record + 16, static_cast<std::uint32_t>(entry.data.size()));
+        WriteU32LeAt(out, record + 20, static_cast<std::uint32_t>(out.size()));
+        WriteU32LeAt(out, record + 24, TovFileName::Hash(entry.name) % buckets);
         out.insert(out.end(), entry.data.begin(), entry.data.end());
     }
     return kOk;

@@ -1,4 +1,5 @@
 #include "tools/lib/ScrWriter.h"
+#include "tools/lib/LittleEndian.h"
 
 #include <algorithm>
 #include <zlib.h>
@@ -8,11 +9,6 @@ namespace {
 std::uint32_t GetU32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-void PutU32(std::vector<unsigned char>& out, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 } // namespace
@@ -63,9 +59,9 @@ std::vector<unsigned char> ScrWriter::Build(const std::vector<unsigned char>& st
     out[1] = 'C';
     out[2] = 'R';
     out[3] = ' ';
-    PutU32(out, 4, recordCount);
-    PutU32(out, 8, static_cast<std::uint32_t>(packed.size()));
-    PutU32(out, 12, static_cast<std::uint32_t>(stream.size()));
+    WriteU32LeAt(out, 4, recordCount);
+    WriteU32LeAt(out, 8, static_cast<std::uint32_t>(packed.size()));
+    WriteU32LeAt(out, 12, static_cast<std::uint32_t>(stream.size()));
     std::copy(packed.begin(), packed.end(), out.begin() + 36);
     return out;
 }

@@ -1,18 +1,9 @@
 #include "tools/lib/SoundWriter.h"
 
 #include "tools/lib/HostFile.h"
+#include "tools/lib/LittleEndian.h"
 
 namespace {
-
-void Put16(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
-}
 
 void PutId(std::vector<std::uint8_t>& out, const std::string& id) {
     for (int i = 0; i < 4; ++i)
@@ -26,13 +17,13 @@ std::vector<std::uint8_t> BuildRiffWave(const std::vector<WaveChunk>& chunks) {
     PutId(body, "WAVE");
     for (const auto& chunk : chunks) {
         PutId(body, chunk.id);
-        Put32(body, chunk.declaredSize < 0 ? static_cast<std::uint32_t>(chunk.body.size())
-                                           : static_cast<std::uint32_t>(chunk.declaredSize));
+        AppendU32Le(body, chunk.declaredSize < 0 ? static_cast<std::uint32_t>(chunk.body.size())
+                                                 : static_cast<std::uint32_t>(chunk.declaredSize));
         body.insert(body.end(), chunk.body.begin(), chunk.body.end());
     }
     std::vector<std::uint8_t> out;
     PutId(out, "RIFF");
-    Put32(out, static_cast<std::uint32_t>(body.size()));
+    AppendU32Le(out, static_cast<std::uint32_t>(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -41,12 +32,12 @@ std::vector<std::uint8_t> WaveFormatBody(unsigned channels, unsigned samplesPerS
                                          unsigned formatTag) {
     const unsigned blockAlign = channels * (bitsPerSample / 8);
     std::vector<std::uint8_t> out;
-    Put16(out, formatTag);
-    Put16(out, channels);
-    Put32(out, samplesPerSec);
-    Put32(out, samplesPerSec * blockAlign);
-    Put16(out, blockAlign);
-    Put16(out, bitsPerSample);
+    AppendU16Le(out, formatTag);
+    AppendU16Le(out, channels);
+    AppendU32Le(out, samplesPerSec);
+    AppendU32Le(out, samplesPerSec * blockAlign);
+    AppendU16Le(out, blockAlign);
+    AppendU16Le(out, bitsPerSample);
     return out;
 }
 
@@ -59,7 +50,7 @@ std::vector<std::uint8_t> Pcm16Bytes(const std::vector<std::int16_t>& samples) {
     std::vector<std::uint8_t> out;
     out.reserve(samples.size() * 2);
     for (std::int16_t s : samples)
-        Put16(out, static_cast<std::uint16_t>(s));
+        AppendU16Le(out, static_cast<std::uint16_t>(s));
     return out;
 }
 

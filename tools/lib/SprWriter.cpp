@@ -1,6 +1,7 @@
 #include "tools/lib/SprWriter.h"
 
 #include "tools/lib/HostFile.h"
+#include "tools/lib/LittleEndian.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -12,14 +13,10 @@
 
 namespace {
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(std::uint8_t(v >> (8 * i)));
-}
 void PutFloat(std::vector<std::uint8_t>& out, float f) {
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);
-    Put32(out, bits);
+    AppendU32Le(out, bits);
 }
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i)
@@ -144,27 +141,27 @@ std::vector<std::uint8_t> BuildSpr(const SprSheet& sheet) {
     PutTag(out, "SPR ");
     PutZeros(out, 44);
     PutTag(out, "FILE");
-    Put32(out, std::uint32_t(sheet.pictures.size()));
+    AppendU32Le(out, std::uint32_t(sheet.pictures.size()));
     PutZeros(out, 24);
     for (const std::string& name : sheet.pictures)
         PutName(out, name);
     PutTag(out, "SPRI");
-    Put32(out, std::uint32_t(sheet.cells.size()));
+    AppendU32Le(out, std::uint32_t(sheet.cells.size()));
     PutZeros(out, 24);
     for (const SprCell& c : sheet.cells) {
         for (int v : {c.picture, c.originX, c.originY, c.left, c.top, c.right, c.bottom})
-            Put32(out, std::uint32_t(v));
+            AppendU32Le(out, std::uint32_t(v));
         for (float f : {c.scaleX, c.scaleY, c.yaw, c.pitch, c.roll})
             PutFloat(out, f);
     }
     PutTag(out, "ANIM");
-    Put32(out, std::uint32_t(sheet.animations.size()));
+    AppendU32Le(out, std::uint32_t(sheet.animations.size()));
     PutZeros(out, 24);
     for (const auto& animation : sheet.animations) {
-        Put32(out, std::uint32_t(animation.size()));
+        AppendU32Le(out, std::uint32_t(animation.size()));
         for (const SprFrame& f : animation) {
-            Put32(out, std::uint32_t(f.cell));
-            Put32(out, std::uint32_t(f.duration));
+            AppendU32Le(out, std::uint32_t(f.cell));
+            AppendU32Le(out, std::uint32_t(f.duration));
         }
     }
     return out;
@@ -175,13 +172,13 @@ std::vector<std::uint8_t> BuildFaf(const std::vector<FafRecord>& records) {
     PutTag(out, "FAF ");
     PutZeros(out, 44);
     PutTag(out, "FLAM");
-    Put32(out, std::uint32_t(records.size()));
+    AppendU32Le(out, std::uint32_t(records.size()));
     PutZeros(out, 24);
     for (const FafRecord& r : records) {
         PutName(out, r.name);
-        Put32(out, std::uint32_t(r.value));
-        Put32(out, std::uint32_t(r.x));
-        Put32(out, std::uint32_t(r.y));
+        AppendU32Le(out, std::uint32_t(r.value));
+        AppendU32Le(out, std::uint32_t(r.x));
+        AppendU32Le(out, std::uint32_t(r.y));
         PutZeros(out, 20);
     }
     return out;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr MinigameSound kSounds[] = {
+constexpr MinigameSound kLibrarySounds[] = {
     {LibSceneImpl::kStepSound, "se008.wav"},          {LibSceneImpl::kRightSound, "se300.wav"},
     {LibSceneImpl::kSetSound, "se301.wav"},           {LibSceneImpl::kWrongSound, "se302.wav"},
     {LibSceneImpl::kHoverSound, "se303.wav"},         {LibSceneImpl::kFirstBookSound + 0, "se304.wav"},
@@ -32,7 +32,7 @@ MinigameSpec LibSpec() {
     spec.helpPicture = "lib_h.dgf";
     spec.titleVoice = "minigame06.wav";
     spec.bgm = "music33.ogg";
-    spec.sounds = kSounds;
+    spec.sounds = kLibrarySounds;
     spec.successState = LibSceneImpl::kSuccess;
     spec.failureState = LibSceneImpl::kFailure;
     return spec;

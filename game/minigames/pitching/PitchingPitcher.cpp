@@ -5,7 +5,7 @@
 #include "game/minigames/pitching/PitchedBall.h"
 
 namespace {
-constexpr int kStandAnimation = 0;
+constexpr int kPitcherStand = 0;
 constexpr int kWindUpAnimation = 1;
 constexpr int kThrowAnimation = 2;
 } // namespace
@@ -13,7 +13,7 @@ constexpr int kThrowAnimation = 2;
 int PitchingPitcher::Init() {
     static_cast<void>(sprite.Load("pitch03_a.spr"));
     static_cast<void>(marks.Load("pitch02.spr"));
-    sprite.SetAnimation(kStandAnimation);
+    sprite.SetAnimation(kPitcherStand);
     return 0;
 }
 
@@ -52,7 +52,7 @@ void PitchingPitcher::React(int delay) {
 }
 
 void PitchingPitcher::Reset() {
-    sprite.SetAnimation(kStandAnimation);
+    sprite.SetAnimation(kPitcherStand);
     throwPending = false;
     reacting = false;
 }

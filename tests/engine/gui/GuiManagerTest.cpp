@@ -15,7 +15,7 @@ using guitest::Recorder;
 namespace {
 
 // A part that queues the codes it is told to in its next update and records its updates and draws.
-class FakePart : public TovGUIParts {
+class ManagedPart : public TovGUIParts {
 public:
     void Update() override {
         ++updates;
@@ -43,7 +43,7 @@ TEST(GuiManager, DeliversOneFramesEventsOrderedByCode) {
     TovGUIManagerBase manager;
     Recorder recorder;
     recorder.Attach(manager);
-    FakePart a, b, c;
+    ManagedPart a, b, c;
     manager.AddParts(1, &a);
     manager.AddParts(2, &b);
     manager.AddParts(3, &c);
@@ -62,11 +62,11 @@ TEST(GuiManager, EqualCodesKeepTheirOrderWithManyPairs) {
     TovGUIManagerBase manager;
     Recorder recorder;
     recorder.Attach(manager);
-    std::vector<std::unique_ptr<FakePart>> parts;
+    std::vector<std::unique_ptr<ManagedPart>> parts;
     Pairs expected5;
     Pairs expected4;
     for (int id = 0; id < 20; ++id) {
-        parts.push_back(std::make_unique<FakePart>());
+        parts.push_back(std::make_unique<ManagedPart>());
         parts.back()->next = {5, 4};
         manager.AddParts(id, parts.back().get());
         expected4.emplace_back(id, 4);
@@ -86,7 +86,7 @@ TEST(GuiManager, DisabledPartKeepsItsEventsUntilEnabledAgain) {
     TovGUIManagerBase manager;
     Recorder recorder;
     recorder.Attach(manager);
-    FakePart part;
+    ManagedPart part;
     manager.AddParts(7, &part);
     part.next = {3};
     manager.Update(); // queues 3 and delivers it
@@ -110,7 +110,7 @@ TEST(GuiManager, DisabledPartKeepsItsEventsUntilEnabledAgain) {
 TEST(GuiManager, SwitchedOffUpdateAndDraw) {
     TovGUIManagerBase manager;
     std::vector<int> drawn;
-    FakePart a, b, c;
+    ManagedPart a, b, c;
     a.drawLog = b.drawLog = c.drawLog = &drawn;
     manager.AddParts(9, &a);
     manager.AddParts(2, &b);
@@ -137,7 +137,7 @@ TEST(GuiManager, SwitchedOffUpdateAndDraw) {
 
 TEST(GuiManager, WithoutCallbackThePairsAreDropped) {
     TovGUIManagerBase manager;
-    FakePart part;
+    ManagedPart part;
     manager.AddParts(1, &part);
     part.next = {2};
     manager.Update();
@@ -152,14 +152,14 @@ TEST(GuiManager, WithoutCallbackThePairsAreDropped) {
 TEST(GuiManager, PartAndManagerMayBeDestroyedInEitherOrder) {
     auto manager = std::make_unique<TovGUIManagerBase>();
     {
-        FakePart shortLived;
+        ManagedPart shortLived;
         manager->AddParts(1, &shortLived);
         EXPECT_EQ(shortLived.GetManager(), manager.get());
         EXPECT_EQ(shortLived.GetId(), 1);
     }
     EXPECT_EQ(manager->GetParts(1), nullptr);
 
-    FakePart longLived;
+    ManagedPart longLived;
     manager->AddParts(2, &longLived);
     manager.reset();
     EXPECT_EQ(longLived.GetManager(), nullptr);
@@ -168,10 +168,10 @@ TEST(GuiManager, PartAndManagerMayBeDestroyedInEitherOrder) {
 
 TEST(GuiManager, UsedIdKeepsTheFirstPart) {
     TovGUIManagerBase manager;
-    FakePart first;
+    ManagedPart first;
     manager.AddParts(3, &first);
     {
-        FakePart second;
+        ManagedPart second;
         manager.AddParts(3, &second);
         EXPECT_EQ(manager.GetParts(3), &first);
         EXPECT_EQ(second.GetManager(), nullptr);
@@ -184,7 +184,7 @@ TEST(GuiManager, UsedIdKeepsTheFirstPart) {
 TEST(GuiManager, RemovePartsAndMovingToAnotherManager) {
     TovGUIManagerBase one;
     TovGUIManagerBase two;
-    FakePart part;
+    ManagedPart part;
     one.AddParts(1, &part);
     two.AddParts(5, &part);
     EXPECT_EQ(one.GetParts(1), nullptr);
@@ -199,10 +199,10 @@ TEST(GuiManager, RemovePartsAndMovingToAnotherManager) {
 
 TEST(GuiManager, CopiedPartIsNotRegistered) {
     TovGUIManagerBase manager;
-    FakePart original;
+    ManagedPart original;
     manager.AddParts(1, &original);
     {
-        FakePart copy(original);
+        ManagedPart copy(original);
         EXPECT_EQ(copy.GetManager(), nullptr);
     }
     EXPECT_EQ(manager.GetParts(1), &original);
@@ -212,9 +212,9 @@ TEST(GuiManager, PartRemovedByAnEarlierPartIsNotUpdated) {
     TovGUIManagerBase manager;
     Recorder recorder;
     recorder.Attach(manager);
-    FakePart first;
-    auto second = std::make_unique<FakePart>();
-    FakePart third;
+    ManagedPart first;
+    auto second = std::make_unique<ManagedPart>();
+    ManagedPart third;
     manager.AddParts(1, &first);
     manager.AddParts(2, second.get());
     manager.AddParts(3, &third);
@@ -246,7 +246,7 @@ TEST(GuiManager, CallbackReplacedDuringDeliveryStillGetsTheFramesPairs) {
     Meddler meddler;
     manager.SetCallBack(smart_ptr<TovGUICallBackBase>(new TovGUICallBack<Meddler>(&meddler, &Meddler::OnEvent)));
     meddler.action = [&] { manager.SetCallBack(smart_ptr<TovGUICallBackBase>()); };
-    FakePart a, b;
+    ManagedPart a, b;
     manager.AddParts(1, &a);
     manager.AddParts(2, &b);
     a.next = {2};
@@ -263,7 +263,7 @@ TEST(GuiManager, ManagerDestroyedByItsCallbackStopsDelivering) {
     Meddler meddler;
     manager->SetCallBack(smart_ptr<TovGUICallBackBase>(new TovGUICallBack<Meddler>(&meddler, &Meddler::OnEvent)));
     meddler.action = [&] { manager.reset(); };
-    FakePart a, b;
+    ManagedPart a, b;
     manager->AddParts(1, &a);
     manager->AddParts(2, &b);
     a.next = {2};

@@ -21,22 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-platform::os::LocalTime SavedAt() {
-    platform::os::LocalTime t;
-    t.year = 2004;
-    t.month = 9;
-    t.dayOfWeek = 0;
-    t.day = 5;
-    t.hour = 18;
-    t.minute = 7;
-    return t;
-}
-
-std::vector<char> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteAll(const fs::path& path, const std::vector<char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -46,7 +30,7 @@ class LoadSlotPanelTest : public menutest::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        platform::os::SetLocalTimeSource([] { return SavedAt(); });
+        platform::os::SetLocalTimeSource([] { return menutest::FixedSaveTime(); });
     }
     void TearDown() override {
         platform::os::SetLocalTimeSource({});
@@ -58,7 +42,7 @@ protected:
         block.SetDayIndex(day);
         ASSERT_EQ(block.Save(slot), StateBlock::SaveResult::Ok);
         if (version != StateBlock::kVersion) {
-            auto bytes = ReadAll(block.SlotFileName(slot));
+            auto bytes = menutest::ReadFileBytes(block.SlotFileName(slot));
             for (int i = 0; i < 4; ++i)
                 bytes[std::size_t(i)] = char((version >> (8 * i)) & 0xFF);
             WriteAll(block.SlotFileName(slot), bytes);
@@ -66,7 +50,7 @@ protected:
     }
     void Truncate(int slot, std::size_t size) {
         const std::string name = StateBlock("data").SlotFileName(slot);
-        auto bytes = ReadAll(name);
+        auto bytes = menutest::ReadFileBytes(name);
         bytes.resize(size);
         WriteAll(name, bytes);
     }
@@ -74,7 +58,7 @@ protected:
     std::map<std::string, std::vector<char>> Snapshot() const {
         std::map<std::string, std::vector<char>> files;
         for (const auto& e : fs::recursive_directory_iterator("data"))
-            files[e.path().string()] = e.is_regular_file() ? ReadAll(e.path()) : std::vector<char>{'d'};
+            files[e.path().string()] = e.is_regular_file() ? menutest::ReadFileBytes(e.path()) : std::vector<char>{'d'};
         return files;
     }
     void Build(LoadSlotPanel& panel) {

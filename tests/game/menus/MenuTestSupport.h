@@ -9,6 +9,7 @@
 #include "game/shell/gui/SlidePanel.h"
 #include "game/world/SceneParameterStore.h"
 #include "game/world/SystemData.h"
+#include "platform/os/Time.h"
 #include "tests/support/GraphicsFixture.h"
 #include "tools/lib/DgfWriter.h"
 #include "tools/lib/HostFile.h"
@@ -17,11 +18,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace menutest {
+
+// The clock the save tests stamp their slots with: 2004-09-05 (a Sunday) 18:07.
+inline platform::os::LocalTime FixedSaveTime() {
+    platform::os::LocalTime t;
+    t.year = 2004;
+    t.month = 9;
+    t.dayOfWeek = 0;
+    t.day = 5;
+    t.hour = 18;
+    t.minute = 7;
+    return t;
+}
+
+inline std::vector<char> ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Records every request; the screen-mode availability is set by the test.
 class RecordingHost : public MenuHost {

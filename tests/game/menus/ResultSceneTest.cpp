@@ -28,27 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-platform::os::LocalTime SavedAt() {
-    platform::os::LocalTime t;
-    t.year = 2004;
-    t.month = 9;
-    t.day = 5;
-    t.hour = 18;
-    t.minute = 7;
-    return t;
-}
-
-std::vector<char> ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class ResultSceneTest : public menutest::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         WriteInGameSheets();
-        platform::os::SetLocalTimeSource([] { return SavedAt(); });
+        platform::os::SetLocalTimeSource([] { return menutest::FixedSaveTime(); });
         host.game = &game;
         GameStateTestAccess::ReplaceRegistry(game, smart_ptr<MapObjectRegistry>(new MapObjectRegistry(&game)));
     }
@@ -94,7 +79,7 @@ protected:
     static std::map<std::string, std::vector<char>> Snapshot() {
         std::map<std::string, std::vector<char>> files;
         for (const auto& e : fs::recursive_directory_iterator("data"))
-            files[e.path().string()] = e.is_regular_file() ? ReadAll(e.path()) : std::vector<char>{'d'};
+            files[e.path().string()] = e.is_regular_file() ? menutest::ReadFileBytes(e.path()) : std::vector<char>{'d'};
         return files;
     }
 

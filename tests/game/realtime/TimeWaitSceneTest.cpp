@@ -14,7 +14,7 @@ namespace {
 
 using namespace scenetest;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kHalfTurn = 3.14159265358979f;
 
 class TimeWaitTest : public SceneFixture {
 protected:
@@ -172,7 +172,7 @@ TEST_F(TimeWaitTest, FiguresArePickedAtRandomOrFromALineUp) {
             EXPECT_EQ(e.figure, c.figures[i]) << c.numbers[0] << " figure " << i;
             EXPECT_EQ(e.baseRow, c.baseRows[i]) << c.numbers[0] << " figure " << i;
             EXPECT_EQ(e.phaseCounter, 40 - 10 * int(i));
-            EXPECT_FLOAT_EQ(e.yaw, kPi);
+            EXPECT_FLOAT_EQ(e.yaw, kHalfTurn);
             EXPECT_EQ(e.table.GetName(), TimeWaitFigureTable[std::size_t(c.figures[i])].file);
         }
     }
@@ -190,7 +190,8 @@ TEST_F(TimeWaitTest, FiguresTurnOnceEveryHundredAndEightyFramesTenFramesApart) {
         int rowOffset;
         float yaw;
     };
-    const Phase phases[] = {{109, 0, kPi}, {110, 1, kPi}, {120, 1, 0}, {130, 0, 0}, {139, 0, 0}, {140, 0, kPi}};
+    const Phase phases[] = {{109, 0, kHalfTurn}, {110, 1, kHalfTurn}, {120, 1, 0},
+                            {130, 0, 0},         {139, 0, 0},         {140, 0, kHalfTurn}};
     int done = 0;
     for (const Phase& p : phases) {
         for (; done < p.updates; ++done) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::string kDataDir = DW_SAMPLE_DATA;
+const std::string kStoryDataDir = DW_SAMPLE_DATA;
 
 struct PlayedScript {
     int day;
@@ -42,9 +42,9 @@ protected:
     void SetUp() override {
         FileTestFolder::SetUp();
         for (const char* pack : {"event.dat", "std.dat", "etc.dat"}) {
-            ASSERT_EQ(mLoader.AddPackFile((kDataDir + "/" + pack).c_str()), TovPackFileLoader::kAddOk) << pack;
+            ASSERT_EQ(mLoader.AddPackFile((kStoryDataDir + "/" + pack).c_str()), TovPackFileLoader::kAddOk) << pack;
         }
-        std::filesystem::copy_file(kDataDir + "/game_config.txt", mFolder / "game_config.txt");
+        std::filesystem::copy_file(kStoryDataDir + "/game_config.txt", mFolder / "game_config.txt");
         mGame.SetSystemData(make_smart<SystemData>("data"));
         GameStoryRules::Install(mGame);
         mGame.SetTimeProgressInline(true);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRate = 8000;
+constexpr int kEffectRate = 8000;
 constexpr int kRampLength = 1000;
 
 // Sample i of the ramp is 20 * (i + 1).
@@ -29,9 +29,9 @@ public:
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        CreatePumped(kRate);
-        WriteFixture("ramp.wav", BuildPcmWave(1, kRate, 16, Pcm16Bytes(Ramp(1))));
-        WriteFixture("down.wav", BuildPcmWave(1, kRate, 16, Pcm16Bytes(Ramp(-1))));
+        CreatePumped(kEffectRate);
+        WriteFixture("ramp.wav", BuildPcmWave(1, kEffectRate, 16, Pcm16Bytes(Ramp(1))));
+        WriteFixture("down.wav", BuildPcmWave(1, kEffectRate, 16, Pcm16Bytes(Ramp(-1))));
     }
 };
 
@@ -68,10 +68,10 @@ Step Playing(unsigned id, bool expected) {
 Step Size(std::size_t expected) {
     return [=](Ctx& c) { EXPECT_EQ(c.table.GetSize(), expected); };
 }
-Step Muted(bool muted) {
+Step TableMuted(bool muted) {
     return [=](Ctx& c) { c.table.SetMuted(muted); };
 }
-Step Volume(std::int32_t volume) {
+Step TableVolume(std::int32_t volume) {
     return [=](Ctx& c) { c.table.SetVolume(volume); };
 }
 Step StopId(unsigned id) {
@@ -100,26 +100,27 @@ std::vector<Row> Rows() {
     return {
         {"the table volume starts at 50", {Load(0, "ramp.wav", 0), Play(0), Hear(2, 10)}},
         {"a play on two frames in a row restarts from the first sample",
-         {Volume(100), Load(0, "ramp.wav", 0), Play(0), Hear(1, 20), Play(0), Hear(1, 20), Hear(1, 40)}},
+         {TableVolume(100), Load(0, "ramp.wav", 0), Play(0), Hear(1, 20), Play(0), Hear(1, 20), Hear(1, 40)}},
         {"a play while sounding restarts from position 0",
-         {Volume(100), Load(0, "ramp.wav", 0), Play(0), Hear(500, 20), Playing(0, true), Play(0), Hear(1, 20)}},
+         {TableVolume(100), Load(0, "ramp.wav", 0), Play(0), Hear(500, 20), Playing(0, true), Play(0), Hear(1, 20)}},
         {"a streamed effect restarts too, at the table volume",
-         {Volume(100), Load(7, "ramp.wav", 0, true), Play(7), Hear(300, 20), Play(7), Hear(1, 20), Volume(50), Play(7),
-          Hear(1, 10)}},
+         {TableVolume(100), Load(7, "ramp.wav", 0, true), Play(7), Hear(300, 20), Play(7), Hear(1, 20), TableVolume(50),
+          Play(7), Hear(1, 10)}},
         {"loading id 40 into 30 slots grows the table to 41",
-         {Volume(100), Size(30), Load(40, "ramp.wav", 0), Size(41), Play(40), Hear(1, 20), StopId(40)}},
+         {TableVolume(100), Size(30), Load(40, "ramp.wav", 0), Size(41), Play(40), Hear(1, 20), StopId(40)}},
         {"ids 30-39 of the grown table stay empty and play nothing", grown},
         {"a failed load keeps the old sound and grows nothing",
-         {Volume(100), Load(5, "ramp.wav", 0), Load(5, "missing.wav", 1), Load(5, "missing.wav", 1, true),
+         {TableVolume(100), Load(5, "ramp.wav", 0), Load(5, "missing.wav", 1), Load(5, "missing.wav", 1, true),
           Load(50, "missing.wav", 1), Size(30), Play(5), Hear(1, 20)}},
         {"mute stops and ignores plays; unmuting resumes nothing",
-         {Volume(100), Load(0, "ramp.wav", 0), Play(0), Hear(10, 20), Muted(true), Playing(0, false), Silent(4),
-          Play(0), Playing(0, false), Silent(4), Muted(false), Silent(4), Play(0), Hear(1, 20)}},
+         {TableVolume(100), Load(0, "ramp.wav", 0), Play(0), Hear(10, 20), TableMuted(true), Playing(0, false),
+          Silent(4), Play(0), Playing(0, false), Silent(4), TableMuted(false), Silent(4), Play(0), Hear(1, 20)}},
         {"a volume change reaches a playing effect and later plays",
-         {Volume(100), Load(0, "ramp.wav", 0), Load(1, "down.wav", 0), Play(0), Hear(1, 20), Volume(50), Hear(1, 20),
-          StopId(0), Play(1), Hear(1, -10)}},
+         {TableVolume(100), Load(0, "ramp.wav", 0), Load(1, "down.wav", 0), Play(0), Hear(1, 20), TableVolume(50),
+          Hear(1, 20), StopId(0), Play(1), Hear(1, -10)}},
         {"a volume change leaves a stopped effect alone until it plays",
-         {Volume(100), Load(0, "ramp.wav", 0), Play(0), StopId(0), Volume(10), Playing(0, false), Play(0), Hear(1, 2)}},
+         {TableVolume(100), Load(0, "ramp.wav", 0), Play(0), StopId(0), TableVolume(10), Playing(0, false), Play(0),
+          Hear(1, 2)}},
         {"id 5000 is refused", {Load(5000, "ramp.wav", 1), Size(30), Logged("5000")}},
     };
 }

@@ -12,17 +12,17 @@
 
 namespace {
 
-constexpr int kRate = 8000;
+constexpr int kVoiceRate = 8000;
 
 std::vector<std::uint8_t> Constant(std::int16_t value) {
-    return BuildPcmWave(1, kRate, 16, Pcm16Bytes(std::vector<std::int16_t>(1600, value)));
+    return BuildPcmWave(1, kVoiceRate, 16, Pcm16Bytes(std::vector<std::int16_t>(1600, value)));
 }
 
 class VoicePlayerTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        CreatePumped(kRate);
+        CreatePumped(kVoiceRate);
         for (const char* name :
              {"xxxxxxxxxxm01.wav", "xxxxxxxxxxw01.wav", "voice1.wav", "minigame04.wav", "xxxxxxxxxxM01.wav"})
             WriteFixture(name, Constant(10000));

@@ -7,6 +7,7 @@
 #include "tests/support/BehaviourWorld.h"
 
 #include <array>
+#include <initializer_list>
 #include <ostream>
 #include <tuple>
 
@@ -43,6 +44,19 @@ inline std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
     return out << "place " << s.place << " tile (" << s.x / 16 << ", " << s.y / 16 << ") pose (" << s.motion << ", "
                << s.direction << ") speed " << s.speed << " icon " << s.icon << " step " << s.step << " role "
                << s.role;
+}
+
+inline void Played(behaviourtest::BehaviourWorld& world, std::initializer_list<int> advs) {
+    for (int adv : advs) {
+        world.SetAdvPlayed(adv);
+    }
+}
+
+// Every id a late classmate's group checks counts as a companion.
+inline void AllCompanions(behaviourtest::BehaviourWorld& world) {
+    for (int id = 1; id <= 39; ++id) {
+        world.SetCompanion(id);
+    }
 }
 
 // Every walk-by-path target queued, in order.

@@ -24,12 +24,6 @@ struct TalkRow {
     int expect;
 };
 
-void Played(BehaviourWorld& world, std::initializer_list<int> advs) {
-    for (int adv : advs) {
-        world.SetAdvPlayed(adv);
-    }
-}
-
 void Companions(BehaviourWorld& world, std::initializer_list<int> ids) {
     for (int id : ids) {
         world.SetCompanion(id);

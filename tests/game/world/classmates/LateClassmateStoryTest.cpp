@@ -22,25 +22,13 @@ namespace {
 
 using SetUp = std::function<void(BehaviourWorld&, TestRules&)>;
 
-struct TalkRow {
+struct LateTalkRow {
     const char* name;
     int id;
     int step;
     SetUp setUp;
     int expect;
 };
-
-void Played(BehaviourWorld& world, std::initializer_list<int> advs) {
-    for (int adv : advs) {
-        world.SetAdvPlayed(adv);
-    }
-}
-
-void AllCompanions(BehaviourWorld& world) {
-    for (int id = 1; id <= 39; ++id) {
-        world.SetCompanion(id);
-    }
-}
 
 } // namespace
 
@@ -61,7 +49,7 @@ TEST(LateClassmateTalkTest, RulesInOrder) {
         w.SetParam(33, 2);
     };
     // clang-format off
-    const std::vector<TalkRow> rows = {
+    const std::vector<LateTalkRow> rows = {
         {"25/14: evening first", 25, 14, [&](BehaviourWorld& w, TestRules& r) { ready734(w, r); w.SetParam(55, 1); }, 898},
         {"25/14: 733 until played", 25, 14, [](BehaviourWorld& w, TestRules&) { w.SetParam(37, 1); }, 733},
         {"25/14: 734", 25, 14, ready734, 734},
@@ -97,7 +85,7 @@ TEST(LateClassmateTalkTest, RulesInOrder) {
         {"38/2: outside 917", 38, 2, [](BehaviourWorld&, TestRules&) {}, 1086},
     };
     // clang-format on
-    for (const TalkRow& row : rows) {
+    for (const LateTalkRow& row : rows) {
         BehaviourWorld world({row.id, 5, 21, 25});
         TestRules& rules = InstallRules(world);
         row.setUp(world, rules);

@@ -18,7 +18,7 @@ using namespace classmatetest;
 
 namespace {
 
-struct ClockRule {
+struct LateClockRule {
     const char* name;
     int id;
     int step;
@@ -28,24 +28,18 @@ struct ClockRule {
     int stepAfter; // the step right after the firing tick
 };
 
-void Prepare(BehaviourWorld& world, const ClockRule& rule) {
+void PrepareLate(BehaviourWorld& world, const LateClockRule& rule) {
     rule.setUp(world);
     world.State(rule.id).step = rule.step;
     world.StartDay(rule.dayIndex);
     world.State(rule.id).step = rule.step;
 }
 
-void AllCompanions(BehaviourWorld& world) {
-    for (int id = 1; id <= 39; ++id) {
-        world.SetCompanion(id);
-    }
-}
-
-const std::vector<ClockRule>& Rules() {
+const std::vector<LateClockRule>& LateRules() {
     auto none = [](BehaviourWorld&) {};
     auto param = [](int i, int v) { return [i, v](BehaviourWorld& w) { w.SetParam(i, v); }; };
     // clang-format off
-    static const std::vector<ClockRule> rules = {
+    static const std::vector<LateClockRule> rules = {
         {"23 leaves its post at 16:30", 23, 2, 45000, 1, none, 3},
         {"24 leaves at 16:00", 24, 0, 36000, 1, none, 1},
         {"24 evening visit at 17:00 on day index 2", 24, 4, 54000, 2, AllCompanions, 1},
@@ -73,11 +67,11 @@ const std::vector<ClockRule>& Rules() {
 } // namespace
 
 TEST(LateClassmateClockTest, NothingAtFMinus1FiresAtFAndMissedWhenBusy) {
-    for (const ClockRule& rule : Rules()) {
+    for (const LateClockRule& rule : LateRules()) {
         SCOPED_TRACE(rule.name);
         {
             BehaviourWorld world({rule.id, 439, 456, 457, 458, 459, 460, 509, 512});
-            Prepare(world, rule);
+            PrepareLate(world, rule);
             world.RunUntil(rule.frame - 1);
             world.Object(rule.id)->DropActions();
             world.RunFrames(1);
@@ -89,7 +83,7 @@ TEST(LateClassmateClockTest, NothingAtFMinus1FiresAtFAndMissedWhenBusy) {
         }
         {
             BehaviourWorld world({rule.id, 439, 456, 457, 458, 459, 460, 509, 512});
-            Prepare(world, rule);
+            PrepareLate(world, rule);
             world.RunUntil(rule.frame - 5);
             world.Object(rule.id)->DropActions();
             world.Object(rule.id)->Wait(20);

@@ -1,7 +1,7 @@
 #include "game/world/StateBlock.h"
 
-#include "support/StateTestSupport.h"
 #include "engine/file/TovSafeWrite.h"
+#include "support/StateTestSupport.h"
 
 #include <filesystem>
 
@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::size_t kParamsAt = 52;
-constexpr std::size_t kTableAt = 52 + 2000 * 4;
+constexpr std::size_t kSlotTableAt = 52 + 2000 * 4;
 
 const platform::os::LocalTime kSaveTime{2024, 10, 3, 17, 9, 5, 59, 123};
 
@@ -60,18 +60,18 @@ ImageBuilder KnownStateImage() {
         .I32(kParamsAt + 0 * 4, 5)
         .I32(kParamsAt + 401 * 4, 3)
         .I32(kParamsAt + 1999 * 4, -7)
-        .I32(kTableAt + (1000 + 12) * 4, 2)
-        .I32(kTableAt + (1000 + 1499) * 4, 1)
-        .I32(kTableAt + (100 + 1) * 4, 1)
-        .I32(kTableAt + (100 + 39) * 4, 1)
-        .I32(kTableAt + 19 * 4, 22)
-        .I32(kTableAt + (50 + 11) * 4, 1)
-        .I32(kTableAt + (50 + 14) * 4, 1)
-        .I32(kTableAt + (70 + 11) * 4, 1)
-        .I32(kTableAt + (70 + 14) * 4, 1)
-        .I32(kTableAt + 2500 * 4, 1)
-        .I32(kTableAt + 2501 * 4, 5)
-        .I32(kTableAt + 2502 * 4, 9);
+        .I32(kSlotTableAt + (1000 + 12) * 4, 2)
+        .I32(kSlotTableAt + (1000 + 1499) * 4, 1)
+        .I32(kSlotTableAt + (100 + 1) * 4, 1)
+        .I32(kSlotTableAt + (100 + 39) * 4, 1)
+        .I32(kSlotTableAt + 19 * 4, 22)
+        .I32(kSlotTableAt + (50 + 11) * 4, 1)
+        .I32(kSlotTableAt + (50 + 14) * 4, 1)
+        .I32(kSlotTableAt + (70 + 11) * 4, 1)
+        .I32(kSlotTableAt + (70 + 14) * 4, 1)
+        .I32(kSlotTableAt + 2500 * 4, 1)
+        .I32(kSlotTableAt + 2501 * 4, 5)
+        .I32(kSlotTableAt + 2502 * 4, 9);
     return image;
 }
 
@@ -174,7 +174,7 @@ TEST(StateBlockTest, HeldItemsKeepTheNewestThree) {
 }
 
 TEST(StateBlockTest, HeldItemSlotsRebuildTheListInSlotOrderSkippingEmptyOnes) {
-    auto image = ImageBuilder(40052).I32(0, 257).I32(kTableAt + 2501 * 4, 5).I32(kTableAt + 2503 * 4, 9);
+    auto image = ImageBuilder(40052).I32(0, 257).I32(kSlotTableAt + 2501 * 4, 5).I32(kSlotTableAt + 2503 * 4, 9);
     StateBlock block;
     block.AddItem(77);
     ASSERT_EQ(block.ReadImage(image.Bytes(), "items"), StateBlock::LoadOutcome::Loaded);
@@ -183,7 +183,8 @@ TEST(StateBlockTest, HeldItemSlotsRebuildTheListInSlotOrderSkippingEmptyOnes) {
     EXPECT_EQ(items, (std::vector<int>{5, 9}));
     // Saving flattens them again, oldest first, with the empty slot last.
     auto saved = block.WriteImage();
-    EXPECT_EQ(saved, ImageBuilder(40052).I32(0, 257).I32(kTableAt + 2501 * 4, 5).I32(kTableAt + 2502 * 4, 9).Bytes());
+    EXPECT_EQ(saved,
+              ImageBuilder(40052).I32(0, 257).I32(kSlotTableAt + 2501 * 4, 5).I32(kSlotTableAt + 2502 * 4, 9).Bytes());
 }
 
 TEST(StateBlockTest, PlayCountsOutsideTheTableReadAsZeroAndAreNotCounted) {
