@@ -125,15 +125,7 @@ TEST_F(MenuScreenshotTest, TitleMenuOverItsPicture) {
 }
 
 TEST_F(MenuScreenshotTest, LoadPanelWithFilledSlots) {
-    platform::os::SetLocalTimeSource([] {
-        platform::os::LocalTime t;
-        t.year = 2004;
-        t.month = 9;
-        t.day = 5;
-        t.hour = 18;
-        t.minute = 7;
-        return t;
-    });
+    platform::os::SetLocalTimeSource([] { return menutest::FixedSaveTime(); });
     for (int slot : {0, 7, 999}) {
         StateBlock block("data");
         block.SetDayIndex(4);
