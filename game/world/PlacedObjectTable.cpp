@@ -148,8 +148,8 @@ constexpr PlacedSegment kSegments[] = {
 // rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
 // hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
-// the pitching line first. The ball (504) lies in view of place 2's entry, and prop 532 (whose
-// talk opens the schoolyard, place 14, once more) in view of place 12's.
+// the pitching line first. The ball (504) lies in view of place 2's entry, and prop 532 (whose talk opens the
+// schoolyard, place 14, once more) in view of place 12's.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
