@@ -75,7 +75,11 @@ function(dw_add_library name dir)
         # Each character's file names its own tables alike (kHome, kLaterDays, ...): they compile one by one.
         set(own_tables ${srcs})
         list(FILTER own_tables INCLUDE REGEX "/characters/RTChara[^/]*\\.cpp$")
-        set_source_files_properties(${own_tables} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        # An entry point stays an object of its own, so that a program with its own main (the fuzzer's) does
+        # not pull it in with the code batched beside it.
+        set(entry_points ${srcs})
+        list(FILTER entry_points INCLUDE REGEX "Main\\.cpp$")
+        set_source_files_properties(${own_tables} ${entry_points} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         add_library(${name} STATIC ${srcs})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         set(${name}_KIND PUBLIC PARENT_SCOPE)
