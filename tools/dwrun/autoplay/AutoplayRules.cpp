@@ -72,7 +72,7 @@ int AutoplayRules::Below(int n) {
 void AutoplayRules::OnDayStart() {
     // A few talks and walks, then the day is ended from the menu; on some days the first step leaves the place
     // the day starts in (mostly), so that the people further away are met too.
-    mMapBudget = 8 + Below(4);
+    mMapBudget = 10 + Below(4);
     mRoamFirst = Below(3) != 0;
     mPlacesToday.clear();
     // Now and then a look at the in-game menu's screens, leaving them as they were.
