@@ -50,6 +50,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mDayEndRefused = false;
     mTalkedToday.clear();
     mPlacesToday.clear();
+    mDayPlaces.clear();
     mRoamFirst = false;
     mVisitTalks = 0;
     mEveningDay = mEvening = false;
@@ -75,6 +76,7 @@ void AutoplayRules::OnDayStart() {
     mMapBudget = 10 + Below(4);
     mRoamFirst = Below(3) != 0;
     mPlacesToday.clear();
+    mDayPlaces.clear();
     // Now and then a look at the in-game menu's screens, leaving them as they were.
     mWantsSettings = Below(4) == 0;
     mWantsCharacters = Below(4) == 0;
@@ -346,20 +348,28 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
     std::vector<const PlayerTarget*> fresh;
+    std::vector<const PlayerTarget*> revisits;
     std::vector<const PlayerTarget*> askers;
     for (const PlayerTarget& target : view.targets) {
         if (target.kind != Kind::kButton)
             continue;
         places.push_back(&target);
-        if (mPlacesToday.count(target.id) == 0)
+        if (mPlacesToday.count(target.id) == 0) {
             fresh.push_back(&target);
+            // In the evening the places of the day's walks come first: what has changed there since?
+            if (mDayPlaces.count(target.id) != 0)
+                revisits.push_back(&target);
+        }
         for (const auto& [id, ask] : mAskedToday)
             if (ask.place == target.id && IsWorthAskingAgain(id)) {
                 askers.push_back(&target);
                 break;
             }
     }
-    const std::vector<const PlayerTarget*>& from = !askers.empty() ? askers : fresh.empty() ? places : fresh;
+    const std::vector<const PlayerTarget*>& from = !askers.empty()   ? askers
+                                                   : !revisits.empty() ? revisits
+                                                   : fresh.empty()     ? places
+                                                                       : fresh;
     if (from.empty())
         return Wait();
     const PlayerTarget* place = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
@@ -376,6 +386,7 @@ bool AutoplayRules::WaitForEvening(const PlayerView& view, AutoplayAction& actio
         mEvening = true;
         mMapBudget = kEveningBudget;
         mTalkedToday.clear();
+        mDayPlaces = std::move(mPlacesToday);
         mPlacesToday.clear();
         mScreenScrolls = 0;
         mSpiralStart = -1;

@@ -133,6 +133,8 @@ private:
     std::set<int> mTalkedToday;
     // The places picked on the place select today, and whether the day's first step leaves the place.
     std::set<int> mPlacesToday;
+    // In the evening: the places picked before it that day.
+    std::set<int> mDayPlaces;
     bool mRoamFirst = false;
     // Talks since the place select.
     int mVisitTalks = 0;

@@ -397,6 +397,38 @@ TEST(AutoplayRulesTest, PlaceSelectPrefersPlacesNotPickedToday) {
     EXPECT_EQ(picked.size(), 4u);
 }
 
+TEST(AutoplayRulesTest, TheEveningGoesBackToThePlacesOfTheDayFirst) {
+    AutoplaySight places;
+    places.mainId = SceneId::kPlaceSelect;
+    for (int place = 1; place <= 8; ++place)
+        places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    // 17:30 on a map with nothing else offered: the evening's walks begin.
+    AutoplaySight evening;
+    evening.mainId = SceneId::kRealTime;
+    evening.view.Add(600, 380, PlayerTarget::Kind::kHold, 1, "map");
+    evening.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    evening.view.dayGauge = AutoplayRules::kEveningGauge;
+    int eveningDays = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        if (!rules.IsEveningDay())
+            continue;
+        ++eveningDays;
+        const auto pick = [&] {
+            rules.OnScreenChange(places);
+            return rules.Decide(places).x / 50;
+        };
+        const std::set<int> day{pick(), pick()};
+        rules.OnScreenChange(evening);
+        rules.Decide(evening);
+        const std::set<int> back{pick(), pick()};
+        EXPECT_EQ(back, day) << seed;
+        EXPECT_EQ(day.count(pick()), 0u) << "then somewhere new, seed " << seed;
+    }
+    EXPECT_GT(eveningDays, 0);
+}
+
 TEST(AutoplayRulesTest, PicksFollowTheSeed) {
     const StandInSpec* placeSelect = nullptr;
     for (const StandInSpec& spec : StandInSpecs())
