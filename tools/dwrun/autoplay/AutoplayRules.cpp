@@ -366,7 +366,7 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
-    const std::vector<const PlayerTarget*>& from = !askers.empty()   ? askers
+    const std::vector<const PlayerTarget*>& from = !askers.empty()     ? askers
                                                    : !revisits.empty() ? revisits
                                                    : fresh.empty()     ? places
                                                                        : fresh;
