@@ -47,8 +47,8 @@ public:
     // Props touched in a day: most hand the hero an item, and a fourth item pushes the oldest out of his hands.
     static constexpr int kPropsPerDay = 2;
     // More props while on an errand: someone asked today for an item that none of the held ones was, so it is
-    // still to be found; only as many as the hero's hands had room for in that item window, so that nothing
-    // held is pushed out for it.
+    // still to be found; no more than the free hands that item window showed (none with full hands), so that
+    // the errand pushes few held items out.
     static constexpr int kHands = 3;
     static constexpr int kErrandProps = 2;
     // A talk that was only words (no choice, no item window) is tried once more straight away now and then: some
