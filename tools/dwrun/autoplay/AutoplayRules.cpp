@@ -2,6 +2,7 @@
 
 #include "game/world/SceneRequest.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -49,6 +50,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mDayEndRefused = false;
     mTalkedToday.clear();
     mPlacesToday.clear();
+    mDayPlaces.clear();
     mRoamFirst = false;
     mVisitTalks = 0;
     mEveningDay = mEvening = false;
@@ -60,7 +62,8 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mPickupsToday = 0;
     mPlace = -1;
     mTalkId = -1;
-    mTalkAsked = mTalkCancelled = false;
+    mTalkAsked = mTalkCancelled = mTalkChose = false;
+    mPlainTalk = -1;
 }
 
 int AutoplayRules::Below(int n) {
@@ -70,9 +73,10 @@ int AutoplayRules::Below(int n) {
 void AutoplayRules::OnDayStart() {
     // A few talks and walks, then the day is ended from the menu; on some days the first step leaves the place
     // the day starts in (mostly), so that the people further away are met too.
-    mMapBudget = 8 + Below(4);
+    mMapBudget = 10 + Below(4);
     mRoamFirst = Below(3) != 0;
     mPlacesToday.clear();
+    mDayPlaces.clear();
     // Now and then a look at the in-game menu's screens, leaving them as they were.
     mWantsSettings = Below(4) == 0;
     mWantsCharacters = Below(4) == 0;
@@ -88,7 +92,8 @@ void AutoplayRules::OnDayStart() {
     mPickupsToday = 0;
     mPlace = -1;
     mTalkId = -1;
-    mTalkAsked = mTalkCancelled = false;
+    mTalkAsked = mTalkCancelled = mTalkChose = false;
+    mPlainTalk = -1;
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
@@ -108,12 +113,24 @@ void AutoplayRules::SettleAsk() {
     // Asked and not pleased: worth another talk after the next find. Pleased, or nothing asked this time: done.
     if (mTalkId >= 0) {
         if (mTalkAsked && mTalkCancelled)
-            mAskedToday[mTalkId] = Ask{mPlace, mPickupsToday};
+            mAskedToday[mTalkId] = Ask{mPlace, mPickupsToday, mTalkFreeHands};
         else
             mAskedToday.erase(mTalkId);
+        mPlainTalk = !mTalkAsked && !mTalkChose && mTalkSpent ? mTalkId : -1;
     }
     mTalkId = -1;
-    mTalkAsked = mTalkCancelled = false;
+    mTalkAsked = mTalkCancelled = mTalkChose = false;
+}
+
+bool AutoplayRules::IsOnErrand() const {
+    return !mAskedToday.empty();
+}
+
+int AutoplayRules::ErrandProps() const {
+    int props = 0;
+    for (const auto& [id, ask] : mAskedToday)
+        props = std::max(props, std::min(ask.freeHands, kErrandProps));
+    return props;
 }
 
 bool AutoplayRules::IsWorthAskingAgain(int id) const {
@@ -121,16 +138,18 @@ bool AutoplayRules::IsWorthAskingAgain(int id) const {
     return ask != mAskedToday.end() && mPickupsToday > ask->second.pickups;
 }
 
-AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target) {
-    if (!mDayEndRefused)
+AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
+    if (spends && !mDayEndRefused)
         --mMapBudget;
+    // Touching things is how a player comes by items; what was touched today already has nothing more to hand.
+    if (target.kind == Kind::kProp && mTalkedToday.count(target.id) == 0)
+        ++mPickupsToday;
     mTalkedToday.insert(target.id);
     ++mVisitTalks;
-    // Touching things is how a player comes by items.
-    if (target.kind == Kind::kProp)
-        ++mPickupsToday;
     mTalkId = target.id;
-    mTalkAsked = mTalkCancelled = false;
+    mTalkAsked = mTalkCancelled = mTalkChose = false;
+    mTalkSpent = spends;
+    mPlainTalk = -1;
     // Asked again only after the next find, whether or not this talk comes about.
     if (const auto ask = mAskedToday.find(target.id); ask != mAskedToday.end())
         ask->second.pickups = mPickupsToday;
@@ -283,11 +302,17 @@ AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
 
 AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
     if (view.HasWindow("choice")) {
-        if (const PlayerTarget* choice = Pick(view, Kind::kChoice))
+        if (const PlayerTarget* choice = Pick(view, Kind::kChoice)) {
+            mTalkChose = true;
             return Click(*choice, kMenuSettle);
+        }
     } else if (view.HasWindow("item")) {
         if (const PlayerTarget* item = PickItem(view)) {
             mTalkAsked = true;
+            mTalkFreeHands = kHands;
+            for (const PlayerTarget& held : view.targets)
+                if (held.kind == Kind::kItem && held.id != kCancelItem)
+                    --mTalkFreeHands;
             if (item->id == kCancelItem)
                 mTalkCancelled = true;
             return Click(*item, kMenuSettle);
@@ -323,20 +348,28 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
     std::vector<const PlayerTarget*> fresh;
+    std::vector<const PlayerTarget*> revisits;
     std::vector<const PlayerTarget*> askers;
     for (const PlayerTarget& target : view.targets) {
         if (target.kind != Kind::kButton)
             continue;
         places.push_back(&target);
-        if (mPlacesToday.count(target.id) == 0)
+        if (mPlacesToday.count(target.id) == 0) {
             fresh.push_back(&target);
+            // In the evening the places of the day's walks come first: what has changed there since?
+            if (mDayPlaces.count(target.id) != 0)
+                revisits.push_back(&target);
+        }
         for (const auto& [id, ask] : mAskedToday)
             if (ask.place == target.id && IsWorthAskingAgain(id)) {
                 askers.push_back(&target);
                 break;
             }
     }
-    const std::vector<const PlayerTarget*>& from = !askers.empty() ? askers : fresh.empty() ? places : fresh;
+    const std::vector<const PlayerTarget*>& from = !askers.empty()     ? askers
+                                                   : !revisits.empty() ? revisits
+                                                   : fresh.empty()     ? places
+                                                                       : fresh;
     if (from.empty())
         return Wait();
     const PlayerTarget* place = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
@@ -353,6 +386,7 @@ bool AutoplayRules::WaitForEvening(const PlayerView& view, AutoplayAction& actio
         mEvening = true;
         mMapBudget = kEveningBudget;
         mTalkedToday.clear();
+        mDayPlaces = std::move(mPlacesToday);
         mPlacesToday.clear();
         mScreenScrolls = 0;
         mSpiralStart = -1;
@@ -394,10 +428,12 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         std::vector<const PlayerTarget*> talks;
         std::vector<const PlayerTarget*> exits;
         std::vector<const PlayerTarget*> scrolls;
-        // Few props a day (kPropsPerDay).
-        const bool mayTouch = mPickupsToday < kPropsPerDay;
+        // Few props a day (kPropsPerDay), a few more while on an errand; one touched today already is no new find.
+        const bool onErrand = IsOnErrand();
+        const bool mayTouch = mPickupsToday < kPropsPerDay + ErrandProps();
         for (const PlayerTarget& target : view.targets) {
-            if (target.kind == Kind::kPerson || (target.kind == Kind::kProp && mayTouch))
+            if (target.kind == Kind::kPerson ||
+                (target.kind == Kind::kProp && (mayTouch || mTalkedToday.count(target.id) != 0)))
                 talks.push_back(&target);
             else if (target.kind == Kind::kExit)
                 exits.push_back(&target);
@@ -407,9 +443,12 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         const auto pick = [this](const std::vector<const PlayerTarget*>& from) -> const PlayerTarget& {
             return *from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
         };
-        // The evening is short: a quicker look, and on to the next place.
-        const bool mayScroll =
-            !scrolls.empty() && mScreenScrolls < (mEvening ? kScrollsPerVisit / 2 : kScrollsPerVisit);
+        // The evening is short: a quicker look, and on to the next place. With nobody and no way out in sight the
+        // look goes on further around, rather than the day ending in an empty corner.
+        const int scrollLimit = talks.empty() && exits.empty() ? kScrollsPerVisit * kLostScrollRounds
+                                : mEvening                     ? kScrollsPerVisit / 2
+                                                               : kScrollsPerVisit;
+        const bool mayScroll = !scrolls.empty() && mScreenScrolls < scrollLimit;
         // Someone new today first, people before props: props mostly hand out items, and a fourth item pushes
         // the oldest out of the hero's hands.
         std::vector<const PlayerTarget*> newPeople;
@@ -421,11 +460,21 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             if (asker == nullptr && IsWorthAskingAgain(talk->id))
                 asker = talk;
         }
-        const std::vector<const PlayerTarget*>& newTalks = newPeople.empty() ? newProps : newPeople;
+        // On an errand the things about are as worth a look as the people.
+        std::vector<const PlayerTarget*> newTalks = newPeople.empty() ? newProps : newPeople;
+        if (onErrand && !newPeople.empty())
+            newTalks.insert(newTalks.end(), newProps.begin(), newProps.end());
         const auto talkTo = [this](const PlayerTarget& target) { return TalkTo(target); };
         // Whoever asked for an item earlier today gets what has been picked up since.
         if (asker != nullptr)
             return talkTo(*asker);
+        // Now and then once more to whoever only had words the last time, while still in sight.
+        const int plain = mPlainTalk;
+        mPlainTalk = -1;
+        if (plain >= 0 && Below(kTalkAgainOdds) == 0)
+            for (const PlayerTarget* talk : talks)
+                if (talk->id == plain)
+                    return TalkTo(*talk, false); // a word more, not a new errand: the day's budget stays
         // Mostly a talk with someone in sight (someone new today first); else a look all around the place, else
         // away.
         if (mRoamFirst && !exits.empty()) {

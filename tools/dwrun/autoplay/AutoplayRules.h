@@ -40,10 +40,20 @@ public:
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
     static constexpr int kScrollsPerVisit = 18;
+    // Rounds of a look around (kScrollsPerVisit each, the square widening) while nobody and no way out is in sight.
+    static constexpr int kLostScrollRounds = 3;
     // Talks in one place before the next exit is taken.
     static constexpr int kTalksPerVisit = 3;
     // Props touched in a day: most hand the hero an item, and a fourth item pushes the oldest out of his hands.
     static constexpr int kPropsPerDay = 2;
+    // More props while on an errand: someone asked today for an item that none of the held ones was, so it is
+    // still to be found; no more than the free hands that item window showed (none with full hands), so that
+    // the errand pushes few held items out.
+    static constexpr int kHands = 3;
+    static constexpr int kErrandProps = 2;
+    // A talk that was only words (no choice, no item window) is tried once more straight away now and then: some
+    // people say more the second time.
+    static constexpr int kTalkAgainOdds = 3;
     // On an evening day the map's time runs fast in holds this long once the day's walks are done, until the
     // gauge shows 17:30 (seven eighths of the day); then the school is walked again until the day ends itself.
     static constexpr int kFastForwardFrames = 120;
@@ -82,10 +92,14 @@ private:
     AutoplayAction DecideAdv(const PlayerView& view);
     AutoplayAction DecidePlaceSelect(const PlayerView& view);
     AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
-    // A talk on the map: counted against the day's budget and remembered for what follows it.
-    AutoplayAction TalkTo(const PlayerTarget& target);
+    // A talk on the map: counted against the day's budget (when it spends) and remembered for what follows it.
+    AutoplayAction TalkTo(const PlayerTarget& target, bool spends = true);
     // Someone who asked for an item today that was not held then, now that something has been picked up since.
     bool IsWorthAskingAgain(int id) const;
+    // Someone asked today for an item no held one was: the hero is looking for it.
+    bool IsOnErrand() const;
+    // The props beyond the day's few that the errands allow (free hands, at most kErrandProps).
+    int ErrandProps() const;
     // The script after a talk has ended: whether its item window found what was wanted.
     void SettleAsk();
 
@@ -119,6 +133,8 @@ private:
     std::set<int> mTalkedToday;
     // The places picked on the place select today, and whether the day's first step leaves the place.
     std::set<int> mPlacesToday;
+    // In the evening: the places picked before it that day.
+    std::set<int> mDayPlaces;
     bool mRoamFirst = false;
     // Talks since the place select.
     int mVisitTalks = 0;
@@ -139,6 +155,8 @@ private:
     struct Ask {
         int place = -1;
         int pickups = 0;
+        // The hero's free hands that the item window showed.
+        int freeHands = 0;
     };
     std::map<int, Ask> mAskedToday;
     int mPickupsToday = 0;
@@ -149,4 +167,10 @@ private:
     int mTalkId = -1;
     bool mTalkAsked = false;
     bool mTalkCancelled = false;
+    bool mTalkChose = false;
+    int mTalkFreeHands = 0;
+    // The talk was on the day's budget (not itself the word more after words only).
+    bool mTalkSpent = true;
+    // The one whose last talk was only words (-1: none), until the next decision on the map.
+    int mPlainTalk = -1;
 };

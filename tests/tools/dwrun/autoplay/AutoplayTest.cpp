@@ -78,6 +78,39 @@ TEST(AutoplayRulesTest, MapTalksWalksAndLooksAroundThenEndsTheDayFromTheMenu) {
     }
 }
 
+TEST(AutoplayRulesTest, NobodyAndNoWayOutInSightMeansAWiderLookAroundBeforeTheDayEnds) {
+    // A corner of a place with only the screen edges offered: the look around goes on past one visit's usual
+    // length, then the day ends from the menu; with an exit in sight the usual look is all there is.
+    AutoplaySight empty;
+    empty.mainId = SceneId::kRealTime;
+    for (int edge = 0; edge < 4; ++edge)
+        empty.view.Add(edge < 2 ? 7 + 626 * edge : 320, edge < 2 ? 240 : 7 + 466 * (edge - 2),
+                       PlayerTarget::Kind::kScroll, edge, "map");
+    empty.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    AutoplaySight withExit = empty;
+    withExit.view.Add(200, 300, PlayerTarget::Kind::kExit, 1, "map");
+    // The look-around steps before the first click (the menu, or the exit).
+    const auto looks = [](std::uint64_t seed, const AutoplaySight& sight) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        rules.OnScreenChange(sight);
+        int hovers = 0;
+        for (int i = 0; i < 200; ++i) {
+            const AutoplayAction action = rules.Decide(sight);
+            if (action.kind == AutoplayAction::Kind::kClick)
+                return std::make_pair(hovers, Click{action.x, action.y, action.button});
+            hovers += action.kind == AutoplayAction::Kind::kHover || action.kind == AutoplayAction::Kind::kWait;
+        }
+        return std::make_pair(hovers, Click{-1, -1, -1});
+    };
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const auto [lost, end] = looks(seed, empty);
+        EXPECT_EQ(lost, AutoplayRules::kScrollsPerVisit * AutoplayRules::kLostScrollRounds) << seed;
+        EXPECT_EQ(end, (Click{320, 240, 1})) << seed;
+        EXPECT_LE(looks(seed, withExit).first, AutoplayRules::kScrollsPerVisit) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, EveningDayHoldsTheFastForwardUntilTheGaugeShowsTheEveningThenWalksOn) {
     AutoplaySight sight;
     sight.mainId = SceneId::kRealTime;
@@ -203,10 +236,12 @@ TEST(AutoplayRulesTest, FewPropsADayAndPeopleComeFirst) {
             for (int i = 0; i < 40; ++i)
                 if (const int id = ClickedId(sight, rules.Decide(sight)); id >= 0)
                     talks.push_back(id);
-            int props = 0;
+            // A prop touched again the same day hands nothing new: only different ones count.
+            std::set<int> props;
             for (const int id : talks)
-                props += id >= 500 ? 1 : 0;
-            EXPECT_LE(props, AutoplayRules::kPropsPerDay) << "seed " << seed << " day " << day;
+                if (id >= 500)
+                    props.insert(id);
+            EXPECT_LE(props.size(), std::size_t{AutoplayRules::kPropsPerDay}) << "seed " << seed << " day " << day;
             // The person new today is talked to before any prop.
             if (!talks.empty() && talks.front() >= 500)
                 ADD_FAILURE() << "a prop before the person, seed " << seed << " day " << day;
@@ -277,6 +312,75 @@ TEST(AutoplayRulesTest, SomeoneWhoAskedForAnItemIsVisitedAgainAfterTheNextFind) 
     }
 }
 
+// The different props touched in a day on a map of one person and many props, after person 20 asked for an item
+// that none of `held` was.
+std::set<int> PropsOfAnErrandDay(std::uint64_t seed, std::initializer_list<int> held) {
+    const AutoplaySight map = MapSight({20, 500, 501, 502, 503, 504, 505, 506});
+    AutoplayRules rules(seed, -1);
+    rules.OnDayStart();
+    rules.OnScreenChange(map);
+    std::set<int> props;
+    if (NextTalk(rules, map) != 20) {
+        ADD_FAILURE() << "person 20 not talked to first, seed " << seed;
+        return props;
+    }
+    PlayAskThatFindsNothing(rules, held, map);
+    for (int i = 0; i < 200 && rules.GetMapBudget() > 0; ++i) {
+        const int id = ClickedId(map, rules.Decide(map));
+        if (id < 500)
+            continue;
+        props.insert(id);
+        rules.OnScreenChange(map);
+    }
+    return props;
+}
+
+TEST(AutoplayRulesTest, AnErrandAllowsAFewMorePropsWhileTheHandsHaveRoom) {
+    // One item held: the hero looks for the wanted one among more props than a day's usual few, never more than
+    // his free hands; with full hands nothing held is pushed out for it.
+    constexpr std::size_t kUsual = AutoplayRules::kPropsPerDay;
+    int beyond = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const std::set<int> room = PropsOfAnErrandDay(seed, {8});
+        EXPECT_LE(room.size(), kUsual + AutoplayRules::kErrandProps) << seed;
+        beyond += room.size() > kUsual ? 1 : 0;
+        EXPECT_LE(PropsOfAnErrandDay(seed, {8, 15, 16}).size(), kUsual) << seed;
+    }
+    EXPECT_GT(beyond, 0) << "no seed looked beyond the usual few props on an errand";
+}
+
+TEST(AutoplayRulesTest, OnlyWordsAreSometimesFollowedByASecondTalkStraightAway) {
+    // The same first talk ends in words only, or in a choice: only words make a second talk straight away likely.
+    const AutoplaySight map = MapSight({20, 21, 22, 23});
+    AutoplaySight words;
+    words.mainId = SceneId::kAdv;
+    words.view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+    AutoplaySight choice;
+    choice.mainId = SceneId::kAdv;
+    choice.view.windows.emplace_back("choice");
+    choice.view.Add(320, 200, PlayerTarget::Kind::kChoice, 0, "choice");
+    constexpr int kSeeds = 24;
+    int again[2] = {0, 0};
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        for (int chose = 0; chose < 2; ++chose) {
+            AutoplayRules rules(seed, -1);
+            rules.OnDayStart();
+            rules.OnScreenChange(map);
+            const int first = NextTalk(rules, map);
+            ASSERT_GE(first, 0) << seed;
+            const AutoplaySight& script = chose != 0 ? choice : words;
+            rules.OnScreenChange(script);
+            ASSERT_EQ(rules.Decide(script).kind, AutoplayAction::Kind::kClick);
+            rules.OnScreenChange(map);
+            again[chose] += NextTalk(rules, map) == first ? 1 : 0;
+        }
+    }
+    // One in kTalkAgainOdds after words; after a choice only the odd pick of someone met before.
+    EXPECT_GE(again[0], kSeeds / AutoplayRules::kTalkAgainOdds / 2);
+    EXPECT_LT(again[0], kSeeds);
+    EXPECT_LT(again[1], again[0]);
+}
+
 TEST(AutoplayRulesTest, PlaceSelectPrefersPlacesNotPickedToday) {
     AutoplaySight sight;
     sight.mainId = SceneId::kPlaceSelect;
@@ -291,6 +395,38 @@ TEST(AutoplayRulesTest, PlaceSelectPrefersPlacesNotPickedToday) {
         picked.insert(action.x / 50);
     }
     EXPECT_EQ(picked.size(), 4u);
+}
+
+TEST(AutoplayRulesTest, TheEveningGoesBackToThePlacesOfTheDayFirst) {
+    AutoplaySight places;
+    places.mainId = SceneId::kPlaceSelect;
+    for (int place = 1; place <= 8; ++place)
+        places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    // 17:30 on a map with nothing else offered: the evening's walks begin.
+    AutoplaySight evening;
+    evening.mainId = SceneId::kRealTime;
+    evening.view.Add(600, 380, PlayerTarget::Kind::kHold, 1, "map");
+    evening.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    evening.view.dayGauge = AutoplayRules::kEveningGauge;
+    int eveningDays = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        if (!rules.IsEveningDay())
+            continue;
+        ++eveningDays;
+        const auto pick = [&] {
+            rules.OnScreenChange(places);
+            return rules.Decide(places).x / 50;
+        };
+        const std::set<int> day{pick(), pick()};
+        rules.OnScreenChange(evening);
+        rules.Decide(evening);
+        const std::set<int> back{pick(), pick()};
+        EXPECT_EQ(back, day) << seed;
+        EXPECT_EQ(day.count(pick()), 0u) << "then somewhere new, seed " << seed;
+    }
+    EXPECT_GT(eveningDays, 0);
 }
 
 TEST(AutoplayRulesTest, PicksFollowTheSeed) {
