@@ -5,15 +5,15 @@
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
-#   - the seeds together visit every scene id 0, 1, 2, 4-23 (reported; a failure with DW_GAME_EVERY_SCENE=1);
+#   - the seeds together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a gap: for
+#     other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "1 13 40"); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "1 68 78"); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (900: the ThreadSanitizer run takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
-# DW_GAME_NO_BUILD=1 uses the dwrun programs as they are; DW_GAME_EVERY_SCENE=1 fails when a scene id is not
-# visited.
+# DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,7 +22,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-1 13 40}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-1 68 78}"
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped and fails.
 limit=${DW_GAME_TIMEOUT:-900}
@@ -208,11 +208,11 @@ missing=()
 for id in 0 1 2 $(seq 4 23); do
     [[ " $visited " == *" $id "* ]] || missing+=("$id")
 done
-# The sample story does not yet lead a patient player into every minigame within a month; until it does, the
-# gap is shown on every run (DW_GAME_EVERY_SCENE=1 makes it a failure). Each minigame is played by its own
-# run test in ctest meanwhile.
+# The default seeds are chosen so that together they reach every scene: a change to the sample story or to the
+# autoplayer's rules plays other games, and may leave one out, and then other seeds are to be found (a sweep of
+# `dwrun --seed S --autoplay S` over many seeds shows which reach what).
 if [ ${#missing[@]} -gt 0 ]; then
-    if [ "${DW_GAME_EVERY_SCENE:-0}" = 1 ]; then
+    if [ "${DW_GAME_EVERY_SCENE:-1}" = 1 ]; then
         problems+=("scene ids never visited: ${missing[*]}")
     else
         echo "run-game-tests: NOT REACHED by the seeds (not failing): scene ids ${missing[*]}"
