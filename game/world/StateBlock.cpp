@@ -216,8 +216,12 @@ StateBlock::LoadOutcome StateBlock::LoadSlot(int slot) {
 
 StateBlock::LoadOutcome StateBlock::LoadFile(const std::string& name) {
     TovFileRead file;
-    if (file.Load(name.c_str()) != TovFileRead::kOk) {
-        TovLog::Printf("StateBlock::Load: %s cannot be read", name.c_str());
+    if (const int result = file.Load(name.c_str()); result != TovFileRead::kOk) {
+        // An empty slot has no file (the save screens look at every slot): only a file that is there and
+        // cannot be read is worth a line.
+        if (result != TovFileRead::kNotFound) {
+            TovLog::Printf("StateBlock::Load: %s cannot be read", name.c_str());
+        }
         return LoadOutcome::Missing;
     }
     return ReadImage(std::span<const std::uint8_t>(file.GetData(), file.GetSize()), name.c_str());
