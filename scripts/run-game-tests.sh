@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole games, headless: the autoplayer plays seeds from the logo through every day to an ending and back to
-# the title (Release build, no pacing), then checks that
+# the title (optimised build: the plain tree scripts/run-tests.sh made, RelWithDebInfo, else a Release tree made
+# here; no pacing), then checks that
 #   - every whole game ends on the title after an ending's script,
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
