@@ -143,7 +143,7 @@ constexpr PlacedSegment kSegments[] = {
 
 // The records. Those of 100, 180, 248, 402 and 465 are the game's own; the others are laid out for
 // 80x80 places with a wall border: every object on a free cell inside 1..78, the static crowd in rows
-// two tiles apart, areas, routes and lines clear of the entry (6, 39) and the exit column. The errand props
+// two tiles apart, areas, routes and lines clear of the entry (6, 39), the exit column and the maps' blocks. The errand props
 // of the fly and the rabbit (284, 511, 519) stand in view of their place's entry; the props of items no
 // rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
 // hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
@@ -258,7 +258,7 @@ constexpr int kRecords[] = {
     175, 3, 20, 30, 30, 30, 1, 24, 60,
     178, 3, 20, 32, 30, 32, 1, 24, 60,
     180, 3, 9, 13, 9, 13, 11, 15, 1, 24, 300, 0,
-    181, 3, 40, 40, 35, 35, 45, 45, 1, 24, 200, 0,
+    181, 3, 40, 40, 33, 33, 43, 43, 1, 24, 200, 0,
     // group 3, place 4
     519, 4, 12, 34, 0, 3,
     // group 4, place 2
@@ -292,7 +292,7 @@ constexpr int kRecords[] = {
     229, 24, 10, 30, 24,
     230, 26, 10, 30, 24,
     231, 28, 10, 30, 24,
-    232, 6, 40, 40, 35, 35, 45, 45, 1, 24, 300, 0,
+    232, 6, 40, 40, 33, 33, 43, 43, 1, 24, 300, 0,
     233, 6, 50, 40, 45, 35, 55, 45, 1, 24, 300, 0,
     234, 6, 10, 50, 0, 3,
     235, 6, 12, 50, 0, 3,
@@ -411,11 +411,11 @@ constexpr int kRecords[] = {
     464, 26, 44,
     // group 10, place 12
     279,
-    274, 12, 30, 30, 25, 25, 45, 45, 1, 24, 300, 0,
-    275, 12, 32, 30, 25, 25, 45, 45, 1, 24, 300, 0,
-    276, 12, 34, 30, 25, 25, 45, 45, 1, 24, 300, 0,
-    277, 12, 36, 30, 25, 25, 45, 45, 1, 24, 300, 0,
-    278, 12, 38, 30, 25, 25, 45, 45, 1, 24, 300, 0,
+    274, 12, 30, 30, 25, 25, 44, 44, 1, 24, 300, 0,
+    275, 12, 32, 30, 25, 25, 44, 44, 1, 24, 300, 0,
+    276, 12, 34, 30, 25, 25, 44, 44, 1, 24, 300, 0,
+    277, 12, 36, 30, 25, 25, 44, 44, 1, 24, 300, 0,
+    278, 12, 38, 30, 25, 25, 44, 44, 1, 24, 300, 0,
     508, 12, 8, 12, 0, 3,
     511, 12, 14, 39, 0, 3,
     516, 12, 72, 68, 0, 3,

@@ -169,6 +169,12 @@ INSTANTIATE_TEST_SUITE_P(NewGameAndRichWorld, StorySmoke,
                                     std::to_string(std::get<1>(info.param));
                          });
 
+// Every placed record (tiles, walking areas, routes) fits the sample maps: no record check fails on a new game.
+TEST_F(StorySmoke, PlacedRecordsFitTheSampleMaps) {
+    mGame.NewGame(0, "Yamada", "Taro");
+    EXPECT_EQ(CheckPlacedRecords(mGame), 0);
+}
+
 // The props of the pick-up and hand-over scripts stand on a free tile, next to a walkable one, on the map of
 // their own place and of every place a rule moves them to, and no two share a tile.
 TEST_F(StorySmoke, PropsStandWhereTheHeroCanReachThem) {
