@@ -143,9 +143,9 @@ constexpr PlacedSegment kSegments[] = {
 
 // The records. Those of 100, 180, 248, 402 and 465 are the game's own; the others are laid out for
 // 80x80 places with a wall border: every object on a free cell inside 1..78, the static crowd in rows
-// two tiles apart, areas, routes and lines clear of the entry (6, 39), the exit column and the maps' blocks. The errand props
-// of the fly and the rabbit (284, 511, 519) stand in view of their place's entry; the props of items no
-// rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
+// two tiles apart, areas, routes and lines clear of the entry (6, 39), the exit column and the maps' blocks.
+// The errand props of the fly and the rabbit (284, 511, 519) stand in view of their place's entry; the props
+// of items no rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
 // hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
 // the pitching line first. The ball (504) lies in view of place 2's entry, and prop 532 (whose talk opens the
