@@ -10,23 +10,13 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/StartupDialog.h"
 #include "game/world/SystemData.h"
+#include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
-
-#include <csignal>
 
 namespace {
 
 constexpr const char* kInstanceName = "duskwillows.instance";
 constexpr const char* kLogFile = "debuglog.txt";
-
-extern "C" void OnStopSignal(int) { GameApp::RequestStop(); }
-
-// Installed before any SDL start, so that SDL keeps these handlers instead of turning the signals into a
-// window close (which would ask the player in window mode).
-void InstallStopSignals() {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-}
 
 int RunGame() {
     TovLog::SetFileName(kLogFile, true);
@@ -58,7 +48,9 @@ int RunGame() {
 } // namespace
 
 int main() {
-    InstallStopSignals();
+    // Before any SDL start, so that SDL keeps these handlers instead of turning the signals into a window
+    // close (which would ask the player in window mode).
+    platform::os::InstallStopSignals();
     TovMutex instance;
     if (instance.Create(kInstanceName, true) != 0)
         return 0;

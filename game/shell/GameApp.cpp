@@ -7,16 +7,7 @@
 #include "engine/task/TovTaskManager.h"
 #include "game/shell/PriorityLadder.h"
 #include "platform/os/MessageQueue.h"
-
-#include <atomic>
-
-namespace {
-
-// Set from a signal handler; lock-free so that the handler may touch it.
-std::atomic<bool> gStopRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-} // namespace
+#include "platform/os/StopRequest.h"
 
 GameApp::GameApp(SceneFiller fillScenes, GameRootOptions options)
     : mFillScenes(std::move(fillScenes)), mOptions(std::move(options)) {}
@@ -79,6 +70,6 @@ void GameApp::Shutdown() {
     TovDirect3D::Get().Unload();
 }
 
-void GameApp::RequestStop() { gStopRequested.store(true); }
-bool GameApp::IsStopRequested() { return gStopRequested.load(); }
-void GameApp::ClearStopRequest() { gStopRequested.store(false); }
+void GameApp::RequestStop() { platform::os::RequestStop(); }
+bool GameApp::IsStopRequested() { return platform::os::IsStopRequested(); }
+void GameApp::ClearStopRequest() { platform::os::ClearStopRequest(); }
