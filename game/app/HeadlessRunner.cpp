@@ -253,7 +253,9 @@ void HeadlessRunner::OnDayStart(int dayIndex) {
     mDayStarted = true;
 }
 
-GameRoot& HeadlessRunner::GetRoot() const { return *mApp->GetRoot(); }
+GameRoot& HeadlessRunner::GetRoot() const {
+    return *mApp->GetRoot();
+}
 
 bool HeadlessRunner::StartScene(int id, const std::vector<std::pair<std::string, std::string>>& sets) {
     if (!mApp || mRootFailed)
@@ -283,56 +285,63 @@ int HeadlessRunner::GetMainSceneId() const {
     return GetRoot().GetRoutine().GetMainId();
 }
 
-void HeadlessRunner::Move(int x, int y) { mEvents->Push(InputEvent::Move(x, y)); }
-
-void HeadlessRunner::Click(int x, int y, int button) {
-    mEvents->Push(InputEvent::Button(true, button, x, y));
-    mPendingUps.push_back(InputEvent::Button(false, button, x, y));
+void HeadlessRunner::Move(int x, int y) {
+    mEvents->Push(InputEvent::Move(x, y));
 }
 
-void HeadlessRunner::Key(int virtualKey, bool down) { mEvents->Push(InputEvent::Key(down, virtualKey)); }
+void HeadlessRunner::Click(int x, int y, int button) {
+    // Both in this frame, as a quick tap arrives: the input holds the release until a frame saw the press.
+    mEvents->Push(InputEvent::Button(true, button, x, y));
+    mEvents->Push(InputEvent::Button(false, button, x, y));
+}
+
+void HeadlessRunner::Key(int virtualKey, bool down) {
+    mEvents->Push(InputEvent::Key(down, virtualKey));
+}
 
 void HeadlessRunner::Text(const std::string& utf8) {
     mEvents->Push(InputEvent::Text(InputEvent::Kind::TextInput, utf8));
 }
 
-void HeadlessRunner::Close() { mEvents->Push(InputEvent::Window(InputEvent::Kind::CloseRequested)); }
+void HeadlessRunner::Close() {
+    mEvents->Push(InputEvent::Window(InputEvent::Kind::CloseRequested));
+}
 
-void HeadlessRunner::Queue(const platform::os::InputEvent& event) { mEvents->Push(event); }
+void HeadlessRunner::Queue(const platform::os::InputEvent& event) {
+    mEvents->Push(event);
+}
 
-void HeadlessRunner::AnswerNextBox(bool yes) { mAnswers.push_back(yes); }
+void HeadlessRunner::AnswerNextBox(bool yes) {
+    mAnswers.push_back(yes);
+}
 
 void HeadlessRunner::RunFrame() {
     if (!mApp || mRootFailed || mQuit)
         return;
     WaitForTimeProgress();
-    if (!mApp->PumpMessages()) {
+    // Nobody reads the null device's draw records here, and kept they grow with every frame (a day of map
+    // frames came to hundreds of megabytes). Set each frame: a device made anew records again.
+    if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(mWorld->graphics.GetDevice()))
+        null->SetRecording(false);
+    // The program's own turn; an inactive game runs no pass, as the program's loop waits for a message then.
+    const GameApp::Turn turn = mApp->RunTurn();
+    if (turn == GameApp::Turn::Quit || turn == GameApp::Turn::Stopped) {
         mQuit = true;
+        mInterrupted = turn == GameApp::Turn::Stopped;
         // A normal end, as the program's: the record keeps what the run chose in the settings.
         if (GetRoot().GetSystemData().Save() != SystemData::SaveResult::Ok)
             TovLog::Write("HeadlessRunner: the settings could not be saved");
         return;
     }
-    GameRoot& root = GetRoot();
-    if (root.HasFatalError()) {
+    if (turn == GameApp::Turn::Failed) {
         mQuit = true;
         return;
     }
-    // Nobody reads the null device's draw records here, and kept they grow with every frame (a day of map
-    // frames came to hundreds of megabytes). Set each frame: a device made anew records again.
-    if (auto* null = dynamic_cast<platform::gfx::NullDevice*>(mWorld->graphics.GetDevice()))
-        null->SetRecording(false);
-    // An inactive game runs no pass, as the program's loop waits for a message then.
-    if (root.IsActive())
-        mApp->RunFrame();
     RenderAudio();
     ++mFrame;
     const int scene = GetMainSceneId();
     if (scene >= 0 && (mScenes.empty() || mScenes.back() != scene))
         mScenes.push_back(scene);
-    for (InputEvent& up : mPendingUps)
-        mEvents->Push(std::move(up));
-    mPendingUps.clear();
     AfterFrame();
 }
 
@@ -414,7 +423,7 @@ void HeadlessRunner::ApplyScriptEvent(const HeadlessEvent& event) {
         } else {
             Key(event.virtualKey, true);
             if (event.keyAction == HeadlessEvent::KeyAction::kPress)
-                mPendingUps.push_back(InputEvent::Key(false, event.virtualKey));
+                Key(event.virtualKey, false);
         }
         break;
     case Kind::kText:
@@ -477,6 +486,8 @@ int HeadlessRunner::RunScript(const HeadlessScript& script, int frameLimit) {
         if (satisfied())
             return kDone;
     }
+    if (mInterrupted)
+        return kFrameLimit;
     if (mQuit || mStopRequested)
         return kDone;
     return script.until.kind == HeadlessUntil::Kind::kNone && mOptions.untilDay < 0 ? kDone : kFrameLimit;

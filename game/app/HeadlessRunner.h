@@ -80,7 +80,7 @@ public:
 
     // --- Input for the next frame ---------------------------------------------------------------------
     void Move(int x, int y);
-    // Button 0 left, 1 right: down now, up one frame later.
+    // Button 0 left, 1 right: down and up in the same frame (the input shows the press to that frame).
     void Click(int x, int y, int button = 0);
     void Key(int virtualKey, bool down);
     void Text(const std::string& utf8);
@@ -96,7 +96,7 @@ public:
     // Runs frames until done() holds after a frame or maxFrames frames ran; returns the frames run.
     int RunUntil(int maxFrames, const std::function<bool()>& done);
     // Plays a script up to its end condition (or until the game quits when it has none) within
-    // frameLimit frames: kDone, kFrameLimit or kRootFailed.
+    // frameLimit frames: kDone, kFrameLimit (also when a stop was asked: SIGINT, SIGTERM) or kRootFailed.
     int RunScript(const HeadlessScript& script, int frameLimit = kDefaultFrameLimit);
 
     void SetShotHandler(ShotHandler handler) { mShotHandler = std::move(handler); }
@@ -105,6 +105,8 @@ public:
 
     int GetFrame() const { return mFrame; }
     bool HasQuit() const { return mQuit; }
+    // The run ended on a stop request (SIGINT, SIGTERM), as the program would.
+    bool WasInterrupted() const { return mInterrupted; }
     // The day limit (HeadlessOptions::untilDay) was reached: a run loop of its own stops here too.
     bool IsStopRequested() const { return mStopRequested; }
     GameRoot& GetRoot() const;
@@ -144,7 +146,6 @@ private:
     std::unique_ptr<HeadlessEventSource> mEvents;
     std::unique_ptr<GameApp> mApp;
     std::deque<bool> mAnswers;
-    std::vector<platform::os::InputEvent> mPendingUps;
     std::vector<std::string> mBoxes;
     std::vector<int> mScenes;
     std::vector<std::int16_t> mAudio;
@@ -158,4 +159,5 @@ private:
     bool mStarted = false;
     bool mQuit = false;
     bool mRootFailed = false;
+    bool mInterrupted = false;
 };

@@ -13,10 +13,14 @@
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 constexpr const char* kInstanceName = "duskwillows.instance";
 constexpr const char* kLogFile = "debuglog.txt";
+constexpr int kExitNoDisplay = 1;
 
 int RunGame() {
     TovLog::SetFileName(kLogFile, true);
@@ -25,11 +29,24 @@ int RunGame() {
     smart_ptr<SystemData> settings(new SystemData());
     static_cast<void>(settings->Load());
 
-    if (platform::os::HasDisplay()) {
+    switch (platform::os::StartVideo()) {
+    case platform::os::VideoStatus::Display:
         if (StartupDialog::Show(*settings) == StartupDialog::kEndQuit)
             return 0;
-    } else {
-        TovLog::Write("Startup: no display; the dialog is skipped and the stored settings start the game");
+        break;
+    case platform::os::VideoStatus::Headless:
+        TovLog::Write("Startup: headless video driver; the dialog is skipped and the stored settings start the game");
+        break;
+    case platform::os::VideoStatus::None: {
+        const std::string why = platform::os::VideoStartError();
+        std::fprintf(stderr,
+                     "duskwillows: no display could be opened (%s).\n"
+                     "Start it on a desktop session (DISPLAY or WAYLAND_DISPLAY set), or set "
+                     "SDL_VIDEODRIVER=offscreen to run it without a window.\n",
+                     why.c_str());
+        TovLog::Printf("Startup: no display could be opened (%s); the game ends", why.c_str());
+        return kExitNoDisplay;
+    }
     }
 
     GameApp app(FillSceneTable);
@@ -52,8 +69,14 @@ int main() {
     // close (which would ask the player in window mode).
     platform::os::InstallStopSignals();
     TovMutex instance;
-    if (instance.Create(kInstanceName, true) != 0)
+    if (const int lock = instance.Create(kInstanceName, true); lock != 0) {
+        // Before the log opens (it belongs to the running game): standard error is the only place to say it.
+        std::fputs(lock == 1
+                       ? "duskwillows: the game is already running (only one can run at a time); this one ends.\n"
+                       : "duskwillows: the lock that keeps to one running game could not be made; this one ends.\n",
+                   stderr);
         return 0;
+    }
     TovConnectPlatformLog();
     const bool inProgramFolder = TovProgramFolder::MakeCurrentDirectory();
     // The log starts in the program's folder, never wherever the program was started from.

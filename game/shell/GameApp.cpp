@@ -6,13 +6,16 @@
 #include "engine/sound/TovSoundDevice.h"
 #include "engine/task/TovTaskManager.h"
 #include "game/shell/PriorityLadder.h"
+#include "platform/input/InputState.h"
 #include "platform/os/MessageQueue.h"
 #include "platform/os/StopRequest.h"
 
 GameApp::GameApp(SceneFiller fillScenes, GameRootOptions options)
     : mFillScenes(std::move(fillScenes)), mOptions(std::move(options)) {}
 
-GameApp::~GameApp() { mRoot = nullptr; }
+GameApp::~GameApp() {
+    mRoot = nullptr;
+}
 
 void GameApp::CreateRoot() {
     mRoot = nullptr;
@@ -44,22 +47,31 @@ void GameApp::RunFrame() {
     TovTaskManager& tasks = TovTaskManager::Instance();
     tasks.ApplyPending();
     tasks.RunPass();
+    platform::input::CurrentInput().EndFrame();
+}
+
+GameApp::Turn GameApp::RunTurn() {
+    if (!PumpMessages())
+        return Turn::Quit;
+    if (IsStopRequested()) {
+        TovLog::Write("GameApp: stop requested; the game ends as if closed");
+        return Turn::Stopped;
+    }
+    if (mRoot.IsNull() || mRoot->HasFatalError())
+        return Turn::Failed;
+    if (!mRoot->IsActive())
+        return Turn::Inactive;
+    RunFrame();
+    return Turn::Ran;
 }
 
 bool GameApp::Run() {
     for (;;) {
-        if (!PumpMessages())
-            return true;
-        if (IsStopRequested()) {
-            TovLog::Write("GameApp: stop requested; the game ends as if closed");
-            return true;
-        }
-        if (mRoot.IsNull() || mRoot->HasFatalError())
-            return true;
-        if (mRoot->IsActive())
-            RunFrame();
-        else
+        const Turn turn = RunTurn();
+        if (turn == Turn::Inactive)
             platform::os::WaitMessage();
+        else if (turn != Turn::Ran)
+            return true;
     }
 }
 
@@ -70,6 +82,12 @@ void GameApp::Shutdown() {
     TovDirect3D::Get().Unload();
 }
 
-void GameApp::RequestStop() { platform::os::RequestStop(); }
-bool GameApp::IsStopRequested() { return platform::os::IsStopRequested(); }
-void GameApp::ClearStopRequest() { platform::os::ClearStopRequest(); }
+void GameApp::RequestStop() {
+    platform::os::RequestStop();
+}
+bool GameApp::IsStopRequested() {
+    return platform::os::IsStopRequested();
+}
+void GameApp::ClearStopRequest() {
+    platform::os::ClearStopRequest();
+}

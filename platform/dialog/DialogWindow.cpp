@@ -1,4 +1,5 @@
 #include "platform/dialog/DialogModel.h"
+#include "platform/os/StopRequest.h"
 #include "platform/text/ShiftJis.h"
 
 #include <SDL.h>
@@ -83,6 +84,11 @@ int RunDialog(DialogModel& model, DialogProcedure& procedure) {
     int endCode = 0;
     Present(window, model);
     while (endCode == 0) {
+        // A signal closes the dialog as its close button does.
+        if (os::IsStopRequested()) {
+            endCode = procedure.OnClose(model);
+            break;
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, 100) == 0)
             continue;

@@ -27,6 +27,35 @@ void InputState::Store(int vk, bool down) {
 }
 
 void InputState::SetKey(int vk, bool down) {
+    if (vk <= 0 || vk >= Vk::Count)
+        return;
+    const auto key = static_cast<std::size_t>(vk);
+    if (down) {
+        if (!mDown[key])
+            mUnseenPress[key] = true;
+        mHeldRelease[key] = false;
+    } else if (mUnseenPress[key]) {
+        mHeldRelease[key] = true;
+        return;
+    }
+    Apply(vk, down);
+}
+
+void InputState::EndFrame() {
+    ++mFramesEnded;
+    mSeenX = mMouseX;
+    mSeenY = mMouseY;
+    for (int vk = 1; vk < Vk::Count; ++vk) {
+        const auto key = static_cast<std::size_t>(vk);
+        mUnseenPress[key] = false;
+        if (mHeldRelease[key]) {
+            mHeldRelease[key] = false;
+            Apply(vk, false);
+        }
+    }
+}
+
+void InputState::Apply(int vk, bool down) {
     Store(vk, down);
     const int shared = SharedKey(vk);
     if (shared == 0)
@@ -37,6 +66,8 @@ void InputState::SetKey(int vk, bool down) {
 
 void InputState::ReleaseAll() {
     mDown.fill(false);
+    mUnseenPress.fill(false);
+    mHeldRelease.fill(false);
 }
 
 bool InputState::IsKeyDown(int vk) const {

@@ -1,8 +1,6 @@
 #include "platform/input/Mouse.h"
 
 #include "platform/input/InputState.h"
-#include "platform/os/EventSource.h"
-#include "platform/os/Window.h"
 
 #include <SDL2/SDL.h>
 
@@ -12,19 +10,11 @@ int gShowCounter = 0;
 } // namespace
 
 void GetCursorClientPosition(int& x, int& y) {
+    // The position the pump took from the last pointer event, mapped as clicks are: asking the desktop
+    // instead needed the window's place on the screen, which window managers report late or not at all
+    // for a full-screen window.
     x = CurrentInput().MouseX();
     y = CurrentInput().MouseY();
-    os::Window* window = os::MainWindow();
-    // A scripted source owns the pointer; only a real one is asked of the desktop.
-    if (!os::UsesSystemEvents() || window == nullptr || window->NativeHandle() == nullptr || !os::HasDisplay())
-        return;
-    int screenX = 0;
-    int screenY = 0;
-    SDL_GetGlobalMouseState(&screenX, &screenY);
-    int windowX = 0;
-    int windowY = 0;
-    window->ScreenToWindow(screenX, screenY, windowX, windowY);
-    window->WindowToClient(windowX, windowY, x, y);
 }
 
 int ShowCursor(bool show) {

@@ -4,8 +4,8 @@
 
 namespace platform::input {
 
-// The pointer in client coordinates of the main window: asked of the desktop when a real display
-// exists, else the position the message pump last saw (scripted runs).
+// The pointer in client coordinates of the main window: the position the message pump last saw, through
+// the same mapping as clicks (on every screen mode, size and density).
 void GetCursorClientPosition(int& x, int& y);
 
 // Raises (show) or lowers the display counter and returns it; the system cursor is visible while the

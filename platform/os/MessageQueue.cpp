@@ -3,6 +3,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/KeyMap.h"
 #include "platform/input/VirtualKeys.h"
+#include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
 
 #include <SDL2/SDL.h>
@@ -41,8 +42,39 @@ public:
     }
 
 private:
+    // The window an event belongs to (0: none, as for the quit event).
+    static Uint32 EventWindowId(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            return event.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.windowID;
+        case SDL_MOUSEWHEEL:
+            return event.wheel.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return event.key.windowID;
+        case SDL_WINDOWEVENT:
+            return event.window.windowID;
+        default:
+            return 0;
+        }
+    }
+
+    // Events of another window (the start-up dialog's last focus and leave events, a message box) are not
+    // the game window's: taken for it they made the game think it had lost the focus.
+    static bool ForAnotherWindow(const SDL_Event& event, const Window* window) {
+        const Uint32 id = EventWindowId(event);
+        if (id == 0 || window == nullptr || window->NativeHandle() == nullptr)
+            return false;
+        return id != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle()));
+    }
+
     static bool Convert(const SDL_Event& event, InputEvent& out) {
         Window* window = MainWindow();
+        if (ForAnotherWindow(event, window))
+            return false;
         switch (event.type) {
         case SDL_MOUSEMOTION:
             if (window == nullptr)
@@ -300,6 +332,67 @@ void Translate(const InputEvent& event) {
     }
 }
 
+// Pointer and key input held back behind a press that came with the pointer at a place no frame has seen
+// yet (a tap on a touch screen, a remote desktop's move-and-click, a scripted click): the move is taken
+// at once and the press (with whatever input followed it) after the next frame, so that the game sees the
+// pointer arrive before the press, as when a person moves the mouse and then clicks.
+struct HeldInput {
+    std::deque<InputEvent> events;
+    std::uint64_t heldAtFrame = 0;
+};
+
+HeldInput& Held() {
+    static HeldInput held;
+    return held;
+}
+
+bool IsPointerOrKey(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::MouseMove:
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+    case Kind::MouseWheel:
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+    case Kind::TextEditing:
+    case Kind::TextInput:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Takes event in, holding it back when it must wait for a frame.
+void Take(const InputEvent& event) {
+    HeldInput& held = Held();
+    const input::InputState& input = input::CurrentInput();
+    if (!held.events.empty() && IsPointerOrKey(event)) {
+        held.events.push_back(event);
+        return;
+    }
+    if (event.kind == InputEvent::Kind::FocusLost)
+        held.events.clear(); // input of a window that no longer has the focus
+    if (event.kind == InputEvent::Kind::MouseDown && !input.LastFrameSawPointerAt(event.x, event.y)) {
+        Translate(InputEvent::Move(event.x, event.y));
+        held.events.push_back(event);
+        held.heldAtFrame = input.FramesEnded();
+        return;
+    }
+    Translate(event);
+}
+
+// Once a frame has seen the pointer's arrival, the held input goes on in its order.
+void ReleaseHeldInput() {
+    HeldInput& held = Held();
+    if (held.events.empty() || input::CurrentInput().FramesEnded() == held.heldAtFrame)
+        return;
+    std::deque<InputEvent> events;
+    events.swap(held.events);
+    for (const InputEvent& event : events)
+        Take(event);
+}
+
 bool TakeWaiting(WindowMessage& out, bool remove, bool allowQuit) {
     Queue& queue = TheQueue();
     std::lock_guard<std::mutex> guard(queue.mutex);
@@ -341,9 +434,12 @@ bool UsesSystemEvents() {
 bool PeekMessage(WindowMessage& out, bool remove) {
     if (TakeWaiting(out, remove, false))
         return true;
+    ReleaseHeldInput();
+    if (TakeWaiting(out, remove, false))
+        return true;
     InputEvent event;
     while (CurrentEventSource().Poll(event)) {
-        Translate(event);
+        Take(event);
         if (TakeWaiting(out, remove, false))
             return true;
     }
@@ -359,11 +455,12 @@ std::intptr_t DispatchMessage(const WindowMessage& message) {
 void WaitMessage() {
     EventSource& source = CurrentEventSource();
     const bool real = &source == &SdlSource();
-    while (!AnythingWaiting()) {
+    // A stop request (a signal) ends the wait too: the loop then ends the program.
+    while (!AnythingWaiting() && !IsStopRequested()) {
         InputEvent event;
         // Short waits so that a message posted from another thread is seen soon.
         if (source.Wait(event, 50)) {
-            Translate(event);
+            Take(event);
             continue;
         }
         if (!real)
@@ -392,6 +489,7 @@ void DropMessagesFor(const Window* window) {
 }
 
 void ClearMessageQueue() {
+    Held().events.clear();
     Queue& queue = TheQueue();
     std::lock_guard<std::mutex> guard(queue.mutex);
     queue.messages.clear();

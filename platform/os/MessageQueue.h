@@ -18,7 +18,7 @@ namespace platform::os {
 inline void TranslateMessage(const WindowMessage&) {}
 // Calls the target window's procedure; 0 for the quit message or a window that is gone.
 std::intptr_t DispatchMessage(const WindowMessage& message);
-// Blocks until a message is waiting (or the event source reports nothing more for a while).
+// Blocks until a message is waiting or a stop is requested (or a scripted source has nothing more).
 void WaitMessage();
 
 // Queues a message for window (safe from any thread); false when window is null.

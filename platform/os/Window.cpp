@@ -19,8 +19,10 @@ SDL_Window* Native(void* handle) {
     return static_cast<SDL_Window*>(handle);
 }
 
+// Drivers that show nothing to anybody ("evdev" is the dummy display with the console's input devices).
 bool IsHeadlessDriver(const char* name) {
-    return name != nullptr && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+    return name != nullptr &&
+           (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0);
 }
 
 int FloorDiv(long long value, long long divisor) {
@@ -49,10 +51,10 @@ Window::CreateResult Window::Create(const std::string& titleSjis, std::uint32_t 
         return CreateResult::WindowFailed;
     }
     if (!mVideoStarted) {
-        // A close request is a message to the window, never a second quit event behind it.
-        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-        // Long compositions arrive whole (the pump converts and frees the extended editing events).
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        if (StartVideo() == VideoStatus::None) {
+            LogError("window: no video: %s", VideoStartError().c_str());
+            return CreateResult::NoVideo;
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             LogError("window: video start failed: %s", SDL_GetError());
             return CreateResult::NoVideo;
@@ -241,15 +243,6 @@ void Window::WindowToClient(int windowX, int windowY, int& clientX, int& clientY
     clientY = FloorDiv((py - mapping.y) * kClientHeight, mapping.height);
 }
 
-void Window::ScreenToWindow(int screenX, int screenY, int& windowX, int& windowY) const {
-    int left = 0;
-    int top = 0;
-    if (mWindow != nullptr)
-        SDL_GetWindowPosition(Native(mWindow), &left, &top);
-    windowX = screenX - left;
-    windowY = screenY - top;
-}
-
 Window::Rect Window::BeginPaint() {
     Rect rect;
     if (mNeedsPaint && !mDestroyed) {
@@ -320,9 +313,7 @@ Window* MainWindow() {
 void GetScreenSize(int& width, int& height) {
     width = Window::kClientWidth;
     height = Window::kClientHeight;
-    // Before the window exists (the game centres it from this size) video is started just to ask.
-    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (StartVideo() == VideoStatus::None)
         return;
     int display = 0;
     if (gMainWindow != nullptr && gMainWindow->NativeHandle() != nullptr) {
@@ -335,25 +326,77 @@ void GetScreenSize(int& width, int& height) {
         width = mode.w;
         height = mode.h;
     }
-    if (started)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void AdjustWindowRect(std::uint32_t, int&, int&) {}
 
+namespace {
+
+struct VideoChoice {
+    VideoStatus status = VideoStatus::None;
+    std::string error;
+};
+
+// Starts video on driver (nullptr: whatever SDL_VIDEODRIVER says); the error is kept on failure.
+bool TryVideo(const char* driver, std::string& error) {
+    if (driver != nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return true;
+    if (!error.empty())
+        error += "; ";
+    error += (driver != nullptr ? std::string(driver) + ": " : std::string()) + SDL_GetError();
+    return false;
+}
+
+VideoChoice ChooseVideo() {
+    // A close request is a message to the window, never a second quit event behind it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Long compositions arrive whole (the pump converts and frees the extended editing events).
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    VideoChoice choice;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && asked[0] != '\0') {
+        if (TryVideo(nullptr, choice.error))
+            choice.status =
+                IsHeadlessDriver(SDL_GetCurrentVideoDriver()) ? VideoStatus::Headless : VideoStatus::Display;
+        return choice;
+    }
+    // SDL would fall back to its offscreen driver when the display fails to open: only real drivers are
+    // tried, and the one that starts is pinned (the hint) for every later start.
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || IsHeadlessDriver(name))
+            continue;
+        if (TryVideo(name, choice.error)) {
+            choice.status = VideoStatus::Display;
+            choice.error.clear();
+            return choice;
+        }
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (choice.error.empty())
+        choice.error = "no video driver";
+    return choice;
+}
+
+const VideoChoice& TheVideoChoice() {
+    static const VideoChoice choice = ChooseVideo();
+    return choice;
+}
+
+} // namespace
+
+VideoStatus StartVideo() {
+    return TheVideoChoice().status;
+}
+
+std::string VideoStartError() {
+    return TheVideoChoice().error;
+}
+
 bool HasDisplay() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        return !IsHeadlessDriver(SDL_GetCurrentVideoDriver());
-    if (IsHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER")))
-        return false;
-    static const bool kHasDisplay = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return false;
-        const bool real = !IsHeadlessDriver(SDL_GetCurrentVideoDriver());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return real;
-    }();
-    return kHasDisplay;
+    return StartVideo() == VideoStatus::Display;
 }
 
 } // namespace platform::os

@@ -95,8 +95,6 @@ public:
     void GetDrawableSize(int& width, int& height) const;
     // Window coordinates (as SDL reports the mouse) to 640x480 client coordinates; may lie outside.
     void WindowToClient(int windowX, int windowY, int& clientX, int& clientY) const;
-    // Screen coordinates to window coordinates.
-    void ScreenToWindow(int screenX, int screenY, int& windowX, int& windowY) const;
 
     // Painting: Invalidate marks the client area; BeginPaint returns the area to paint (empty when
     // nothing was invalid) and validates it.
@@ -140,7 +138,16 @@ void GetScreenSize(int& width, int& height);
 // manager draws the frame outside the SDL window.
 void AdjustWindowRect(std::uint32_t style, int& width, int& height);
 
-// True when a real display exists (not the offscreen or dummy video driver and video starts).
+// The program's one choice of video driver, made at the first call and kept for the program's life (video
+// stays started, so no later start can land on another driver): the driver SDL_VIDEODRIVER names when it
+// is set (offscreen or dummy make a headless run), otherwise the first real driver that starts. A headless
+// driver nobody asked for is never taken.
+enum class VideoStatus { Display, Headless, None };
+VideoStatus StartVideo();
+// Why StartVideo found no driver; empty when it found one.
+std::string VideoStartError();
+
+// True when StartVideo found a real display (not the offscreen or dummy driver).
 bool HasDisplay();
 
 } // namespace platform::os

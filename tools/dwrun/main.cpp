@@ -13,7 +13,8 @@
 // slot on the title once instead of starting a new game.
 // Output: "frames N", "scene ID", "checksum H", "state H" (saved state and map objects only), the parameter
 // store as key=value, then "startup-ms X" (to the first title frame, or "none") and "peak-rss-kb N".
-// Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
+// Exit: 0 done, 1 the frame limit came first or SIGINT/SIGTERM stopped the run, 2 bad arguments or input,
+// 3 the game could not start.
 
 #include "engine/os/TovProgramFolder.h"
 #include "game/app/HeadlessRunner.h"
@@ -22,9 +23,10 @@
 #include "game/shell/GameRoutine.h"
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
-#include "tools/lib/PngFile.h"
+#include "platform/os/StopRequest.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/lib/PngFile.h"
 #include "tools/lib/SoundWriter.h"
 
 #include <chrono>
@@ -119,8 +121,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         } else if (arg == "--scene" && hasValue && ParseNumber(argv[i + 1], 0, 1000, n)) {
             args.scene = static_cast<int>(n);
             ++i;
-        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr &&
-                   argv[i + 1][0] != '=') {
+        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr && argv[i + 1][0] != '=') {
             const std::string pair = argv[++i];
             const std::size_t eq = pair.find('=');
             args.sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
@@ -211,6 +212,9 @@ int main(int argc, char** argv) {
         Usage();
         return HeadlessRunner::kBadInput;
     }
+    // SIGINT and SIGTERM end the run at its next frame with the usual report and exit code 1, so that a
+    // timeout can stop a stuck run.
+    platform::os::InstallStopSignals();
     HeadlessScript script;
     if (!args.input.empty()) {
         std::ifstream in(args.input, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -31,19 +32,31 @@ protected:
         fs::create_directories(mLocks);
     }
 
-    pid_t Start() {
-        const std::string runtime = "XDG_RUNTIME_DIR=" + mLocks.string();
-        std::vector<std::string> env = {runtime, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                        "HOME=" + mFolder.Path()};
+    // Starts the program with only the environment given (a headless run by default); its standard error
+    // goes to the file errors names, when one is named.
+    pid_t Start(std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"},
+                const std::string& errors = {}) {
+        env.push_back("XDG_RUNTIME_DIR=" + mLocks.string());
+        env.push_back("HOME=" + mFolder.Path());
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string path = mProgram.string();
         char* argv[] = {path.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errors.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
         return pid;
+    }
+
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     static int WaitExit(pid_t pid, int seconds) {
@@ -72,8 +85,10 @@ TEST_F(ProgramEntryTest, ASecondInstanceLeavesAtOnceAndTheFirstSavesItsSettingsO
     ASSERT_TRUE(fs::exists(Data("SystemInfo.txt")));
     EXPECT_FALSE(fs::exists(Data("data/system.dat")));
 
-    const pid_t second = Start();
+    const pid_t second = Start({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, Data("second.txt"));
     EXPECT_EQ(WaitExit(second, 5), 0);
+    EXPECT_NE(ReadFile(Data("second.txt")).find("already running"), std::string::npos)
+        << "the second instance says why it leaves";
 
     kill(first, SIGTERM);
     EXPECT_EQ(WaitExit(first, 10), 0);
@@ -84,6 +99,18 @@ TEST_F(ProgramEntryTest, ASecondInstanceLeavesAtOnceAndTheFirstSavesItsSettingsO
     const std::size_t fps = text.rfind("FPS ");
     ASSERT_NE(fps, std::string::npos);
     EXPECT_EQ(text.find('\n', fps), std::string::npos);
+}
+
+// Without a display and without a headless driver asked for, the program does not wait on an invisible
+// window: it says so and ends with an error, touching no settings.
+TEST_F(ProgramEntryTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
+    if (fs::exists("/dev/dri"))
+        GTEST_SKIP() << "this machine may offer a console display";
+    const pid_t pid = Start({"SDL_AUDIODRIVER=dummy"}, Data("errors.txt"));
+    EXPECT_EQ(WaitExit(pid, 10), 1);
+    EXPECT_NE(ReadFile(Data("errors.txt")).find("no display could be opened"), std::string::npos)
+        << ReadFile(Data("errors.txt"));
+    EXPECT_FALSE(fs::exists(Data("data/system.dat")));
 }
 
 } // namespace

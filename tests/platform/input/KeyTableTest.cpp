@@ -37,6 +37,7 @@ TEST(KeyStates, EitherSideHoldsTheSharedKey) {
     InputState input;
     input.SetKey(Vk::LControl, true);
     input.SetKey(Vk::RControl, true);
+    input.EndFrame(); // a frame saw both presses: releases now apply at once
     EXPECT_TRUE(input.IsKeyDown(Vk::Control));
     input.SetKey(Vk::LControl, false);
     EXPECT_TRUE(input.IsKeyDown(Vk::Control)) << "right Ctrl still held";

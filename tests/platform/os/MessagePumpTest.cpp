@@ -38,8 +38,10 @@ protected:
         ClearMessageQueue();
     }
 
-    // Dispatches everything waiting in the current frame; returns the messages taken (quit included).
+    // Dispatches everything waiting in the current frame, after the previous frame's pass has read the
+    // input; returns the messages taken (quit included).
     std::vector<WindowMessage> RunFrame() {
+        mInput.EndFrame();
         std::vector<WindowMessage> taken;
         WindowMessage message;
         while (PeekMessage(message, true)) {
@@ -57,6 +59,9 @@ protected:
 } // namespace
 
 TEST_F(MessagePumpTest, EventsBecomeMessagesWithTheirParameters) {
+    mSource.AddFrame({InputEvent::Move(101, 201)}); // the press below lands where a frame saw the pointer
+    RunFrame();
+    gSeen.clear();
     mSource.AddFrame({InputEvent::Move(100, 200), InputEvent::Button(true, 0, 101, 201),
                       InputEvent::Key(true, Vk::LControl), InputEvent::Key(true, Vk::LControl, true),
                       InputEvent::Key(false, Vk::LControl), InputEvent::Button(false, 1, 5, 6)});
@@ -74,7 +79,8 @@ TEST_F(MessagePumpTest, EventsBecomeMessagesWithTheirParameters) {
         {Message::KeyDown, 0x11, 1},
         {Message::KeyDown, 0x11, 1 | (1 << 30)},
         {Message::KeyUp, 0x11, static_cast<std::intptr_t>(0xC0000001u)},
-        {Message::RButtonUp, 0x0001, MakeLParam(5, 6)},
+        // Ctrl's release waits for the frame that has not yet seen its press.
+        {Message::RButtonUp, 0x0009, MakeLParam(5, 6)},
     };
     ASSERT_EQ(taken.size(), std::size(expected));
     for (std::size_t i = 0; i < taken.size(); ++i) {
@@ -85,6 +91,8 @@ TEST_F(MessagePumpTest, EventsBecomeMessagesWithTheirParameters) {
     }
     EXPECT_EQ(gSeen.size(), taken.size()) << "every message reached the procedure";
     EXPECT_TRUE(mInput.IsKeyDown(Vk::LButton));
+    EXPECT_TRUE(mInput.IsKeyDown(Vk::Control));
+    mInput.EndFrame();
     EXPECT_FALSE(mInput.IsKeyDown(Vk::Control));
     EXPECT_EQ(mInput.MouseX(), 5);
     EXPECT_EQ(mInput.MouseY(), 6);
@@ -101,6 +109,80 @@ TEST_F(MessagePumpTest, EachFrameEndsWithOneEmptyPeek) {
     EXPECT_EQ(RunFrame().size(), 1u);
     EXPECT_FALSE(mInput.IsKeyDown('A'));
     EXPECT_TRUE(mSource.Exhausted());
+}
+
+// A tap (press and release before the game's next frame) is seen by exactly one frame, as is any key
+// pressed and let go between two frames; a release after the frame saw the press applies at once.
+TEST_F(MessagePumpTest, APressAndReleaseInOneFrameAreSeenByThatFrameOnce) {
+    struct Case {
+        const char* what;
+        std::vector<InputEvent> events;
+        int vk;
+    };
+    const Case cases[] = {
+        {"tap", {InputEvent::Button(true, 0, 10, 20), InputEvent::Button(false, 0, 10, 20)}, Vk::LButton},
+        {"right tap", {InputEvent::Button(true, 1, 10, 20), InputEvent::Button(false, 1, 10, 20)}, Vk::RButton},
+        {"double tap",
+         {InputEvent::Button(true, 0, 10, 20), InputEvent::Button(false, 0, 10, 20),
+          InputEvent::Button(true, 0, 10, 20), InputEvent::Button(false, 0, 10, 20)},
+         Vk::LButton},
+        {"key", {InputEvent::Key(true, 'Z'), InputEvent::Key(false, 'Z')}, 'Z'},
+    };
+    mSource.AddFrame({InputEvent::Move(10, 20)});
+    RunFrame();
+    for (const Case& c : cases) {
+        mSource.AddFrame(c.events);
+        mSource.AddFrame({});
+        RunFrame();
+        EXPECT_TRUE(mInput.IsKeyDown(c.vk)) << c.what << ": the frame that follows sees the press";
+        mInput.EndFrame();
+        EXPECT_FALSE(mInput.IsKeyDown(c.vk)) << c.what << ": released once that frame ran";
+        RunFrame();
+        EXPECT_FALSE(mInput.IsKeyDown(c.vk)) << c.what;
+    }
+    // Held across frames: the release is not held back.
+    mSource.AddFrame({InputEvent::Key(true, 'Q')});
+    mSource.AddFrame({InputEvent::Key(false, 'Q')});
+    RunFrame();
+    mInput.EndFrame();
+    EXPECT_TRUE(mInput.IsKeyDown('Q'));
+    RunFrame();
+    EXPECT_FALSE(mInput.IsKeyDown('Q'));
+    // Focus lost drops a held-back release too: nothing stays down.
+    mSource.AddFrame(
+        {InputEvent::Key(true, 'W'), InputEvent::Key(false, 'W'), InputEvent::Window(InputEvent::Kind::FocusLost)});
+    RunFrame();
+    EXPECT_FALSE(mInput.IsKeyDown('W'));
+    mInput.EndFrame();
+    EXPECT_FALSE(mInput.IsKeyDown('W'));
+}
+
+// A press that comes with the pointer at a new place (a tap on a touch screen, a remote desktop's
+// move-and-click) waits for one frame: that frame sees the pointer arrive, the next one the press, as
+// when a person moves the mouse and then clicks. Input behind it keeps its order; window events do not wait.
+TEST_F(MessagePumpTest, APressAtAPlaceNoFrameHasSeenWaitsForOneFrame) {
+    mSource.AddFrame({InputEvent::Button(true, 0, 300, 200), InputEvent::Button(false, 0, 300, 200),
+                      InputEvent::Key(true, 'K'), InputEvent::Window(InputEvent::Kind::Exposed)});
+    mSource.AddFrame({});
+    mSource.AddFrame({});
+    std::vector<std::uint32_t> first;
+    for (const WindowMessage& m : RunFrame())
+        first.push_back(m.message);
+    EXPECT_EQ(first, (std::vector<std::uint32_t>{Message::SetCursor, Message::MouseMove, Message::Paint}));
+    EXPECT_EQ(mInput.MouseX(), 300);
+    EXPECT_FALSE(mInput.IsKeyDown(Vk::LButton)) << "the frame sees the pointer arrive first";
+    EXPECT_FALSE(mInput.IsKeyDown('K')) << "what followed the press waits with it";
+
+    std::vector<std::uint32_t> second;
+    for (const WindowMessage& m : RunFrame())
+        second.push_back(m.message);
+    EXPECT_EQ(second, (std::vector<std::uint32_t>{Message::SetCursor, Message::LButtonDown, Message::LButtonUp,
+                                                  Message::KeyDown}));
+    EXPECT_TRUE(mInput.IsKeyDown(Vk::LButton)) << "then the press, seen once";
+    EXPECT_TRUE(mInput.IsKeyDown('K'));
+    mInput.EndFrame();
+    EXPECT_FALSE(mInput.IsKeyDown(Vk::LButton));
+    EXPECT_TRUE(RunFrame().empty());
 }
 
 TEST_F(MessagePumpTest, WindowEventsBecomeActivationSystemCommandsCloseAndPaint) {

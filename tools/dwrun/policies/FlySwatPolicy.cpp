@@ -9,6 +9,11 @@ PolicyMouse FlySwatPolicy::Play(int, SceneBase* scene) {
     PolicyMouse mouse;
     auto* fly = dynamic_cast<SceneFlyHit*>(scene);
     if (mPressed || fly == nullptr || fly->GetImpl() == nullptr || fly->GetImpl()->GetState() != 2) {
+        // The release stays where the press was: the press is seen a frame after the pointer arrived.
+        if (mPressed) {
+            mouse.x = mAimX;
+            mouse.y = mAimY;
+        }
         mPressed = false;
         return mouse;
     }
@@ -18,7 +23,9 @@ PolicyMouse FlySwatPolicy::Play(int, SceneBase* scene) {
         const FlyMotion& m = f.GetMotion();
         if (!m.hittable || m.status != FlyMotion::kAlive || f.GetFront() == nullptr)
             continue;
+        // The pointer arrives this frame and the press is seen with the next one: aim two steps ahead.
         FlyMotion next = m;
+        next.Step();
         next.Step();
         if (!next.IsInside())
             continue;
@@ -26,6 +33,8 @@ PolicyMouse FlySwatPolicy::Play(int, SceneBase* scene) {
         mouse.y = static_cast<int>(std::lround(next.y));
         mouse.left = true;
         mPressed = true;
+        mAimX = mouse.x;
+        mAimY = mouse.y;
         return mouse;
     }
     return mouse;

@@ -52,6 +52,7 @@ TEST(KeyboardState, NewPressFlagsFollowTheSnapshots) {
             EXPECT_EQ(keyboard.IsDown(check.vk), check.down) << frame.what << ", key " << check.vk;
             EXPECT_EQ(keyboard.IsPressed(check.vk), check.pressed) << frame.what << ", key " << check.vk;
         }
+        input.Get().EndFrame();
     }
 }
 

@@ -1,0 +1,85 @@
+// A stop request (what SIGINT and SIGTERM send) ends every wait of the program that could otherwise
+// block for ever: the message wait of an inactive window, the start-up dialog, and a running process.
+#include "platform/os/StopRequest.h"
+#include "platform/dialog/DialogModel.h"
+#include "platform/os/MessageQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+using namespace platform::os;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class StopRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearStopRequest();
+        ClearMessageQueue();
+    }
+    void TearDown() override {
+        if (mStopper.joinable())
+            mStopper.join();
+        ClearStopRequest();
+    }
+
+    // Asks for a stop from another thread once the wait has begun.
+    void StopSoon() {
+        mStopper = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            RequestStop();
+        });
+    }
+
+    std::thread mStopper;
+};
+
+class CountingProcedure : public platform::dialog::DialogProcedure {
+public:
+    void OnInit(platform::dialog::DialogModel&) override {}
+    void OnHover(platform::dialog::DialogModel&, int) override {}
+    int OnCommand(platform::dialog::DialogModel&, int) override { return 0; }
+    int OnClose(platform::dialog::DialogModel&) override {
+        ++closes;
+        return 16;
+    }
+    int closes = 0;
+};
+
+} // namespace
+
+TEST_F(StopRequestTest, TheSystemMessageWaitEndsOnAStop) {
+    SetEventSource(nullptr); // the SDL source waits for real
+    StopSoon();
+    const auto start = Clock::now();
+    WaitMessage();
+    EXPECT_TRUE(IsStopRequested());
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(StopRequestTest, TheDialogClosesAsByItsCloseButton) {
+    platform::dialog::DialogModel model;
+    model.width = 100;
+    model.height = 60;
+    CountingProcedure procedure;
+    StopSoon();
+    const auto start = Clock::now();
+    EXPECT_EQ(platform::dialog::RunDialog(model, procedure), 16);
+    EXPECT_EQ(procedure.closes, 1);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(StopRequestTest, SignalsAreTurnedIntoTheRequest) {
+    InstallStopSignals();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ClearStopRequest();
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_TRUE(IsStopRequested()) << "signal " << signal;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
