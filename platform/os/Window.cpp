@@ -188,6 +188,11 @@ void Window::SetPictureMapping(const PictureMapping& mapping) {
 }
 
 Window::PictureMapping Window::GetPictureMapping() const {
+    if (mMappingSource) {
+        PictureMapping reported;
+        if (mMappingSource(reported) && reported.width > 0 && reported.height > 0)
+            return reported;
+    }
     if (mMappingSet)
         return mMapping;
     int width = kClientWidth;

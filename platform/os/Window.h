@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform::os {
@@ -91,6 +92,10 @@ public:
 
     // Graphics reports the letterbox it draws; until then the largest centred 4:3 area is assumed.
     void SetPictureMapping(const PictureMapping& mapping);
+    // Asked at every mapping instead, so that the mapping follows the letterbox graphics drew last (a
+    // window that turns full screen after the device was made); false or an empty area: not known yet.
+    using PictureMappingSource = std::function<bool(PictureMapping&)>;
+    void SetPictureMappingSource(PictureMappingSource source) { mMappingSource = std::move(source); }
     PictureMapping GetPictureMapping() const;
     void GetDrawableSize(int& width, int& height) const;
     // Window coordinates (as SDL reports the mouse) to 640x480 client coordinates; may lie outside.
@@ -119,6 +124,7 @@ private:
     bool mOwnMaximize = false;
     bool mOwnRestore = false;
     PictureMapping mMapping;
+    PictureMappingSource mMappingSource;
     int mIconWidth = 0;
     int mIconHeight = 0;
 };
