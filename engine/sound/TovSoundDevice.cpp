@@ -90,9 +90,20 @@ int TovSoundDevice::Create(void* /*window*/, int channels, int samplesPerSecond,
     char format[96];
     std::snprintf(format, sizeof format, "in use: %u Hz, %u channels, 16-bit", mAudio.GetOutputRate(),
                   mAudio.GetOutputChannels());
+    bool listed = false;
     for (auto& driver : mDrivers)
-        if (driver.module == active)
+        if (driver.module == active) {
             driver.description = format;
+            listed = true;
+        }
+    if (!listed) {
+        // The silent output that stands in for a missing sound card is no SDL driver: it is added here.
+        Driver driver;
+        driver.guid[0] = static_cast<unsigned char>(mDrivers.size() + 1);
+        driver.module = active;
+        driver.description = format;
+        mDrivers.push_back(driver);
+    }
     if (!StartSilentLoop())
         TovLog::Write("TovSoundDevice: the silent loop cannot be started");
     return kOk;

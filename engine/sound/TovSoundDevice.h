@@ -1,6 +1,7 @@
 #pragma once
 // The program's one sound device: opens the mixer's output with the exact format when it can ("priority"
-// level) or the device's own format otherwise ("normal" level), keeps one silent buffer looping for its
+// level) or the device's own format otherwise ("normal" level); without a sound card that output is the
+// audio layer's silent one and the game plays without sound. It keeps one silent buffer looping for its
 // whole life and knows every live sound buffer. Create, Release and AppendCapsInfo belong to the main
 // thread; the buffer registry and GetAudio are safe from any thread.
 
@@ -20,7 +21,7 @@ class TovSoundDevice {
 public:
     enum Result : int {
         kOk = 0,
-        kCreateFailed = 1,       // no output could be opened
+        kCreateFailed = 1,       // no output could be opened, not even the silent one
         kNoCooperativeLevel = 2, // kept for callers; the mixer always grants one of the two levels
         kNoLibrary = 3,          // the audio subsystem cannot be started
     };

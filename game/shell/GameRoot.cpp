@@ -149,6 +149,8 @@ int GameRoot::Init() {
         return kInitGraphicsFailed;
     }
     ConnectDevices();
+    // Without a sound card the device plays into the audio layer's silent output and the game goes on;
+    // this box is left for an audio layer that cannot start at all.
     if (TovSoundDevice::Instance().Create(mWindow.GetHandle(), kChannels, kSampleRate, kBitsPerSample) != 0) {
         static_cast<void>(platform::os::ShowMessageBox(mWindow.GetHandle(), kNoDirectXText, kSoundFailedCaption,
                                                        platform::os::MessageBoxButtons::Ok));

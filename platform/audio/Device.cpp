@@ -2,6 +2,8 @@
 
 #include "platform/audio/MixerCore.h"
 #include "platform/audio/SdlOutput.h"
+#include "platform/audio/SilentOutput.h"
+#include "platform/os/PlatformLog.h"
 
 #include <SDL.h>
 
@@ -29,11 +31,9 @@ Result Device::Open(const OpenRequest& request) {
     if (exact && !ValidPcm(request.format))
         return Result::FormatRefused;
     if (request.backend == Backend::Sdl) {
-        auto sdl = std::make_unique<detail::SdlOutput>(*mCore);
-        const Result result = sdl->Open(request.format, exact);
+        const Result result = OpenSdl(request);
         if (result != Result::Ok)
             return result;
-        mSdl = std::move(sdl);
     } else {
         const auto& faults = request.faults;
         if (faults.noDriver)
@@ -53,6 +53,26 @@ Result Device::Open(const OpenRequest& request) {
     return Result::Ok;
 }
 
+Result Device::OpenSdl(const OpenRequest& request) {
+    const bool exact = request.level == Level::Priority;
+    auto sdl = std::make_unique<detail::SdlOutput>(*mCore);
+    const Result result = sdl->Open(request.format, exact);
+    if (result == Result::Ok) {
+        mSdl = std::move(sdl);
+        return Result::Ok;
+    }
+    // No card (or none that opens): the game goes on without sound rather than not at all.
+    auto silent = std::make_unique<detail::SilentOutput>(*mCore);
+    if (!silent->Open(exact ? request.format.samplesPerSec : kSilentOwnRate,
+                      exact ? request.format.channels : kSilentOwnChannels)) {
+        os::LogError("audio: no sound output could be opened (%s), nor the silent output", sdl->GetError().c_str());
+        return result;
+    }
+    os::LogError("audio: no sound output could be opened (%s); playing silently", sdl->GetError().c_str());
+    mSilent = std::move(silent);
+    return Result::Ok;
+}
+
 void Device::Close() {
     {
         std::lock_guard lock(mCore->mutex);
@@ -61,6 +81,10 @@ void Device::Close() {
     if (mSdl) {
         mSdl->Close();
         mSdl.reset();
+    }
+    if (mSilent) {
+        mSilent->Close();
+        mSilent.reset();
     }
     mOpen = false;
 }
@@ -82,6 +106,8 @@ std::uint32_t Device::GetOutputChannels() const {
 std::string Device::GetDriverName() const {
     if (!mOpen)
         return "";
+    if (mSilent)
+        return kSilentDriverName;
     return mSdl ? mSdl->GetDriverName() : "pumped";
 }
 

@@ -37,8 +37,11 @@ SdlOutput::~SdlOutput() {
 
 Result SdlOutput::Open(const WaveFormat& format, bool exact) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    mError.clear();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        mError = SDL_GetError();
         return Result::NoDriver;
+    }
     mSubsystem = true;
     SDL_AudioSpec want{};
     want.freq = exact ? static_cast<int>(format.samplesPerSec) : 44100;
@@ -53,6 +56,7 @@ Result SdlOutput::Open(const WaveFormat& format, bool exact) {
         exact ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE;
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, allowed);
     if (id == 0 || have.freq <= 0 || have.channels == 0) {
+        mError = id == 0 ? SDL_GetError() : "the device reported no usable format";
         if (id != 0)
             SDL_CloseAudioDevice(id);
         Close();

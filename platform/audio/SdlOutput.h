@@ -21,11 +21,14 @@ public:
     [[nodiscard]] Result Open(const WaveFormat& format, bool exact);
     void Close();
     std::string GetDriverName() const;
+    // SDL's words for the last failed Open.
+    const std::string& GetError() const { return mError; }
 
 private:
     MixerCore& mCore;
     std::uint32_t mDevice = 0;
     bool mSubsystem = false;
+    std::string mError;
 };
 
 } // namespace platform::audio::detail

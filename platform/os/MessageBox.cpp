@@ -1,10 +1,9 @@
 #include "platform/os/MessageBox.h"
 
+#include "platform/dialog/MessageBoxModel.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/os/Window.h"
 #include "platform/text/ShiftJis.h"
-
-#include <SDL2/SDL.h>
 
 #include <cstdio>
 
@@ -36,42 +35,19 @@ MessageBoxAnswer ShowMessageBox(Window* owner, const std::string& textSjis, cons
     if (Handler())
         return Handler()(MessageBoxRequest{textSjis, captionSjis, buttons});
 
-    const std::string text = text::SjisToUtf8(textSjis);
-    const std::string caption = text::SjisToUtf8(captionSjis);
     if (HasDisplay()) {
-        SDL_MessageBoxButtonData data[2] = {};
-        int count = 0;
-        switch (buttons) {
-        case MessageBoxButtons::Ok:
-            data[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                             static_cast<int>(MessageBoxAnswer::Ok), "OK"};
-            break;
-        case MessageBoxButtons::OkCancel:
-            data[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::Ok), "OK"};
-            data[count++] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::Cancel),
-                             "キャンセル"};
-            break;
-        case MessageBoxButtons::YesNo:
-            data[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::Yes), "はい"};
-            data[count++] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::No), "いいえ"};
-            break;
-        }
-        SDL_MessageBoxData box{};
-        box.flags = SDL_MESSAGEBOX_INFORMATION;
-        box.window = (owner != nullptr && owner->IsCreated() && !owner->IsDestroyed())
-                         ? static_cast<SDL_Window*>(owner->NativeHandle())
-                         : nullptr;
-        box.title = caption.c_str();
-        box.message = text.c_str();
-        box.numbuttons = count;
-        box.buttons = data;
-        int chosen = -1;
-        if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen >= 0)
-            return static_cast<MessageBoxAnswer>(chosen);
-        LogError("message box could not be shown: %s", SDL_GetError());
+        const dialog::MessageBoxModel model = dialog::BuildMessageBox(textSjis, captionSjis, buttons);
+        void* ownerWindow =
+            (owner != nullptr && owner->IsCreated() && !owner->IsDestroyed()) ? owner->NativeHandle() : nullptr;
+        std::string error;
+        if (const int answer = dialog::RunMessageBox(model, ownerWindow, error); answer != 0)
+            return static_cast<MessageBoxAnswer>(answer);
+        LogError("message box could not be shown: %s", error.c_str());
     }
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    LogError("message box [%s] %s", captionSjis.c_str(), textSjis.c_str());
+    std::fprintf(stderr, "[%s] %s\n", text::SjisToUtf8(captionSjis).c_str(), text::SjisToUtf8(textSjis).c_str());
+    // The log keeps the game's own encoding; without a log yet, standard error already has the text.
+    if (HasLogSink())
+        LogError("message box [%s] %s", captionSjis.c_str(), textSjis.c_str());
     return Unanswered(buttons);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Message boxes with Shift-JIS text. Main thread only. Shown as SDL message boxes when a display exists;
-// otherwise (and when a box cannot be shown) the text goes to standard error and the platform log, and
-// the answer is no/cancel. Tests replace the box with a recorder.
+// Message boxes with Shift-JIS text. Main thread only. When a display exists the program draws the box
+// itself (platform/dialog/MessageBoxModel.h); otherwise (and when a box cannot be shown) the text goes to
+// standard error in UTF-8 and to the platform log, and the answer is the careful one (no/cancel). A stop
+// request (SIGINT, SIGTERM) ends a shown box with the careful answer too. Tests replace the box with a
+// recorder.
 
 #include <cstdint>
 #include <functional>

@@ -12,6 +12,10 @@ void SetLogSink(LogSink sink) {
     gSink.store(sink);
 }
 
+bool HasLogSink() {
+    return gSink.load() != nullptr;
+}
+
 void LogError(const char* format, ...) {
     char line[508];
     va_list args;

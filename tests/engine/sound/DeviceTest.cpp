@@ -42,6 +42,25 @@ TEST_F(SoundTest, DeviceTakesTheExactFormatOrFallsBack) {
     }
 }
 
+TEST_F(SoundTest, WithoutASoundCardTheDevicePlaysSilentlyAtThePriorityLevel) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    device.UseBackend(platform::audio::Backend::Sdl);
+    const int result = device.Create(nullptr, 2, 22050, 16);
+    std::string report;
+    device.AppendCapsInfo(report);
+    const std::string driver = device.GetAudio().GetDriverName();
+    device.Release();
+    if (previous != nullptr)
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(result, TovSoundDevice::kOk);
+    EXPECT_EQ(driver, platform::audio::Device::kSilentDriverName);
+    EXPECT_NE(report.find("\tsilent\tin use: 22050 Hz, 2 channels, 16-bit\r\n"), std::string::npos) << report;
+}
+
 TEST_F(SoundTest, CapsReportLayout) {
     CreatePumped(22050);
     std::string report = "before\r\n";

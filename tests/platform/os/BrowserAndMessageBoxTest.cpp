@@ -34,8 +34,12 @@ TEST(Browser, OnlyWebAddressesReachTheLauncher) {
 }
 
 TEST(MessageBox, WithoutADisplayTheCarefulAnswerIsGiven) {
-    // The tests run with the offscreen video driver: no one can see a box.
-    EXPECT_EQ(ShowMessageBox(nullptr, "\x83\x51\x81\x5B\x83\x80", "t", MessageBoxButtons::YesNo), MessageBoxAnswer::No);
+    // The tests run with the offscreen video driver: no one can see a box. Its text goes to standard
+    // error in UTF-8.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ShowMessageBox(nullptr, "\x83\x51\x81\x5B\x83\x80", "\x8F\x49\x97\xB9", MessageBoxButtons::YesNo),
+              MessageBoxAnswer::No);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[\u7D42\u4E86] \u30B2\u30FC\u30E0\n"); // [終了] ゲーム
     EXPECT_EQ(ShowMessageBox(nullptr, "text", "t", MessageBoxButtons::OkCancel), MessageBoxAnswer::Cancel);
     EXPECT_EQ(ShowMessageBox(nullptr, "text", "t", MessageBoxButtons::Ok), MessageBoxAnswer::Ok);
 }
