@@ -1,5 +1,6 @@
 #include "platform/dialog/DialogModel.h"
 
+#include "platform/dialog/DialogPixels.h"
 #include "platform/text/Font.h"
 
 #include <algorithm>
@@ -21,9 +22,13 @@ constexpr std::uint32_t kFocus = 0xFF000080u;
 constexpr int kFontHeight = 10;
 constexpr int kBoxSize = 12;
 
-int ToPixels(int units) { return static_cast<int>(std::lround(units * kPixelsPerUnit)); }
+int ToPixels(int units) {
+    return static_cast<int>(std::lround(units * kPixelsPerUnit));
+}
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // The caption as shown: "&&" is one "&", a single "&" only marks the access key.
 std::string ShownText(const std::string& caption) {
@@ -66,15 +71,7 @@ public:
     }
 
     void Blend(int x, int y, std::uint32_t color, int level) {
-        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight || level <= 0)
-            return;
-        std::uint32_t& pixel = mPixels[std::size_t(y) * mWidth + x];
-        std::uint32_t out = 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int a = int((color >> shift) & 0xFF), b = int((pixel >> shift) & 0xFF);
-            out |= std::uint32_t((a * level + b * (64 - level)) / 64) << shift;
-        }
-        pixel = out;
+        detail::BlendPixel(mPixels, mWidth, mHeight, x, y, color, level);
     }
 
     // Shift-JIS text with its cell top at y; "\n" starts a new line. Returns the width of the widest line.
@@ -194,10 +191,16 @@ Control* DialogModel::Find(int id) {
     return nullptr;
 }
 
-const Control* DialogModel::Find(int id) const { return const_cast<DialogModel*>(this)->Find(id); }
+const Control* DialogModel::Find(int id) const {
+    return const_cast<DialogModel*>(this)->Find(id);
+}
 
-int DialogModel::PixelWidth() const { return ToPixels(width); }
-int DialogModel::PixelHeight() const { return ToPixels(height); }
+int DialogModel::PixelWidth() const {
+    return ToPixels(width);
+}
+int DialogModel::PixelHeight() const {
+    return ToPixels(height);
+}
 
 int DialogModel::HitTest(int pixelX, int pixelY) const {
     for (const Control& control : controls) {

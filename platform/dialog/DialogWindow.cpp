@@ -1,4 +1,5 @@
 #include "platform/dialog/DialogModel.h"
+#include "platform/dialog/DialogPixels.h"
 #include "platform/os/StopRequest.h"
 #include "platform/text/ShiftJis.h"
 
@@ -13,17 +14,8 @@ namespace {
 // Copies the drawn dialog onto the window's own surface.
 void Present(SDL_Window* window, const DialogModel& model) {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels = RenderDialog(model, width, height);
-    SDL_Surface* target = SDL_GetWindowSurface(window);
-    if (target == nullptr)
-        return;
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (source != nullptr) {
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        SDL_FreeSurface(source);
-    }
-    SDL_UpdateWindowSurface(window);
+    const std::vector<std::uint32_t> pixels = RenderDialog(model, width, height);
+    detail::PresentPixels(window, pixels, width, height);
 }
 
 // One event; returns the end code (0 while the dialog stays open). hover holds the control last reported.

@@ -1,5 +1,6 @@
 #include "platform/dialog/MessageBoxModel.h"
 
+#include "platform/dialog/DialogPixels.h"
 #include "platform/text/Font.h"
 #include "platform/text/ShiftJis.h"
 
@@ -104,17 +105,8 @@ void BlendGlyph(std::vector<std::uint32_t>& pixels, int width, int height, int l
                 const text::GlyphBitmap& glyph) {
     for (int gy = 0; gy < glyph.height; ++gy)
         for (int gx = 0; gx < glyph.width; ++gx) {
-            const int x = left + gx, y = top + gy;
-            const int level = glyph.levels[std::size_t(gy) * glyph.width + gx];
-            if (x < 0 || y < 0 || x >= width || y >= height || level <= 0)
-                continue;
-            std::uint32_t& pixel = pixels[std::size_t(y) * width + x];
-            std::uint32_t out = 0xFF000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const int ink = int((kText >> shift) & 0xFF), back = int((pixel >> shift) & 0xFF);
-                out |= std::uint32_t((ink * level + back * (64 - level)) / 64) << shift;
-            }
-            pixel = out;
+            detail::BlendPixel(pixels, width, height, left + gx, top + gy, kText,
+                               glyph.levels[std::size_t(gy) * glyph.width + gx]);
         }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/dialog/DialogPixels.h"
 #include "platform/dialog/MessageBoxModel.h"
 #include "platform/os/StopRequest.h"
 #include "platform/text/ShiftJis.h"
@@ -15,17 +16,8 @@ constexpr int kWaitSliceMs = 50;
 
 void Present(SDL_Window* window, const MessageBoxModel& model) {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels = RenderMessageBox(model, width, height);
-    SDL_Surface* target = SDL_GetWindowSurface(window);
-    if (target == nullptr)
-        return;
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (source != nullptr) {
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        SDL_FreeSurface(source);
-    }
-    SDL_UpdateWindowSurface(window);
+    const std::vector<std::uint32_t> pixels = RenderMessageBox(model, width, height);
+    detail::PresentPixels(window, pixels, width, height);
 }
 
 // One event; the answer, or 0 while the box stays open. Input meant for other windows is dropped, as
