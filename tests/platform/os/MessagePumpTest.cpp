@@ -280,6 +280,23 @@ TEST(PictureMapping, WindowPointsMapBackThroughTheLetterbox) {
     window.SetPictureMapping({0, 0, 0, 10}); // refused: would divide by zero
     window.WindowToClient(160, 120, x, y);
     EXPECT_EQ(x, 0);
+
+    // Graphics that report where they drew last are asked at every mapping: the letterbox of a window that
+    // changed its size after the device was made is followed, and a report not yet made falls back.
+    Window::PictureMapping drawn{0, 0, 0, 0};
+    window.SetPictureMappingSource([&drawn](Window::PictureMapping& out) {
+        out = drawn;
+        return true;
+    });
+    window.WindowToClient(160, 120, x, y);
+    EXPECT_EQ(x, 0) << "nothing drawn yet: the mapping set before";
+    drawn = {80, 0, 480, 360};
+    window.WindowToClient(320, 180, x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 240);
+    window.WindowToClient(80, 0, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
 }
 
 TEST(WindowIcon, TakesAPictureOfItsStatedSizeOnlyOnceTheWindowExists) {
