@@ -9,6 +9,8 @@
 #include "game/world/SceneRequest.h"
 #include "game/world/StateBlock.h"
 
+#include "platform/os/StopRequest.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -195,8 +197,8 @@ protected:
         HeadlessFolder folder;
         HeadlessScript script;
         std::vector<std::string> errors;
-        EXPECT_TRUE(ParseHeadlessScript(ReadFile(std::string(DW_SOURCE_DIR) + "/data-src/runs/two-days.txt"), script,
-                                        errors));
+        EXPECT_TRUE(
+            ParseHeadlessScript(ReadFile(std::string(DW_SOURCE_DIR) + "/data-src/runs/two-days.txt"), script, errors));
         HeadlessOptions options;
         options.dataDir = folder.Path();
         options.seed = 7;
@@ -244,8 +246,8 @@ TEST_F(HeadlessRunTest, ANewGameReachesTheMap) {
     HeadlessFolder folder;
     HeadlessScript script;
     std::vector<std::string> errors;
-    ASSERT_TRUE(ParseHeadlessScript(ReadFile(std::string(DW_SOURCE_DIR) + "/data-src/runs/new-game.txt"), script,
-                                    errors));
+    ASSERT_TRUE(
+        ParseHeadlessScript(ReadFile(std::string(DW_SOURCE_DIR) + "/data-src/runs/new-game.txt"), script, errors));
     HeadlessOptions options;
     options.dataDir = folder.Path();
     options.seed = 7;
@@ -284,8 +286,9 @@ TEST_F(HeadlessRunTest, ClosingTheWindowAsksAndNoContinues) {
     runner.RunFrame();
     EXPECT_FALSE(runner.HasQuit());
     ASSERT_EQ(runner.GetMessageBoxes().size(), 1u);
-    EXPECT_EQ(runner.GetMessageBoxes()[0], "\x8f\x49\x97\xb9\x8a\x6d\x94\x46: "
-                                           "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8f\x49\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9");
+    EXPECT_EQ(runner.GetMessageBoxes()[0],
+              "\x8f\x49\x97\xb9\x8a\x6d\x94\x46: "
+              "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8f\x49\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9");
     runner.AnswerNextBox(true);
     runner.Close();
     runner.RunFrame();
@@ -309,6 +312,27 @@ TEST_F(HeadlessRunTest, NoPassRunsWhileTheWindowIsInactive) {
     runner.RunUntil(2, {});
     EXPECT_TRUE(runner.GetRoot().IsActive());
     EXPECT_EQ(runner.GetRoot().GetFrameTimer().GetUpdates(), updates + 2);
+}
+
+// The runner takes the program's own turns: a stop request (SIGINT, SIGTERM) ends the run as it ends the
+// program, with the settings saved, and the script reports it as not done.
+TEST_F(HeadlessRunTest, AStopRequestEndsTheRunAsTheProgramEnds) {
+    HeadlessFolder folder;
+    HeadlessOptions options;
+    options.dataDir = folder.Path();
+    HeadlessRunner runner(options);
+    ASSERT_TRUE(runner.Start());
+    runner.SetFrameHook([](int frame) {
+        if (frame == 5)
+            platform::os::RequestStop();
+    });
+    HeadlessScript script; // no end condition: it would run until the game quits
+    EXPECT_EQ(runner.RunScript(script, 600), HeadlessRunner::kFrameLimit);
+    platform::os::ClearStopRequest();
+    EXPECT_TRUE(runner.HasQuit());
+    EXPECT_TRUE(runner.WasInterrupted());
+    EXPECT_EQ(runner.GetFrame(), 5) << "the turn that saw the request ran no frame";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "data" / "system.dat"));
 }
 
 } // namespace
