@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <set>
+#include <string>
+#include <sys/wait.h>
 #include <tuple>
 #include <vector>
 
@@ -487,3 +490,26 @@ TEST(AutoplayRunTest, PlaysFromTheLogoToTheMap) {
 }
 
 } // namespace
+
+// A whole game under dwrun stops on SIGTERM (a CI timeout) with its usual report and exit code 1, instead of
+// playing on until its own end.
+TEST(DwrunSignalTest, SigtermStopsAWholeGameWithItsReport) {
+    if (!HeadlessFolder::HasSampleData())
+        GTEST_SKIP() << "no sample data";
+    HeadlessFolder folder;
+    const std::string dwrun = std::string(DW_BINARY_DIR) + "/bin/dwrun";
+    const std::string command = "timeout -k 10 --preserve-status -s TERM 3 '" + dwrun + "' --data-dir '" +
+                                folder.Path() + "' --seed 1 --autoplay 1 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+        out.append(buffer, got);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(out.find("frames "), std::string::npos) << out;
+    EXPECT_NE(out.find("visited"), std::string::npos) << out;
+}
