@@ -65,7 +65,9 @@ void AdvChoiceWindow::Show(int count) {
 }
 
 void AdvChoiceWindow::OnGuiEvent(int id, int event) {
-    if (mCountdown != 0 || id < 0 || id >= mShownCount)
+    // Once a bar is chosen no bar takes events, also in the frame the countdown has run out and the
+    // wait has not yet read the choice: a click there would otherwise start the choice over.
+    if (mSelection >= 0 || mCountdown != 0 || id < 0 || id >= mShownCount)
         return;
     if (event == kEventEnter) {
         CentreText(mHintText, mHintSurface, mBars[static_cast<std::size_t>(id)].hint);
