@@ -6,6 +6,8 @@
 #include "engine/sprite/TovRect.h"
 #include "engine/text/TovFontDrawer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFontWidth = 12;
@@ -54,7 +56,7 @@ void AdvChoiceWindow::Add(const std::string& text, const std::string& hint, int 
 }
 
 void AdvChoiceWindow::Show(int count) {
-    mShownCount = std::min(count, static_cast<int>(mBars.size()));
+    mShownCount = std::clamp(count, 0, static_cast<int>(mBars.size()));
     for (int i = 0; i < mShownCount; ++i) {
         TovGUIButton& button = *mBars[static_cast<std::size_t>(i)].button;
         button.SetPosition(kBarX, BarY(count, i));
