@@ -417,6 +417,12 @@ void StoryEffects::NextMap() {
     mGame.ReturnToRTScene(mStore);
 }
 
+void StoryEffects::ChooseMapMusic() {
+    Trace("next map, music chosen");
+    mGame.ReturnToRTScene(mStore);
+    mMapMusicChosen = true;
+}
+
 void StoryEffects::NextAdv(int adv) {
     Trace("next adv %d", adv);
     SetNextScene(SceneId::kAdv);

@@ -55,6 +55,8 @@ public:
     SceneParameterStore& Store() const { return mStore; }
     int Adv() const { return mAdv; }
     int Cost() const { return mCost; }
+    // The rule chose the map music itself (ChooseMapMusic): it stands whatever the later effects do.
+    bool MapMusicChosen() const { return mMapMusicChosen; }
     // The object of that id, or null with a log line naming `what`.
     RTChara* Object(int id, const char* what) const;
 
@@ -112,6 +114,9 @@ public:
     // --- Time and the next scene -------------------------------------------------------------------------
     void CostEx(int k);
     void NextMap();
+    // Next: the map, with the music of the hero's place now; the reactions of the effects that follow do
+    // not change it.
+    void ChooseMapMusic();
     void NextAdv(int adv);
     void NextResult();
     void NextDayEnd();
@@ -143,4 +148,5 @@ private:
     int mAdv;
     int mCost;
     const TraceSink* mTrace;
+    bool mMapMusicChosen = false;
 };
