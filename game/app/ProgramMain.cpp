@@ -32,7 +32,7 @@ int RunGame() {
         TovLog::Write("Startup: no display; the dialog is skipped and the stored settings start the game");
     }
 
-    GameApp app(FillSceneTable);
+    GameApp app(SetUpRoot);
     if (!app.Init(settings)) {
         // The root has shown why; nothing is saved.
         app.Shutdown();

@@ -9,16 +9,16 @@
 #include "platform/os/MessageQueue.h"
 #include "platform/os/StopRequest.h"
 
-GameApp::GameApp(SceneFiller fillScenes, GameRootOptions options)
-    : mFillScenes(std::move(fillScenes)), mOptions(std::move(options)) {}
+GameApp::GameApp(RootSetup setUpRoot, GameRootOptions options)
+    : mSetUpRoot(std::move(setUpRoot)), mOptions(std::move(options)) {}
 
 GameApp::~GameApp() { mRoot = nullptr; }
 
 void GameApp::CreateRoot() {
     mRoot = nullptr;
     mRoot.Reset(new GameRoot(mOptions));
-    if (mFillScenes)
-        mFillScenes(mRoot->GetSceneFactory());
+    if (mSetUpRoot)
+        mSetUpRoot(*mRoot);
 }
 
 bool GameApp::Init(smart_ptr<SystemData> systemData) {
