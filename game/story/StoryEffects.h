@@ -8,6 +8,7 @@
 #include "game/world/StoryRoutines.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 class GameState;
@@ -88,6 +89,9 @@ public:
     void Notify(int id);
     // OnMessage(code, argument) of the object: the sequence codes of the night and afternoon routines.
     void NotifyCode(int id, int code, int argument);
+    // Notify, NotifyCode (argument 0) of each object in turn.
+    void NotifyAll(std::initializer_list<int> ids);
+    void NotifyAllCode(std::initializer_list<int> ids, int code);
     void Move(int id, int place, bool toEntry);
     void Tile(int id, int tileX, int tileY);
     void Pose(int id, int motion, int direction);
