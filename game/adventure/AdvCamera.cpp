@@ -5,32 +5,16 @@
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/util/TovRandom.h"
 
-namespace {
-
-void StepRamp(LinearRamp& ramp) {
-    if (ramp.elapsed <= ramp.frames)
-        ++ramp.elapsed;
-}
-
-} // namespace
-
 AdvCamera::AdvCamera() {
-    Ramp(mCentreX, kScreenWidth / 2, 0);
-    Ramp(mCentreY, kScreenHeight / 2, 0);
-    Ramp(mWidth, kScreenWidth, 0);
-    Ramp(mHeight, kScreenHeight, 0);
+    mCentreX.Retarget(kScreenWidth / 2, 0);
+    mCentreY.Retarget(kScreenHeight / 2, 0);
+    mWidth.Retarget(kScreenWidth, 0);
+    mHeight.Retarget(kScreenHeight, 0);
 }
 
 int AdvCamera::StartCamera(std::uint32_t movePriority, std::uint32_t beginPriority, std::uint32_t endPriority) {
     mEndTask.Setup(endPriority, this, &AdvCamera::End, true);
     return Start(movePriority, beginPriority, true);
-}
-
-void AdvCamera::Ramp(LinearRamp& ramp, int target, int frames) {
-    ramp.from = frames > 0 ? ramp.GetValue() : target;
-    ramp.to = target;
-    ramp.frames = frames > 0 ? frames : 0;
-    ramp.elapsed = 0;
 }
 
 void AdvCamera::SetShake(int startX, int startY, int endX, int endY, int frames) {
@@ -40,10 +24,10 @@ void AdvCamera::SetShake(int startX, int startY, int endX, int endY, int frames)
 }
 
 void AdvCamera::SetView(int centreX, int centreY, int width, int height, int frames) {
-    Ramp(mCentreX, centreX, frames);
-    Ramp(mCentreY, centreY, frames);
-    Ramp(mWidth, width, frames);
-    Ramp(mHeight, height, frames);
+    mCentreX.Retarget(centreX, frames);
+    mCentreY.Retarget(centreY, frames);
+    mWidth.Retarget(width, frames);
+    mHeight.Retarget(height, frames);
 }
 
 void AdvCamera::SetRotation(float yaw, float pitch, float roll, int frames) {
@@ -62,7 +46,7 @@ int AdvCamera::ShakeOffset(int amplitude) {
 
 void AdvCamera::Move() {
     for (LinearRamp* ramp : {&mShakeX, &mShakeY, &mCentreX, &mCentreY, &mWidth, &mHeight})
-        StepRamp(*ramp);
+        ramp->Step();
     mYaw.Step();
     mPitch.Step();
     mRoll.Step();

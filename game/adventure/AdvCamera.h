@@ -49,8 +49,6 @@ public:
     int GetViewY() const { return mViewY; }
 
 private:
-    static void Ramp(LinearRamp& ramp, int target, int frames);
-
     LinearRamp mShakeX;
     LinearRamp mShakeY;
     LinearRamp mCentreX;

@@ -3,29 +3,9 @@
 #include "engine/core/smart_ptr.h"
 #include "engine/gui/TovGUICallBack.h"
 #include "engine/log/TovLog.h"
-#include "engine/sprite/TovRect.h"
-#include "engine/text/TovFontDrawer.h"
+#include "game/adventure/AdvCentredText.h"
 
-namespace {
-
-constexpr int kFontWidth = 12;
-constexpr int kFontHeight = 24;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-
-// Renders `text` and shows the whole of it on `surface` about its centre; an empty text shows nothing.
-void CentreText(TovTextuerText& texture, TovSpriteSurface& surface, const std::string& text) {
-    surface.Clear();
-    if (texture.SetText(kFontWidth, kFontHeight, TovFontDrawer::kDefaultFaceName, text, kWhite, true) != 0)
-        TovLog::Printf("ADV: text could not be rendered\n");
-    if (!texture.HasText())
-        return;
-    const int w = texture.GetMaxWidth();
-    const int h = texture.GetTextHeight();
-    (void)surface.Set(&texture, TovRect{0, 0, w, h}, static_cast<float>(w / 2), static_cast<float>(h / 2), 0.0f, kWhite,
-                      kWhite, kWhite, kWhite);
-}
-
-} // namespace
+#include <algorithm>
 
 AdvChoiceWindow::~AdvChoiceWindow() {
     Clear();
@@ -45,7 +25,7 @@ void AdvChoiceWindow::Add(const std::string& text, const std::string& hint, int 
     bar.button->SetListener(smart_ptr<TovGUIButton::Listener>(bar.face));
     if (bar.face->GetSprite().Load(kBarSheet, true, true, false) != TovSprite::kOk)
         TovLog::Printf("ADV: choice bar sheet \"%s\" could not be loaded\n", kBarSheet);
-    CentreText(bar.face->GetText(), bar.face->GetTextSurface(), text);
+    ShowCentredText(bar.face->GetText(), bar.face->GetTextSurface(), text);
     bar.face->SetLabel(text);
     bar.button->SetMouse(mMouse);
     bar.hint = hint;
@@ -54,7 +34,7 @@ void AdvChoiceWindow::Add(const std::string& text, const std::string& hint, int 
 }
 
 void AdvChoiceWindow::Show(int count) {
-    mShownCount = std::min(count, static_cast<int>(mBars.size()));
+    mShownCount = std::clamp(count, 0, static_cast<int>(mBars.size()));
     for (int i = 0; i < mShownCount; ++i) {
         TovGUIButton& button = *mBars[static_cast<std::size_t>(i)].button;
         button.SetPosition(kBarX, BarY(count, i));
@@ -65,10 +45,12 @@ void AdvChoiceWindow::Show(int count) {
 }
 
 void AdvChoiceWindow::OnGuiEvent(int id, int event) {
-    if (mCountdown != 0 || id < 0 || id >= mShownCount)
+    // Once a bar is chosen no bar takes events, also in the frame the countdown has run out and the
+    // wait has not yet read the choice: a click there would otherwise start the choice over.
+    if (mSelection >= 0 || mCountdown != 0 || id < 0 || id >= mShownCount)
         return;
     if (event == kEventEnter) {
-        CentreText(mHintText, mHintSurface, mBars[static_cast<std::size_t>(id)].hint);
+        ShowCentredText(mHintText, mHintSurface, mBars[static_cast<std::size_t>(id)].hint);
         mShown = true;
     } else if (event == kEventClick) {
         for (int i = 0; i < static_cast<int>(mBars.size()); ++i) {

@@ -55,6 +55,7 @@ public:
     bool IsHintShown() const { return mShown; }
     const TovTextuerText& GetHintText() const { return mHintText; }
     std::size_t GetBarCount() const { return mBars.size(); }
+    int GetShownCount() const { return mShownCount; }
     ChoiceBarFace& GetFace(int i) { return *mBars[static_cast<std::size_t>(i)].face; }
     TovGUIButton& GetButton(int i) { return *mBars[static_cast<std::size_t>(i)].button; }
     TovGUIManager& GetGui() { return mGui; }

@@ -274,9 +274,13 @@ bool AdvSystem::ExecuteRecord(const unsigned char* record, const AdvRecordLayout
         break;
     }
     case O::ChoiceWait:
+        // No bar to click would wait for ever.
+        if (mStage.ChoiceOpen(in.Int(0)) < 1) {
+            Abort("choice wait without a bar to choose", code);
+            return false;
+        }
         mHost.SetCursorShape(0);
         mMessage.SetTextVisible(true);
-        mStage.ChoiceOpen(in.Int(0));
         mWaits.push_back(std::make_unique<AdvChoiceWait>(*this, mStage));
         mHost.ResetFrameTimer();
         return false;

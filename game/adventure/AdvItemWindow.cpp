@@ -6,14 +6,9 @@
 #include "engine/core/smart_ptr.h"
 #include "engine/gui/TovGUICallBack.h"
 #include "engine/log/TovLog.h"
-#include "engine/sprite/TovRect.h"
-#include "engine/text/TovFontDrawer.h"
+#include "game/adventure/AdvCentredText.h"
 
 namespace {
-
-constexpr int kFontWidth = 12;
-constexpr int kFontHeight = 24;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 // Hints by item id (Shift-JIS); ids 0, 2-4 have none.
 // clang-format off
@@ -113,15 +108,7 @@ void AdvItemWindow::OnGuiEvent(int id, int event) {
         return;
     const int item = mItems[static_cast<std::size_t>(id)];
     if (event == kEventEnter) {
-        mHintSurface.Clear();
-        if (mHintText.SetText(kFontWidth, kFontHeight, TovFontDrawer::kDefaultFaceName, Hint(item), kWhite, true) != 0)
-            TovLog::Printf("ADV: item hint could not be rendered\n");
-        if (mHintText.HasText()) {
-            const int w = mHintText.GetMaxWidth();
-            const int h = mHintText.GetTextHeight();
-            (void)mHintSurface.Set(&mHintText, TovRect{0, 0, w, h}, static_cast<float>(w / 2),
-                                   static_cast<float>(h / 2), 0.0f, kWhite, kWhite, kWhite, kWhite);
-        }
+        ShowCentredText(mHintText, mHintSurface, Hint(item));
     } else if (event == kEventClick) {
         mSelection = item;
     }

@@ -213,8 +213,9 @@ void AdvSceneStage::ChoiceAdd(const std::string& text, const std::string& hint) 
     mChoices.Add(text, hint, 0);
 }
 
-void AdvSceneStage::ChoiceOpen(int count) {
+int AdvSceneStage::ChoiceOpen(int count) {
     mChoices.Show(count);
+    return mChoices.GetShownCount();
 }
 
 int AdvSceneStage::ChoicePoll(std::string& text) {

@@ -73,7 +73,7 @@ public:
     void EffectCommand(int slot, const std::vector<std::int32_t>& vars) override;
     void ChoiceClear() override;
     void ChoiceAdd(const std::string& text, const std::string& hint) override;
-    void ChoiceOpen(int count) override;
+    int ChoiceOpen(int count) override;
     int ChoicePoll(std::string& text) override;
     void ItemOpen(const std::vector<int>& heldItems) override;
     int ItemPoll() override;

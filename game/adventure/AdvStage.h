@@ -50,10 +50,11 @@ public:
                              const std::vector<std::string>& strings) = 0;
     virtual void EffectCommand(int slot, const std::vector<std::int32_t>& vars) = 0;
 
-    // Choice window: bars with their hints (texts already expanded), then `count` bars are shown.
+    // Choice window: bars with their hints (texts already expanded), then `count` bars are shown; gives the
+    // number of bars shown (fewer when fewer were added).
     virtual void ChoiceClear() = 0;
     virtual void ChoiceAdd(const std::string& text, const std::string& hint) = 0;
-    virtual void ChoiceOpen(int count) = 0;
+    virtual int ChoiceOpen(int count) = 0;
     // The index of the picked bar once the reader has chosen (its text in `text`), else -1.
     virtual int ChoicePoll(std::string& text) = 0;
     // Item window: the held items plus the cancel entry (item 1).

@@ -294,6 +294,15 @@ void AdvSystem::Interpret() {
     }
 }
 
+std::vector<const AdvWait*> AdvSystem::GetOpenWaits() const {
+    std::vector<const AdvWait*> open;
+    for (const std::unique_ptr<AdvWait>& wait : mWaits) {
+        if (!wait->IsDone())
+            open.push_back(wait.get());
+    }
+    return open;
+}
+
 bool AdvSystem::IsWaitingForClick() const {
     for (const std::unique_ptr<AdvWait>& wait : mWaits) {
         if (wait->IsDone())

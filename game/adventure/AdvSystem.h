@@ -68,6 +68,8 @@ public:
     bool IsFinished() const { return mFinished; }
     // Whether a wait still open needs a click (a page of text, a click wait).
     bool IsWaitingForClick() const;
+    // The waits not yet done, in the order they were started.
+    std::vector<const AdvWait*> GetOpenWaits() const;
     std::vector<std::int32_t>& Vars() { return mVars; }
     std::vector<std::string>& Strings() { return mStrings; }
     std::vector<int>& ChosenItems() { return mChosenItems; }

@@ -8,16 +8,9 @@ AdvTween::AdvTween() {
     mAlpha.Retarget(1.0f, 0);
 }
 
-void AdvTween::Retarget(LinearRamp& ramp, int target, int frames) {
-    ramp.from = frames > 0 ? ramp.GetValue() : target;
-    ramp.to = target;
-    ramp.frames = frames > 0 ? frames : 0;
-    ramp.elapsed = 0;
-}
-
 void AdvTween::SetPosition(int x, int y, int frames) {
-    Retarget(mX, x, frames);
-    Retarget(mY, y, frames);
+    mX.Retarget(x, frames);
+    mY.Retarget(y, frames);
 }
 
 void AdvTween::SetScale(int xPerMille, int yPerMille, int frames) {
@@ -37,8 +30,7 @@ void AdvTween::SetAlpha(float alpha, int frames) {
 
 void AdvTween::Step() {
     for (LinearRamp* ramp : {&mX, &mY})
-        if (ramp->elapsed <= ramp->frames)
-            ++ramp->elapsed;
+        ramp->Step();
     for (TweenTrack* track : {&mYaw, &mPitch, &mRoll, &mScaleX, &mScaleY, &mAlpha})
         track->Step();
 }

@@ -31,8 +31,6 @@ public:
     float GetAlpha() const { return mAlpha.Value(); }
 
 private:
-    static void Retarget(LinearRamp& ramp, int target, int frames);
-
     LinearRamp mX;
     LinearRamp mY;
     TweenTrack mYaw;

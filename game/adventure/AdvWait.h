@@ -23,6 +23,7 @@ public:
     explicit AdvFrameWait(int frames) : mFramesLeft(frames) {}
     void Update() override;
     bool IsDone() const override { return mFramesLeft <= 0; }
+    int GetFramesLeft() const { return mFramesLeft; }
 
 private:
     int mFramesLeft;

@@ -215,7 +215,7 @@ bool HeadlessRunner::Start() {
     rootOptions.timeProgressInline = !mOptions.workerThread;
     rootOptions.seed = mOptions.seed;
     rootOptions.writeSystemInfo = false;
-    mApp = std::make_unique<GameApp>(FillSceneTable, rootOptions);
+    mApp = std::make_unique<GameApp>(SetUpRoot, rootOptions);
 
     // Default settings in a window: a run never depends on what a player stored.
     smart_ptr<SystemData> settings(new SystemData("data"));

@@ -49,7 +49,7 @@ int RunGame() {
     }
     }
 
-    GameApp app(FillSceneTable);
+    GameApp app(SetUpRoot);
     if (!app.Init(settings)) {
         // The root has shown why; nothing is saved.
         app.Shutdown();

@@ -5,7 +5,9 @@
 #include "game/menus/MenuScenes.h"
 #include "game/minigames/MinigameScenes.h"
 #include "game/realtime/RealtimeScenes.h"
+#include "game/shell/GameRoot.h"
 #include "game/shell/SceneFactoryTable.h"
+#include "game/story/GameStoryRules.h"
 
 void FillSceneTable(SceneFactoryTable& table) {
     RegisterStandIns(table);
@@ -14,4 +16,9 @@ void FillSceneTable(SceneFactoryTable& table) {
     RegisterAdventureScenes(table);
     RegisterMinigameScenes(table);
     RegisterMenuScenes(table);
+}
+
+void SetUpRoot(GameRoot& root) {
+    GameStoryRules::Install(root.GetGameState());
+    FillSceneTable(root.GetSceneFactory());
 }

@@ -110,19 +110,14 @@ void KaisouSceneImpl::Execute() {
 }
 
 void KaisouSceneImpl::StepSlide() {
-    if (mSlideCounter >= mSlideFrames) {
+    int outgoingX = 0;
+    int incomingX = 0;
+    if (!mSlide.Step(outgoingX, incomingX)) {
         EndSlide();
         return;
     }
-    ++mSlideCounter;
-    const int v = mSlideFrom + (mSlideTo - mSlideFrom) * mSlideCounter / mSlideFrames;
-    if (mDirection == kToNext) {
-        PlacePage(mPage - 1, -v);
-        PlacePage(mPage, -v + kSlideDistance);
-    } else {
-        PlacePage(mPage + 1, v);
-        PlacePage(mPage, v - kSlideDistance);
-    }
+    PlacePage(mDirection == kToNext ? mPage - 1 : mPage + 1, outgoingX);
+    PlacePage(mPage, incomingX);
 }
 
 void KaisouSceneImpl::EndSlide() {
@@ -135,14 +130,11 @@ void KaisouSceneImpl::EndSlide() {
 
 void KaisouSceneImpl::StartSlide(int direction) {
     const int newPage = direction == kToNext ? mPage + 1 : mPage - 1;
-    PlacePage(newPage, direction == kToNext ? kSlideDistance : -kSlideDistance);
+    mSlide.Start(direction == kToNext);
+    PlacePage(newPage, mSlide.IncomingStartX());
     SetPageActive(newPage, true);
     mDirection = direction;
     mPage = newPage;
-    mSlideFrom = 0;
-    mSlideTo = kSlideDistance;
-    mSlideFrames = kSlideFrames;
-    mSlideCounter = 0;
     // Both page buttons wait for the slide's end; only the ones the new page keeps stay in sight.
     GetControl(kPrevious).SetEnabled(false);
     GetControl(kNext).SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "engine/sprite/TovSprite.h"
 #include "game/menus/BackdropLayer.h"
 #include "game/menus/ButtonRow.h"
+#include "game/menus/PageSlide.h"
 #include "game/menus/ScenePriorityKeys.h"
 #include "game/shell/gui/TovGUIManager.h"
 
@@ -20,8 +21,8 @@ class KaisouSceneImpl {
 public:
     static constexpr int kEntries = 28;
     static constexpr int kPages = 3;
-    static constexpr int kSlideFrames = 36;
-    static constexpr int kSlideDistance = 640;
+    static constexpr int kSlideFrames = PageSlide::kFrames;
+    static constexpr int kSlideDistance = PageSlide::kDistance;
     enum ControlId { kBack = 0, kNext = 1, kPrevious = 2, kFirstEntry = 3 };
     enum Direction { kNone = 0, kToNext = 1, kToPrevious = 2 };
     static constexpr ButtonRow kControlRows[3] = {{kBack, 452, 408, 0}, {kNext, 576, 408, 1}, {kPrevious, 328, 408, 2}};
@@ -40,7 +41,7 @@ public:
 
     int GetPage() const { return mPage; }
     int GetDirection() const { return mDirection; }
-    int GetSlideCounter() const { return mSlideCounter; }
+    int GetSlideCounter() const { return mSlide.GetCounter(); }
     TovGUIButton& GetEntry(int n) { return mEntryButtons[static_cast<std::size_t>(n)]; }
     TovGUIButton& GetControl(int id) { return mControls[static_cast<std::size_t>(id)]; }
     TovGUIManager& GetGui() { return mGui; }
@@ -65,10 +66,7 @@ private:
     MenuPriorities mPriorities{};
     BackdropLayer mBackdrop{"kaisou01.dgf"};
     int mDirection = kNone;
-    int mSlideFrom = 0;
-    int mSlideTo = 0;
-    int mSlideFrames = 0;
-    int mSlideCounter = 0;
+    PageSlide mSlide;
     int mPage = 0;
     TovGUIManager mGui;
     std::array<TovGUIButton, kEntries> mEntryButtons;

@@ -82,6 +82,7 @@ void LoadSlotPanel::Draw() {
     const int y = GetSlideY();
     DrawFixedCells(mSprite, kSlotCells, x, y);
     mGui.Draw();
+    mLoadFailed.Draw();
 }
 
 void LoadSlotPanel::Idle() {
@@ -93,6 +94,7 @@ void LoadSlotPanel::Idle() {
 
 void LoadSlotPanel::OnGuiEvent(int id, int event) {
     if (event == kGUIEventClick && id < 32) {
+        mLoadFailed.Hide();
         if (id == kEndSaveId) {
             mResult = kChosen;
             mChosenSlot = kEndSaveSlot;

@@ -5,6 +5,7 @@
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/sprite/TovSprite.h"
+#include "game/menus/SaveFailedNotice.h"
 #include "game/shell/gui/SlidePanel.h"
 
 #include <array>
@@ -39,6 +40,10 @@ public:
     int GetResult() const { return mResult; }
     void SetResult(int result) { mResult = result; }
     int GetChosenSlot() const { return mChosenSlot; }
+    // "ロードに失敗しました" under the slots, until the next click.
+    void ShowLoadFailed() { mLoadFailed.Show(); }
+    void HideLoadFailed() { mLoadFailed.Hide(); }
+    bool IsLoadFailedShown() const { return mLoadFailed.IsShown(); }
 
     const TovGUIButton& GetSlotButton(int i) const { return mSlotButtons[static_cast<std::size_t>(i)]; }
     const TovGUIButton& GetEndSaveButton() const { return mEndSaveButton; }
@@ -63,4 +68,5 @@ private:
     TovSprite mSprite;
     std::array<SaveSlotFace*, kSlots> mSlotFaces{}; // owned by their buttons
     EndSaveFace* mEndSaveFace = nullptr;
+    SaveFailedNotice mLoadFailed{SaveFailedNotice::kLoadFailed};
 };

@@ -54,4 +54,6 @@ public:
     virtual void StopEffect(int id) { (void)id; }
     // After long loading work within one frame, so that the pacing does not try to catch up.
     virtual void ResetFrameTimer() {}
+    // Whether the game saved in the slot would load (both of its files read and are sound).
+    virtual bool CanLoadGame(int slot);
 };

@@ -105,19 +105,16 @@ void MusicModeSceneImpl::Execute() {
 }
 
 void MusicModeSceneImpl::StepSlide() {
-    if (mSlideCounter >= mSlideFrames) {
+    int outgoingX = 0;
+    int incomingX = 0;
+    if (!mSlide.Step(outgoingX, incomingX)) {
         EndSlide();
         return;
     }
-    ++mSlideCounter;
-    const int v = mSlideFrom + (mSlideTo - mSlideFrom) * mSlideCounter / mSlideFrames;
-    if (mDirection == kToPage2) {
-        PlacePage(true, -v);
-        PlacePage(false, -v + kSlideDistance);
-    } else {
-        PlacePage(true, v - kSlideDistance);
-        PlacePage(false, v);
-    }
+    // Page 1 is the page going out on the way to page 2, the one coming in on the way back.
+    const bool toPage2 = mDirection == kToPage2;
+    PlacePage(true, toPage2 ? outgoingX : incomingX);
+    PlacePage(false, toPage2 ? incomingX : outgoingX);
 }
 
 void MusicModeSceneImpl::EndSlide() {
@@ -134,13 +131,10 @@ void MusicModeSceneImpl::EndSlide() {
 
 void MusicModeSceneImpl::StartSlide(int direction) {
     const bool toPage2 = direction == kToPage2;
-    PlacePage(!toPage2, toPage2 ? kSlideDistance : -kSlideDistance);
+    mSlide.Start(toPage2);
+    PlacePage(!toPage2, mSlide.IncomingStartX());
     SetPageActive(!toPage2, true);
     mDirection = direction;
-    mSlideFrom = 0;
-    mSlideTo = kSlideDistance;
-    mSlideFrames = kSlideFrames;
-    mSlideCounter = 0;
     // The pressed page button waits in sight until the slide ends.
     GetControl(toPage2 ? kNext : kPrevious).SetEnabled(false);
 }

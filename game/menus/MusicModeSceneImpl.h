@@ -8,6 +8,7 @@
 #include "engine/sprite/TovSprite.h"
 #include "game/menus/BackdropLayer.h"
 #include "game/menus/ButtonRow.h"
+#include "game/menus/PageSlide.h"
 #include "game/menus/ScenePriorityKeys.h"
 #include "game/shell/gui/TovGUIManager.h"
 
@@ -23,8 +24,8 @@ public:
     static constexpr int kTracks = kLastTrackId - kFirstTrackId + 1;
     // Ids below this are on page 1.
     static constexpr int kFirstPage2Id = 24;
-    static constexpr int kSlideFrames = 36;
-    static constexpr int kSlideDistance = 640;
+    static constexpr int kSlideFrames = PageSlide::kFrames;
+    static constexpr int kSlideDistance = PageSlide::kDistance;
     enum ControlId { kBack = 0, kNext = 1, kPrevious = 2, kStop = 3 };
     enum Direction { kNone = 0, kToPage2 = 1, kToPage1 = 2 };
     static constexpr ButtonRow kControlRows[4] = {
@@ -65,10 +66,7 @@ private:
     MenuPriorities mPriorities{};
     BackdropLayer mBackdrop{"bgm01.dgf"};
     int mDirection = kNone;
-    int mSlideFrom = 0;
-    int mSlideTo = 0;
-    int mSlideFrames = 0;
-    int mSlideCounter = 0;
+    PageSlide mSlide;
     TovGUIManager mGui;
     std::array<TovGUIButton, kTracks> mTrackButtons;
     std::array<TovGUIButton, 4> mControls;

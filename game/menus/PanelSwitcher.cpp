@@ -2,17 +2,27 @@
 
 #include "game/shell/gui/SlidePanel.h"
 
-void PanelSwitcher::ShowForward(SlidePanel* outgoing, SlidePanel& incoming, int frames) {
+void PanelSwitcher::SlideForward(SlidePanel* outgoing, SlidePanel* incoming, int frames) {
     if (outgoing != nullptr)
         outgoing->StartSlide(0, 0, -kScreenWidth, 0, frames);
-    incoming.StartSlide(kScreenWidth, 0, 0, 0, frames);
+    if (incoming != nullptr)
+        incoming->StartSlide(kScreenWidth, 0, 0, 0, frames);
+}
+
+void PanelSwitcher::SlideBack(SlidePanel* incoming, SlidePanel* outgoing, int frames) {
+    if (incoming != nullptr)
+        incoming->StartSlide(-kScreenWidth, 0, 0, 0, frames);
+    if (outgoing != nullptr)
+        outgoing->StartSlide(0, 0, kScreenWidth, 0, frames);
+}
+
+void PanelSwitcher::ShowForward(SlidePanel* outgoing, SlidePanel& incoming, int frames) {
+    SlideForward(outgoing, &incoming, frames);
     Finish(outgoing, incoming);
 }
 
 void PanelSwitcher::ShowBack(SlidePanel& incoming, SlidePanel* outgoing, int frames) {
-    incoming.StartSlide(-kScreenWidth, 0, 0, 0, frames);
-    if (outgoing != nullptr)
-        outgoing->StartSlide(0, 0, kScreenWidth, 0, frames);
+    SlideBack(&incoming, outgoing, frames);
     Finish(outgoing, incoming);
 }
 

@@ -5,6 +5,7 @@
 #include "game/menus/InGameTexts.h"
 #include "game/menus/MailHistoryPanel.h"
 #include "game/menus/MenuHost.h"
+#include "game/menus/PanelSwitcher.h"
 #include "game/menus/ResultCardPanel.h"
 #include "game/menus/SavePanel.h"
 #include "game/shell/MouseCursor.h"
@@ -14,21 +15,6 @@
 namespace {
 
 constexpr int kBackdropK = 1, kLettersK = 2, kCardK = 3, kMenuK = 4, kMailK = 5, kCharaK = 6, kSaveK = 7, kConfirmK = 8;
-
-// The forward and back motions; either side may be missing. Frames 0 places at once.
-void ShowForward(SlidePanel* outgoing, SlidePanel* incoming, int frames) {
-    if (outgoing != nullptr)
-        outgoing->StartSlide(0, 0, -640, 0, frames);
-    if (incoming != nullptr)
-        incoming->StartSlide(640, 0, 0, 0, frames);
-}
-
-void ShowBack(SlidePanel* incoming, SlidePanel* outgoing, int frames) {
-    if (incoming != nullptr)
-        incoming->StartSlide(-640, 0, 0, 0, frames);
-    if (outgoing != nullptr)
-        outgoing->StartSlide(0, 0, 640, 0, frames);
-}
 
 void PlaceAt(SlidePanel& panel, int x, int y) {
     panel.StartSlide(x, y, x, y, 0);
@@ -125,7 +111,7 @@ void ResultSceneImpl::StepOpening() {
     if (!mLetters.IsRevealDone())
         return;
     if (mNewCompanions.empty()) {
-        ShowForward(&mLetters, nullptr, kSlideFrames);
+        PanelSwitcher::SlideForward(&mLetters, nullptr, kSlideFrames);
         mFrameCount = 0;
         mState = kCount;
         return;
@@ -134,7 +120,7 @@ void ResultSceneImpl::StepOpening() {
     ShowCard(mCurrentCard, mNewCompanions[0]);
     mNextCardIndex = 1;
     mRoot->ResetFrameTimer();
-    ShowForward(&mLetters, mCurrentCard.Get(), kSlideFrames);
+    PanelSwitcher::SlideForward(&mLetters, mCurrentCard.Get(), kSlideFrames);
     mState = kCards;
 }
 
@@ -146,10 +132,10 @@ void ResultSceneImpl::StepCards() {
         ShowCard(mNextCard, mNewCompanions[std::size_t(mNextCardIndex)]);
         ++mNextCardIndex;
         mRoot->ResetFrameTimer();
-        ShowForward(mCurrentCard.Get(), mNextCard.Get(), kSlideFrames);
+        PanelSwitcher::SlideForward(mCurrentCard.Get(), mNextCard.Get(), kSlideFrames);
         return;
     }
-    ShowForward(mCurrentCard.Get(), nullptr, kSlideFrames);
+    PanelSwitcher::SlideForward(mCurrentCard.Get(), nullptr, kSlideFrames);
     mFrameCount = 0;
     mState = kCount;
     SetCursorShape(MouseCursor::kNoShape);
@@ -168,7 +154,7 @@ void ResultSceneImpl::StepCount() {
         return;
     }
     if (mFrameCount > kCountLineDelay && mLetters.IsRevealDone()) {
-        ShowForward(&mLetters, &mMenu, kSlideFrames);
+        PanelSwitcher::SlideForward(&mLetters, &mMenu, kSlideFrames);
         mState = kMenu;
         SetCursorShape(0);
     }
@@ -191,7 +177,7 @@ void ResultSceneImpl::StepMenu() {
         mCharaInfo->BuildWidgets(0);
         Start(*mCharaInfo, kCharaK);
         mCharaInfo->SetCaption(HeldItemsCaption(items));
-        ShowForward(&mMenu, mCharaInfo.Get(), kSlideFrames);
+        PanelSwitcher::SlideForward(&mMenu, mCharaInfo.Get(), kSlideFrames);
         mState = kCharaInfo;
         break;
     }
@@ -201,21 +187,21 @@ void ResultSceneImpl::StepMenu() {
             mMailHistory->SetMails(game->GetMails());
         mMailHistory->BuildWidgets(0);
         Start(*mMailHistory, kMailK);
-        ShowForward(&mMenu, mMailHistory.Get(), kSlideFrames);
+        PanelSwitcher::SlideForward(&mMenu, mMailHistory.Get(), kSlideFrames);
         mState = kMail;
         break;
     case ResultMenuPanel::kSave:
         mSave = smart_ptr<SavePanel>(new SavePanel(mRoot->GetCursor(), mRoot, game, mSaveFolder));
         mSave->BuildWidgets(0);
         Start(*mSave, kSaveK);
-        ShowForward(&mMenu, mSave.Get(), kSlideFrames);
+        PanelSwitcher::SlideForward(&mMenu, mSave.Get(), kSlideFrames);
         mState = kSave;
         break;
     case ResultMenuPanel::kEndDay:
         mEndConfirm = smart_ptr<EndDayConfirmPanel>(new EndDayConfirmPanel(mRoot->GetCursor(), mRoot));
         mEndConfirm->BuildWidgets(0);
         Start(*mEndConfirm, kConfirmK);
-        ShowForward(&mMenu, mEndConfirm.Get(), kSlideFrames);
+        PanelSwitcher::SlideForward(&mMenu, mEndConfirm.Get(), kSlideFrames);
         mState = kEndConfirm;
         break;
     default:
@@ -226,7 +212,7 @@ void ResultSceneImpl::StepMenu() {
 template <class Panel> void ResultSceneImpl::CloseSubPanel(smart_ptr<Panel>& holder) {
     mClosing = smart_ptr<SlidePanel>(holder);
     holder = nullptr;
-    ShowBack(&mMenu, mClosing.Get(), kSlideFrames);
+    PanelSwitcher::SlideBack(&mMenu, mClosing.Get(), kSlideFrames);
     mState = kMenu;
 }
 

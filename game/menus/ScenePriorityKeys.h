@@ -14,7 +14,8 @@ struct MenuPriorities {
 
     // "<scene>::MovePriority" and "<scene>::DrawPriority", with the given defaults.
     static MenuPriorities Read(const SceneParameterStore& store, const std::string& scene,
-                               std::uint32_t moveDefault = 0x80800001, std::uint32_t drawDefault = 0x91000000);
+                               std::uint32_t moveDefault = priority::kOverlayMove,
+                               std::uint32_t drawDefault = priority::kFilterBegin);
     // Object k of the scene moves at move + 0x10000 + k and draws at draw + 0x10000 + k.
     std::uint32_t MoveOf(int k) const { return move + priority::kSceneObjectBase + std::uint32_t(k); }
     std::uint32_t DrawOf(int k) const { return draw + priority::kSceneObjectBase + std::uint32_t(k); }

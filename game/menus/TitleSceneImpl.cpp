@@ -1,5 +1,6 @@
 #include "game/menus/TitleSceneImpl.h"
 
+#include "engine/log/TovLog.h"
 #include "game/menus/MenuHost.h"
 #include "game/menus/ScenePriorityKeys.h"
 #include "game/shell/MouseCursor.h"
@@ -183,10 +184,19 @@ void TitleSceneImpl::StepLoad() {
     if (result == 0)
         return;
     mLoadPanel.SetResult(0);
-    if (result == LoadSlotPanel::kChosen)
-        FinishLoad(mLoadPanel.GetChosenSlot());
-    else if (result == LoadSlotPanel::kBack)
+    if (result == LoadSlotPanel::kChosen) {
+        const int slot = mLoadPanel.GetChosenSlot();
+        // A slot whose header reads but whose game does not load: the player is told and stays here.
+        if (mRoot->CanLoadGame(slot)) {
+            FinishLoad(slot);
+        } else {
+            TovLog::Printf("TitleScene: slot %d does not load; the title stays", slot);
+            mLoadPanel.ShowLoadFailed();
+        }
+    } else if (result == LoadSlotPanel::kBack) {
+        mLoadPanel.HideLoadFailed();
         Back(mLoadPanel, mMainMenu, kMainMenu);
+    }
 }
 
 void TitleSceneImpl::StepSettings() {

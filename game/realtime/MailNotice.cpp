@@ -45,6 +45,17 @@ bool MailNotice::IsInNotice(int x, int y) const {
     return IsPointInIntRect(x, y, rect);
 }
 
+bool MailNotice::IsInMailWindow(int x, int y) const {
+    const TovSpriteSurfaceBase* s = mSheet.GetSurface(kMailCell);
+    if (s == nullptr || s->GetSourceWidth() <= 0 || s->GetSourceHeight() <= 0) {
+        return IsPointInIntRect(x, y, kFallbackMailRect);
+    }
+    const int left = kMailWindowX - static_cast<int>(s->GetOriginX());
+    const int top = kMailWindowY - static_cast<int>(s->GetOriginY());
+    const int rect[4] = {left, top, left + s->GetSourceWidth() - 1, top + s->GetSourceHeight() - 1};
+    return IsPointInIntRect(x, y, rect);
+}
+
 const TovMouse* MailNotice::Mouse() const {
     return mCursor != nullptr ? &mCursor->GetMouse() : nullptr;
 }
@@ -165,7 +176,7 @@ void MailNotice::Draw() {
     mNoticeText.Draw(static_cast<float>(x - w / 2), static_cast<float>(y - h / 2 + 10), 0);
     if (mMailOpen) {
         if (TovSpriteSurfaceBase* s = mSheet.GetSurface(kMailCell)) {
-            s->Draw(224, 428, 0);
+            s->Draw(kMailWindowX, kMailWindowY, 0);
         }
         mMailText.Draw(105, 390, 0);
     }
@@ -189,7 +200,7 @@ bool MailNotice::IsUnderCursor() const {
     case kSlidingOut:
         return IsInNotice(x, y);
     case kReading:
-        return IsInNotice(x, y) || IsPointInIntRect(x, y, kOpenMailRect);
+        return IsInNotice(x, y) || IsInMailWindow(x, y);
     default:
         return false;
     }

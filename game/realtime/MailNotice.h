@@ -33,8 +33,12 @@ public:
     // Around the notice's point, edges included.
     static constexpr int kNoticeHalfWidth = 49;
     static constexpr int kNoticeHalfHeight = 52;
-    // The open mail window: the pointer over it belongs to the notice, not to the map.
-    static constexpr int kOpenMailRect[4] = {300, 300, 500, 480};
+    // The open mail window is drawn with its origin here; the pointer over it belongs to the notice, not
+    // to the map.
+    static constexpr int kMailWindowX = 224;
+    static constexpr int kMailWindowY = 428;
+    // Its rectangle when its cell cannot be read (edges included): the window of the game's sheet.
+    static constexpr int kFallbackMailRect[4] = {96, 380, 351, 475};
 
     MailNotice() = default;
 
@@ -60,6 +64,8 @@ public:
 
 private:
     bool IsInNotice(int x, int y) const;
+    // The pixels the open mail window covers, as its cell is drawn.
+    bool IsInMailWindow(int x, int y) const;
     // The cursor's mouse; null without a cursor.
     const TovMouse* Mouse() const;
     bool IsNoticeClicked() const;

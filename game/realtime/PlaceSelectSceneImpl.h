@@ -10,6 +10,7 @@
 #include "game/realtime/PlaceClockPanel.h"
 #include "game/realtime/PlaceMarker.h"
 #include "game/realtime/PlaceSelectBackground.h"
+#include "game/shell/PriorityLadder.h"
 #include "game/shell/gui/TovGUIManager.h"
 
 #include <array>
@@ -22,8 +23,8 @@ class PlaceSelectScene;
 class PlaceSelectSceneImpl : public PlaceSelectBackground {
 public:
     static constexpr int kPlaceCount = 19;
-    static constexpr std::uint32_t kDefaultMovePriority = 0x80800001;
-    static constexpr std::uint32_t kDefaultDrawPriority = 0x91000000;
+    static constexpr std::uint32_t kDefaultMovePriority = priority::kOverlayMove;
+    static constexpr std::uint32_t kDefaultDrawPriority = priority::kFilterBegin;
     static constexpr int kFadeFrames = 120;
     static constexpr int kQuietPlace = 10;
     static constexpr int kSpecialParam = 6;

@@ -231,16 +231,7 @@ void RTSceneImpl::PointAndClick(int x, int y) {
     int tx = 0;
     int ty = 0;
     mView.ScreenToTile(x, y, tx, ty);
-    mCandidates.clear();
-    mView.PickAt(x, y, mCandidates);
-    RTChara* pointed = nullptr;
-    for (MapSprite* sprite : mCandidates) {
-        RTChara* owner = static_cast<MapCharacter*>(sprite)->GetOwner();
-        if (owner != nullptr && owner->GetId() != GameState::kHeroId && owner->GetState().pointable != 0) {
-            pointed = owner;
-            break;
-        }
-    }
+    RTChara* pointed = PointedAt(x, y);
     const bool prop = pointed != nullptr && pointed->GetState().prop != 0;
     const bool hasEvent = pointed != nullptr && game.GetInteractionEvent(pointed->GetId()) != -1;
 

@@ -8,6 +8,7 @@
 #include "engine/core/smart_ptr.h"
 #include "game/realtime/TimeWaitBackground.h"
 #include "game/realtime/TimeWaitGauge.h"
+#include "game/shell/PriorityLadder.h"
 
 #include <cstdint>
 
@@ -17,8 +18,8 @@ class TimeWaitScene;
 
 class TimeWaitSceneImpl {
 public:
-    static constexpr std::uint32_t kDefaultMovePriority = 0x80800001;
-    static constexpr std::uint32_t kDefaultDrawPriority = 0x91000000;
+    static constexpr std::uint32_t kDefaultMovePriority = priority::kOverlayMove;
+    static constexpr std::uint32_t kDefaultDrawPriority = priority::kFilterBegin;
     static constexpr int kWaitFrames = 20;
     // "TimeWaitScene::WaitFrame" when missing: the rest of the day.
     static constexpr int kRestOfDay = -1;

@@ -10,8 +10,8 @@
 #include "platform/os/MessageQueue.h"
 #include "platform/os/StopRequest.h"
 
-GameApp::GameApp(SceneFiller fillScenes, GameRootOptions options)
-    : mFillScenes(std::move(fillScenes)), mOptions(std::move(options)) {}
+GameApp::GameApp(RootSetup setUpRoot, GameRootOptions options)
+    : mSetUpRoot(std::move(setUpRoot)), mOptions(std::move(options)) {}
 
 GameApp::~GameApp() {
     mRoot = nullptr;
@@ -20,8 +20,8 @@ GameApp::~GameApp() {
 void GameApp::CreateRoot() {
     mRoot = nullptr;
     mRoot.Reset(new GameRoot(mOptions));
-    if (mFillScenes)
-        mFillScenes(mRoot->GetSceneFactory());
+    if (mSetUpRoot)
+        mSetUpRoot(*mRoot);
 }
 
 bool GameApp::Init(smart_ptr<SystemData> systemData) {

@@ -10,22 +10,21 @@
 
 #include <functional>
 
-class SceneFactoryTable;
 class SystemData;
 
 class GameApp {
 public:
-    using SceneFiller = std::function<void(SceneFactoryTable&)>;
+    using RootSetup = std::function<void(GameRoot&)>;
 
-    // fillScenes: fills each new root's scene table (the program's scene table).
-    explicit GameApp(SceneFiller fillScenes = {}, GameRootOptions options = {});
+    // setUpRoot: completes each new root (the program's story rules and scene table).
+    explicit GameApp(RootSetup setUpRoot = {}, GameRootOptions options = {});
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
     // CreateRoot, Attach, then the root's Start at the root priority; true when its Init returned 0.
     [[nodiscard]] bool Init(smart_ptr<SystemData> systemData);
-    // Releases a held root, then makes a new one with its scene table filled.
+    // Releases a held root, then makes a new one and sets it up.
     void CreateRoot();
     // What one turn of the loop did.
     enum class Turn {
@@ -55,7 +54,7 @@ public:
     static void ClearStopRequest();
 
 private:
-    SceneFiller mFillScenes;
+    RootSetup mSetUpRoot;
     GameRootOptions mOptions;
     smart_ptr<GameRoot> mRoot;
     bool mQuit = false;

@@ -14,7 +14,6 @@
 #include "engine/util/TovRandom.h"
 #include "game/shell/PriorityLadder.h"
 #include "game/shell/ProgramIcon.h"
-#include "game/story/GameStoryRules.h"
 #include "game/world/StoryRules.h"
 #include "game/world/characters/BehaviourStoryRoutines.h"
 #include "platform/fs/File.h"
@@ -83,7 +82,6 @@ GameRoot::GameRoot(GameRootOptions options)
       mBgm(nullptr, mOptions.bgmThreading) {
     mRoutine.SetRoot(this);
     mGameState.SetSystemData(mSystemData);
-    GameStoryRules::Install(mGameState);
     mGameState.SetStoryRoutines(smart_ptr<StoryRoutines>(new BehaviourStoryRoutines()));
     mGameState.SetTimeProgressInline(mOptions.timeProgressInline);
 }

@@ -22,4 +22,16 @@ struct LinearRamp {
         return static_cast<std::int32_t>(from + static_cast<std::int64_t>(elapsed) * span / frames);
     }
     constexpr bool IsDone() const { return elapsed >= frames; }
+    // With 0 steps (or fewer) the value jumps to `target`; otherwise the ramp runs there from where it stands now.
+    constexpr void Retarget(std::int32_t target, std::int32_t steps) {
+        from = steps > 0 ? GetValue() : target;
+        to = target;
+        frames = steps > 0 ? steps : 0;
+        elapsed = 0;
+    }
+    // Counting stops one past the end (the value stays `to`), so a long-lived ramp cannot overflow.
+    constexpr void Step() {
+        if (elapsed <= frames)
+            ++elapsed;
+    }
 };

@@ -59,12 +59,6 @@ constexpr int kNight4End = 632;
 constexpr int kAfternoon5Start = 629;
 constexpr int kAfternoon6Start = 817;
 
-void NotifyAll(StoryEffects& fx, std::initializer_list<int> ids, int code) {
-    for (int id : ids) {
-        fx.NotifyCode(id, code, 0);
-    }
-}
-
 void ClearHeroActions(StoryEffects& fx) {
     if (RTChara* hero = fx.Object(StoryEffects::kHeroId, "clear actions")) {
         hero->ClearActions();
@@ -150,20 +144,20 @@ void DayModes::PlaceForMode(StoryEffects& fx, int mode) {
         fx.Move(StoryEffects::kHeroId, 16, true);
         fx.Move(532, 12, false);
         fx.Move(533, 15, false);
-        NotifyAll(fx, {0, 20, 347}, kNight2Start);
+        fx.NotifyAllCode({0, 20, 347}, kNight2Start);
         ClearHeroActions(fx);
         break;
     case 4:
-        NotifyAll(fx, {0, 36, 337}, kNight4Start);
+        fx.NotifyAllCode({0, 36, 337}, kNight4Start);
         ClearHeroActions(fx);
         break;
     case 5:
-        NotifyAll(fx, {0, 36, 337, 338, 339}, kAfternoon5Start);
+        fx.NotifyAllCode({0, 36, 337, 338, 339}, kAfternoon5Start);
         ClearHeroActions(fx);
         StillCrowd(fx);
         break;
     case 6:
-        NotifyAll(fx, {0, 22, 337, 338, 339}, kAfternoon6Start);
+        fx.NotifyAllCode({0, 22, 337, 338, 339}, kAfternoon6Start);
         ClearHeroActions(fx);
         StillCrowd(fx);
         break;
@@ -193,7 +187,7 @@ void DayModes::EndNight(StoryEffects& fx, int mode, bool solved) {
         break;
     case 2:
         fx.SetValue(kModeParam, 0);
-        NotifyAll(fx, {20, 347}, solved ? kNight2Solved : kNight2Unsolved);
+        fx.NotifyAllCode({20, 347}, solved ? kNight2Solved : kNight2Unsolved);
         fx.Move(532, 0, false);
         fx.Move(533, 0, false);
         LoadDayMaps(fx, kNight2OpenPlaces);
@@ -201,7 +195,7 @@ void DayModes::EndNight(StoryEffects& fx, int mode, bool solved) {
         break;
     case 4:
         fx.SetValue(kModeParam, 0);
-        NotifyAll(fx, {36, 337}, kNight4End);
+        fx.NotifyAllCode({36, 337}, kNight4End);
         LoadDayMaps(fx, kNight4Places);
         break;
     default:

@@ -84,8 +84,9 @@ void GameStoryRules::ApplyAdvResult(GameState& game, int adv, SceneParameterStor
     const int baseCost = StoryEffects::GameMinutesToFrames(game.GetConfig().GetAdvProgressTime(adv));
     StoryEffects fx(game, store, adv, baseCost, mTrace ? &mTrace : nullptr);
     const int cost = ApplyRuleOf(fx);
-    // The map music follows the hero's place and the day mode as the rule left them.
-    if (store.Get(RoutineKey::kNextScene, SceneId::kRealTime) == SceneId::kRealTime) {
+    // The map music follows the hero's place and the day mode as the rule left them, unless the rule chose it
+    // itself before effects whose reactions may move the hero.
+    if (!fx.MapMusicChosen() && store.Get(RoutineKey::kNextScene, SceneId::kRealTime) == SceneId::kRealTime) {
         game.ReturnToRTScene(store);
     }
 

@@ -53,8 +53,8 @@ bool HighCode(StoryEffects& fx) {
     case 1053:
         if (fx.Value(68) == 1) {
             fx.Notify(37);
+            fx.Recollection(23);
         }
-        fx.Recollection(23);
         return true;
     case 1055:
         if (fx.Handed(16)) {

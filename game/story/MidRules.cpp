@@ -68,7 +68,7 @@ constexpr Effect k721[] = {Value(36, 1)};
 constexpr Effect k722[] = {Value(36, 2), Notify(35), Notify(25), NextResult()};
 constexpr Effect k725[] = {OpenPlace(18), Notify(182), Notify(25), Move(515, 0)};
 // The map music is chosen before the six are told, so that their reactions cannot change it.
-constexpr Effect k733[] = {Notify(25), ClearPartner(), Value(402, 0), Value(105, 1), NextMap(),
+constexpr Effect k733[] = {Notify(25), ClearPartner(), Value(402, 0), Value(105, 1), ChooseMapMusic(),
                            Notify(4), Notify(3), Notify(6), Notify(7), Notify(35), Notify(25)};
 constexpr Effect k734[] = {Value(39, 1), Partner(1)};
 constexpr Effect k736[] = {Recollection(10), BonusUnlock(), Notify(35), Value(38, 1), ClearPartner(),

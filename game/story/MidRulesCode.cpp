@@ -44,12 +44,6 @@ void PoseGroup2Crowd(StoryEffects& fx, int first, int motion) {
     }
 }
 
-void NotifyAll(StoryEffects& fx, std::initializer_list<int> ids) {
-    for (int id : ids) {
-        fx.Notify(id);
-    }
-}
-
 bool Rules500To699(StoryEffects& fx) {
     switch (fx.Adv()) {
     case 510: {
@@ -110,7 +104,7 @@ bool Rules500To699(StoryEffects& fx) {
         if (fx.Handed(24)) {
             fx.CostEx(18);
             fx.RemoveItem(24);
-            NotifyAll(fx, {0, 28, 340});
+            fx.NotifyAll({0, 28, 340});
             fx.Join(28);
             fx.SetValue(31, 1);
         } else {
@@ -179,7 +173,7 @@ bool Rules700To799(StoryEffects& fx) {
         for (int place : {18, 4, 9, 16}) {
             fx.ClosePlace(place);
         }
-        NotifyAll(fx, {35, 182, 25});
+        fx.NotifyAll({35, 182, 25});
         fx.Move(515, 2, false);
         fx.SetValue(402, 1);
         fx.NextDayEnd();
@@ -229,19 +223,19 @@ bool Rules800To996(StoryEffects& fx) {
     switch (fx.Adv()) {
     case 809:
         fx.SetValue(45, 2);
-        NotifyAll(fx, {22, 182, 6, 301, 131});
+        fx.NotifyAll({22, 182, 6, 301, 131});
         StoryLists::NotifyCompanions(fx, StoryLists::kListA);
         return true;
     case 815:
         fx.ClosePlace(13);
         fx.ClosePlace(7);
         fx.SetValue(45, 4);
-        NotifyAll(fx, {6, 182, 301, 131});
+        fx.NotifyAll({6, 182, 301, 131});
         StoryLists::NotifyCompanions(fx, StoryLists::kListA);
         return true;
     case 852:
         if (fx.Value(49) != 0) {
-            NotifyAll(fx, {3, 4, 6, 7, 25, 28, 35, 21});
+            fx.NotifyAll({3, 4, 6, 7, 25, 28, 35, 21});
             fx.ClearPartner();
             fx.SetValue(109, 2);
         }
@@ -262,7 +256,7 @@ bool Rules800To996(StoryEffects& fx) {
         return true;
     case 877:
         if (fx.Handed(35)) {
-            NotifyAll(fx, {247, 280});
+            fx.NotifyAll({247, 280});
         }
         return true;
     case 912:
@@ -276,7 +270,7 @@ bool Rules800To996(StoryEffects& fx) {
         fx.RemoveItem(35);
         fx.SetValue(53, 1);
         fx.SetValue(55, 1);
-        NotifyAll(fx, {247, 280, 21, 0});
+        fx.NotifyAll({247, 280, 21, 0});
         StoryLists::ForEachCrowdTriple(fx, StoryRoutine::kSetPhase1Of465);
         StoryLists::NotifyCompanions(fx, StoryLists::kListC);
         return true;
@@ -300,11 +294,11 @@ bool Rules800To996(StoryEffects& fx) {
         if (fx.Handed(37)) {
             fx.RemoveItem(37);
             fx.SetValue(58, 1);
-            NotifyAll(fx, {20, 503});
+            fx.NotifyAll({20, 503});
         }
         return true;
     case 970:
-        NotifyAll(fx, {20, 25, 0, 320});
+        fx.NotifyAll({20, 25, 0, 320});
         // Counts as one more play of ADV 171 for every later test of it.
         fx.Trace("count 171 += 1");
         fx.Game().GetStateBlock().IncrementFlag(171);

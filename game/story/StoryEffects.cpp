@@ -202,6 +202,18 @@ void StoryEffects::NotifyCode(int id, int code, int argument) {
     }
 }
 
+void StoryEffects::NotifyAll(std::initializer_list<int> ids) {
+    for (const int id : ids) {
+        Notify(id);
+    }
+}
+
+void StoryEffects::NotifyAllCode(std::initializer_list<int> ids, int code) {
+    for (const int id : ids) {
+        NotifyCode(id, code, 0);
+    }
+}
+
 void StoryEffects::Move(int id, int place, bool toEntry) {
     Trace("move %d -> %d %s", id, place, toEntry ? "entry" : "no entry");
     if (RTChara* object = Object(id, "move")) {
@@ -415,6 +427,12 @@ void StoryEffects::SetNextScene(int sceneId) {
 void StoryEffects::NextMap() {
     Trace("next map");
     mGame.ReturnToRTScene(mStore);
+}
+
+void StoryEffects::ChooseMapMusic() {
+    Trace("next map, music chosen");
+    mGame.ReturnToRTScene(mStore);
+    mMapMusicChosen = true;
 }
 
 void StoryEffects::NextAdv(int adv) {

@@ -8,6 +8,7 @@
 #include "game/world/StoryRoutines.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 class GameState;
@@ -55,6 +56,8 @@ public:
     SceneParameterStore& Store() const { return mStore; }
     int Adv() const { return mAdv; }
     int Cost() const { return mCost; }
+    // The rule chose the map music itself (ChooseMapMusic): it stands whatever the later effects do.
+    bool MapMusicChosen() const { return mMapMusicChosen; }
     // The object of that id, or null with a log line naming `what`.
     RTChara* Object(int id, const char* what) const;
 
@@ -86,6 +89,9 @@ public:
     void Notify(int id);
     // OnMessage(code, argument) of the object: the sequence codes of the night and afternoon routines.
     void NotifyCode(int id, int code, int argument);
+    // Notify, NotifyCode (argument 0) of each object in turn.
+    void NotifyAll(std::initializer_list<int> ids);
+    void NotifyAllCode(std::initializer_list<int> ids, int code);
     void Move(int id, int place, bool toEntry);
     void Tile(int id, int tileX, int tileY);
     void Pose(int id, int motion, int direction);
@@ -112,6 +118,9 @@ public:
     // --- Time and the next scene -------------------------------------------------------------------------
     void CostEx(int k);
     void NextMap();
+    // Next: the map, with the music of the hero's place now; the reactions of the effects that follow do
+    // not change it.
+    void ChooseMapMusic();
     void NextAdv(int adv);
     void NextResult();
     void NextDayEnd();
@@ -143,4 +152,5 @@ private:
     int mAdv;
     int mCost;
     const TraceSink* mTrace;
+    bool mMapMusicChosen = false;
 };

@@ -96,6 +96,9 @@ void ApplyEffect(StoryEffects& fx, const Effect& e) {
     case EffectOp::kNextMap:
         fx.NextMap();
         break;
+    case EffectOp::kChooseMapMusic:
+        fx.ChooseMapMusic();
+        break;
     case EffectOp::kNextAdv:
         fx.NextAdv(e.a);
         break;

@@ -40,6 +40,7 @@ enum class EffectOp : std::uint8_t {
     kRegularPlay,          // regular play := a
     kCostEx,               // cost := EX a
     kNextMap,              //
+    kChooseMapMusic,       // next: map, its music chosen now and kept
     kNextAdv,              // next: ADV a
     kNextResult,           //
     kNextDayEnd,           //
@@ -179,6 +180,9 @@ constexpr Effect CostEx(int k) {
 }
 constexpr Effect NextMap() {
     return {EffectOp::kNextMap};
+}
+constexpr Effect ChooseMapMusic() {
+    return {EffectOp::kChooseMapMusic};
 }
 constexpr Effect NextAdv(int m) {
     return {EffectOp::kNextAdv, m};

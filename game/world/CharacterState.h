@@ -38,6 +38,9 @@ public:
     int Step();
     // Puts the object on the centre of a tile and ends the current step.
     void SetTile(int tileX, int tileY);
+    // The tile the object's point lies on.
+    int TileX() const { return x / 16; }
+    int TileY() const { return y / 16; }
     // Stores motion and direction and marks the sprite dirty when either changes (always when forced).
     void SetPose(int newMotion, int newDirection, bool force = false);
     void ResetHitRect() { hitRect = kDefaultHitRect; }

@@ -143,6 +143,15 @@ GameState::LoadResult GameState::LoadGame(int slot) {
     return kLoadOk;
 }
 
+bool GameState::CanLoadGame(int slot) {
+    StateBlock state;
+    if (state.Load(slot) != 0) {
+        return false;
+    }
+    smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(nullptr));
+    return registry->Load(slot) == MapObjectRegistry::kLoadOk && registry->GetHero() != nullptr;
+}
+
 GameState::SaveResult GameState::SaveGame(int slot) {
     ClaimWorld("SaveGame");
     if (!StateBlock::IsValidSlot(slot)) {

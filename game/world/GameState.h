@@ -69,6 +69,8 @@ public:
     // Loads both slot files into fresh objects; the running game is replaced only when both loaded and the
     // objects hold a hero. No day is started: the caller starts the next one.
     [[nodiscard]] LoadResult LoadGame(int slot);
+    // Whether LoadGame would take the slot now (the same reads and checks); nothing is kept.
+    static bool CanLoadGame(int slot);
     // Writes both slot files to temporary files before renaming either.
     [[nodiscard]] SaveResult SaveGame(int slot);
     void LoadAllPlaceMaps();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/script/TovScriptFile.h"
@@ -194,8 +195,9 @@ void RecordingAdvHost::ChoiceAdd(const std::string& text, const std::string& hin
     mChoices.push_back(text);
     Log("choiceadd text=" + text + " hint=" + hint);
 }
-void RecordingAdvHost::ChoiceOpen(int count) {
+int RecordingAdvHost::ChoiceOpen(int count) {
     Log("choiceopen count=" + std::to_string(count));
+    return std::clamp(count, 0, static_cast<int>(mChoices.size()));
 }
 int RecordingAdvHost::ChoicePoll(std::string& text) {
     if (choicePick < 0 || choicePick >= static_cast<int>(mChoices.size()))

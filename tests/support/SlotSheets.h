@@ -55,7 +55,7 @@ inline void WritePicture() {
 
 // A sheet of `cells` cells on slots first.. first + cells - 1, origin at the given point of the 8 x 8
 // slot, and one animation per cell showing it.
-inline void WriteSheet(const std::string& name, int first, int cells, int originX = 4, int originY = 4) {
+inline SprSheet SlotSheet(int first, int cells, int originX = 4, int originY = 4) {
     SprSheet s;
     s.pictures = {kPicture};
     for (int i = 0; i < cells; ++i) {
@@ -63,7 +63,11 @@ inline void WriteSheet(const std::string& name, int first, int cells, int origin
         s.cells.push_back({0, originX, originY, left, 0, left + kSlotSize, kSlotSize, 0, 0, 0, 0, 0});
         s.animations.push_back({{i, 0}});
     }
-    WriteAtomically(name, SprWriter::BuildSpr(s));
+    return s;
+}
+
+inline void WriteSheet(const std::string& name, int first, int cells, int originX = 4, int originY = 4) {
+    WriteAtomically(name, SprWriter::BuildSpr(SlotSheet(first, cells, originX, originY)));
 }
 
 // The game's fixed sheets, each on its own slots, written into the working folder under their own
@@ -74,11 +78,31 @@ inline constexpr int kSystemFirst = 11; // "rtsys01.spr", 35 cells
 inline constexpr int kDialFirst = 46;   // "rtsys03.spr", 4 cells
 inline constexpr int kAreaFirst = 50;   // "rtsys10.spr" to "rtsys28.spr", 20 cells
 inline constexpr int kAreaCells = 20;
+// Except cell 32 of "rtsys01.spr", the mail window, which has the game's size and origin (its drawn area
+// is what the pointer hits) and a picture of its own.
+inline constexpr int kMailWindowCell = 32;
+inline constexpr int kMailWindowWidth = 256;
+inline constexpr int kMailWindowHeight = 96;
+inline constexpr const char* kMailWindowPicture = "slots_mail.dgf";
+
+inline void WriteSystemSheet() {
+    DgfImage img;
+    img.width = kMailWindowWidth;
+    img.height = kMailWindowHeight;
+    img.bitsPerPixel = 32;
+    img.pixels.assign(std::size_t(img.width) * img.height * 4, 0xFF);
+    WriteAtomically(kMailWindowPicture, BuildDgf(img));
+    SprSheet s = SlotSheet(kSystemFirst, 35);
+    s.pictures.push_back(kMailWindowPicture);
+    s.cells[kMailWindowCell] = {
+        1, kMailWindowWidth / 2, kMailWindowHeight / 2, 0, 0, kMailWindowWidth, kMailWindowHeight, 0, 0, 0, 0, 0};
+    WriteAtomically("rtsys01.spr", SprWriter::BuildSpr(s));
+}
 
 inline void WriteGameSheets() {
     WritePicture();
     WriteSheet("ct999.spr", kIconFirst, 11);
-    WriteSheet("rtsys01.spr", kSystemFirst, 35);
+    WriteSystemSheet();
     WriteSheet("rtsys03.spr", kDialFirst, 4);
     for (int n = 10; n <= 28; ++n) {
         WriteSheet("rtsys" + std::to_string(n) + ".spr", kAreaFirst, kAreaCells);

@@ -233,6 +233,13 @@ public:
                     std::to_string(bound.limit - 1));
     }
 
+    bool AtLeastOne(std::size_t index, const char* what) {
+        std::int64_t value = 0;
+        if (!Number(index, value))
+            return false;
+        return value >= 1 || Fail(std::string(what) + " at least 1 bar, not " + std::to_string(value));
+    }
+
     // `$n` (a variable, literal false) or a number (literal true).
     bool Operand(std::size_t index, std::int64_t& value, bool& literal) {
         const Token& token = mTokens[index];
@@ -722,6 +729,10 @@ bool ScriptCompiler::Compile(std::string_view source, const std::string& fileNam
                 }
                 break;
             }
+            case AdvOpcode::ChoiceWait:
+                // A wait for no bar would never end.
+                ok = compiler.Generic(*layout, record) && compiler.AtLeastOne(1, "ChoiceWait shows");
+                break;
             default:
                 ok = compiler.Generic(*layout, record);
                 break;

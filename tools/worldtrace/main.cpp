@@ -5,8 +5,9 @@
 // folder); the engine log goes to "worldtrace.log" in the folder the tool was started in. Each frame that
 // changes an object's place, tile or step prints "frame id place x y step" (the clock frame the change
 // happened in, the tile); each day's end prints "end D checksum" (the day index, FNV-1a of every object's
-// saved record). --advance runs the days through the time-advance path instead of the frame tick. A wrong
-// command line exits with 2, a data folder that cannot be entered with 1.
+// saved record). --advance runs the days through the time-advance path instead of the frame tick. --help
+// prints the usage and exits with 0; a wrong command line exits with 2, a data folder that cannot be
+// entered with 1.
 
 #include "engine/log/TovLog.h"
 #include "engine/util/TovRandom.h"
@@ -27,10 +28,14 @@
 
 namespace {
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: worldtrace --seed S --days N [--ids ID,ID...] [--advance] [--data DIR]\n"
+                      "exit codes: 0 done, 1 the data folder cannot be entered, 2 wrong command line\n");
+}
+
 int Usage(const char* problem) {
-    std::fprintf(stderr,
-                 "worldtrace: %s\nusage: worldtrace --seed S --days N [--ids ID,ID...] [--advance] [--data DIR]\n",
-                 problem);
+    std::fprintf(stderr, "worldtrace: %s\n", problem);
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -168,6 +173,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         long value = 0;
+        if (arg == "--help") {
+            PrintUsage(stdout);
+            return 0;
+        }
         if (arg == "--seed" && hasValue) {
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFL, value)) {
                 return Usage("the seed is not a number in 0..4294967295");

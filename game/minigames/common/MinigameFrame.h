@@ -19,6 +19,7 @@
 #include "game/minigames/common/PicturePanel.h"
 #include "game/minigames/common/StartBanner.h"
 #include "game/minigames/common/SuccessBanner.h"
+#include "game/shell/PriorityLadder.h"
 #include "game/world/SceneParameterStore.h"
 
 #include <cstdint>
@@ -59,8 +60,8 @@ struct MinigameSpec {
 
 class MinigameFrame {
 public:
-    static constexpr std::uint32_t kDefaultMovePriority = 0x80800001;
-    static constexpr std::uint32_t kDefaultDrawPriority = 0x91000000;
+    static constexpr std::uint32_t kDefaultMovePriority = priority::kOverlayMove;
+    static constexpr std::uint32_t kDefaultDrawPriority = priority::kFilterBegin;
     static constexpr int kHelpState = 0;
     static constexpr int kStartState = 1;
     static constexpr int kBgmFadeFrames = 180;

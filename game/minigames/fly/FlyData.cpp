@@ -5,6 +5,8 @@
 #include "engine/log/TovLog.h"
 #include "game/minigames/fly/FlyTypes.h"
 
+#include <algorithm>
+
 class FlyData::Reader {
 public:
     // Takes the records of a parsed file; false (logged) when the header is unusable.
@@ -31,14 +33,33 @@ public:
         int index = 2;
         int last = 0;
         bool warnedOrder = false;
+        const int frames = length * kFramesPerSecond;
         for (TovDataFileRecord* r = parser.NextRecord(); r != nullptr; r = parser.NextRecord(), ++index)
-            Add(data, *r, name, index, last, warnedOrder);
+            Add(data, *r, name, index, frames, last, warnedOrder);
         data.length = length;
         return kOk;
     }
 
 private:
-    static void Add(FlyData& data, const TovDataFileRecord& r, const char* name, int index, int& last,
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kTrailType = 8;
+    static constexpr std::size_t kTrailArgs[] = {6, 7}; // interval, length
+
+    // A trail interval longer than the game never adds a second afterimage, and a trail cannot hold more
+    // afterimages than the game has frames: both are held to the game's frames.
+    static void ClampTrail(FlySpawnRecord& record, const char* name, int index, int frames) {
+        for (const std::size_t i : kTrailArgs) {
+            int& value = record.args[i];
+            const int fixed = std::clamp(value, 0, frames);
+            if (fixed != value) {
+                TovLog::Printf("fly data %s: record %d has trail %s %d outside 0-%d; %d is used", name, index,
+                               i == kTrailArgs[0] ? "interval" : "length", value, frames, fixed);
+                value = fixed;
+            }
+        }
+    }
+
+    static void Add(FlyData& data, const TovDataFileRecord& r, const char* name, int index, int frames, int& last,
                     bool& warnedOrder) {
         FlySpawnRecord record;
         record.time = r.GetInt(0, 0);
@@ -55,6 +76,8 @@ private:
                            static_cast<int>(record.args.size()), needed);
             record.args.resize(static_cast<std::size_t>(needed), 0);
         }
+        if (record.type == kTrailType)
+            ClampTrail(record, name, index, frames);
         if (!data.records.empty() && record.time < last && !warnedOrder) {
             TovLog::Printf("fly data %s: record %d (frame %d) is out of order; it and every later fly never come", name,
                            index, record.time);

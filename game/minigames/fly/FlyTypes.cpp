@@ -4,6 +4,8 @@
 #include "game/minigames/common/CellDraw.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -132,10 +134,11 @@ void TrailFly::Idle() {
         image.y = motion.y;
         image.rotation = motion.heading - kFlyPi / 2.0f;
         image.surface = sprite.GetCurrentSurface();
-        const int frames = trailInterval * trailLength;
+        // In 64 bits: both factors may be as long as a level; a fade longer than an int shows no difference.
+        const std::int64_t frames = std::int64_t{trailInterval} * trailLength;
         if (frames != 0) {
             image.alphaFrom = 0.5f;
-            image.alphaFrames = frames;
+            image.alphaFrames = static_cast<int>(std::min<std::int64_t>(frames, std::numeric_limits<int>::max()));
         }
         afterimages.push_front(image);
         if (static_cast<int>(afterimages.size()) > trailLength)

@@ -2,12 +2,10 @@
 
 #include "engine/gui/TovGUIEvent.h"
 #include "engine/log/TovLog.h"
-#include "engine/util/TovRandom.h"
 #include "game/minigames/common/CellDraw.h"
+#include "game/minigames/common/DistinctDraw.h"
 #include "game/shell/GameRoot.h"
 #include "game/world/MinigameKeys.h"
-
-#include <numeric>
 
 namespace {
 
@@ -120,15 +118,7 @@ void LibSceneImpl::PresentBook() {
 void LibSceneImpl::SetUp() {
     if (!walker.IsIdle())
         return;
-    answers.clear();
-    const int count = beginBook + setIndex;
-    std::vector<int> pool(kBooks);
-    std::iota(pool.begin(), pool.end(), 0);
-    for (int i = 0; i < count; ++i) {
-        const std::size_t pick = TovRandom::Next() % pool.size();
-        answers.push_back(pool[pick]);
-        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
+    answers = DrawDistinct(kBooks, beginBook + setIndex);
     current = 0;
     PresentBook();
     frame.SetState(kPresent);

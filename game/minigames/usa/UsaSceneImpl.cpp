@@ -2,11 +2,10 @@
 
 #include "engine/gui/TovGUIEvent.h"
 #include "engine/log/TovLog.h"
-#include "engine/util/TovRandom.h"
+#include "game/minigames/common/DistinctDraw.h"
 #include "game/shell/GameRoot.h"
 #include "game/world/MinigameKeys.h"
 
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -142,13 +141,9 @@ void UsaSceneImpl::StartShuffle() {
 }
 
 void UsaSceneImpl::Jump() {
-    std::vector<int> pool(RabbitHoles::kCount);
-    std::iota(pool.begin(), pool.end(), 0);
-    for (HoleItem& item : items) {
-        const std::size_t pick = TovRandom::Next() % pool.size();
-        item.SetHole(pool[pick]);
-        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
+    const std::vector<int> holes = DrawDistinct(RabbitHoles::kCount, static_cast<int>(std::size(items)));
+    for (std::size_t i = 0; i < holes.size(); ++i)
+        items[i].SetHole(holes[i]);
     frame.Audio().PlaySound(kJumpSound, false);
     --remainingJumps;
 }

@@ -95,9 +95,9 @@ bool RTChara006::FleeFromHero() {
         return false;
     }
     const CharacterState& h = hero->GetState();
-    const int heroX = h.x / 16;
-    const int ownX = mState.x / 16;
-    if (std::abs(heroX - ownX) + std::abs(h.y / 16 - mState.y / 16) > kFleeDistance) {
+    const int heroX = h.TileX();
+    const int ownX = mState.TileX();
+    if (std::abs(heroX - ownX) + std::abs(h.TileY() - mState.TileY()) > kFleeDistance) {
         return false;
     }
     ClearActions();

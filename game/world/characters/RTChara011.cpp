@@ -74,8 +74,8 @@ void RTChara011::OnMessage(int message, int argument) {
             TovLog::Printf("chara %d: no object %d to sit by", GetId(), kMarker);
             return;
         }
-        const int x = marker->GetState().x / 16;
-        const int y = marker->GetState().y / 16;
+        const int x = marker->GetState().TileX();
+        const int y = marker->GetState().TileY();
         GoToPlace(11, 1);
         WalkTo(x - 1, y + 1, 1);
         WalkStraight(x, 1, true);

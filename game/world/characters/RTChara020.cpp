@@ -194,7 +194,7 @@ void RTChara020::Think() {
             break;
         }
         const CharacterState& h = hero->GetState();
-        if (std::abs(h.x / 16 - mState.x / 16) + std::abs(h.y / 16 - mState.y / 16) >= 2) {
+        if (std::abs(h.TileX() - mState.TileX()) + std::abs(h.TileY() - mState.TileY()) >= 2) {
             Approach(hero, 1);
             SetMotion(0);
         }

@@ -461,7 +461,7 @@ void RTChara021::StopAccompanying(RTChara& object) {
         self->GoToPlace(11, 1);
     }
     const CharacterState& s = self->mState;
-    if (s.x / 16 != 7 || s.y / 16 != 37) {
+    if (s.TileX() != 7 || s.TileY() != 37) {
         self->WalkTo(7, 37, 1);
     }
     self->SetMotion(2);

@@ -122,7 +122,7 @@ void RTChara029::OnMessage(int message, int argument) {
             break;
         }
         WalkTo(8, 43, 1);
-        WalkStraight(seat->GetState().x / 16, 1, true);
+        WalkStraight(seat->GetState().TileX(), 1, true);
         SetMotion(2);
         SetMotionOf(kSeatProp, 1);
         SetDirection(3);

@@ -23,8 +23,8 @@ bool RTChara034::SeatTile(int& x, int& y) const {
         TovLog::Printf("chara %d: no object %d to sit by", GetId(), kSeatMark);
         return false;
     }
-    x = mark->GetState().x / 16;
-    y = mark->GetState().y / 16;
+    x = mark->GetState().TileX();
+    y = mark->GetState().TileY();
     return true;
 }
 
@@ -84,7 +84,7 @@ void RTChara034::Think() {
     if (mState.step == 0) {
         SpeedNow(kDashSpeed);
         SetIcon(0);
-        WalkTo(mState.x / 16, 10, 2);
+        WalkTo(mState.TileX(), 10, 2);
         SetIcon(mClub100 ? 4 : 1);
         StepNow(1);
     } else if (mState.step == 1) {

@@ -106,7 +106,7 @@ int RTChara035::TalkEvent() {
             return ChainEvent();
         }
         const RTChara* type25 = FindObject(25);
-        if (type25 != nullptr && type25->GetState().x / 16 == 9 && type25->GetState().y / 16 == 33) {
+        if (type25 != nullptr && type25->GetState().TileX() == 9 && type25->GetState().TileY() == 33) {
             return 1030;
         }
         return 1029;

@@ -142,8 +142,8 @@ void RTChara037::OnMessage(int message, int argument) {
             TovLog::Printf("chara %d: no object %d to sit on", GetId(), kSeatProp);
             break;
         }
-        const int x = seat->GetState().x / 16;
-        const int y = seat->GetState().y / 16;
+        const int x = seat->GetState().TileX();
+        const int y = seat->GetState().TileY();
         WalkTo(x + 1, y - 1, 1);
         WalkStraight(x, 1, true);
         SetMotion(2);

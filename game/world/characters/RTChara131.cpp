@@ -73,7 +73,7 @@ void RTChara131::OnMessage(int message, int argument) {
     case 608: {
         MoveToPlace(19);
         if (const RTChara* hero = FindObject(0)) {
-            TileNow(hero->GetState().x / 16 + 1, hero->GetState().y / 16);
+            TileNow(hero->GetState().TileX() + 1, hero->GetState().TileY());
         }
         PoseNow(0, 3);
         StepNow(1);

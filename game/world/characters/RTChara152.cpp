@@ -36,7 +36,7 @@ void RTChara152::Think() {
     const int column = 68 - Word(0);
     if (mState.step == 1) {
         SpeedNow(Word(2));
-        WalkTo(mState.x / 16, 10, 2);
+        WalkTo(mState.TileX(), 10, 2);
         StepNow(0);
     } else if (mState.step == 0) {
         SpeedNow(24);

@@ -52,8 +52,8 @@ int RTChara279::TalkEvent() {
         return 515;
     case 1: {
         const RTChara* partner = mPartnerChara;
-        const bool onBench = partner != nullptr && partner->GetState().place == 12 && partner->GetState().x / 16 == 4 &&
-                             partner->GetState().y / 16 == 26;
+        const bool onBench = partner != nullptr && partner->GetState().place == 12 &&
+                             partner->GetState().TileX() == 4 && partner->GetState().TileY() == 26;
         return onBench ? 174 : 515;
     }
     default:

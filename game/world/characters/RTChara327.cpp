@@ -26,8 +26,8 @@ void RTChara327::BeginDay(int /*dayIndex*/) {
 
 void RTChara327::QueueMilling() {
     const int n = 1 + RandBelow(3);
-    int x = mState.x / 16;
-    int y = mState.y / 16;
+    int x = mState.TileX();
+    int y = mState.TileY();
     for (int i = 0; i < n; ++i) {
         switch (RandBelow(4)) {
         case 0:

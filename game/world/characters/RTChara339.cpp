@@ -51,8 +51,8 @@ int RTChara339::TalkEvent() {
 
 void RTChara339::QueueWalkOff(int waitFrames) {
     // The pause is measured from where it stood when the story called it, not from where it is later.
-    const int x0 = mState.x / 16;
-    const int y0 = mState.y / 16;
+    const int x0 = mState.TileX();
+    const int y0 = mState.TileY();
     const int pause = (kPauseReach - std::abs(x0 - kMeetX) - std::abs(y0 - kMeetY)) * kPauseFramesPerTile;
     // Read now: the story counts this play only after the message.
     const bool playedBefore = AdvPlayed(863);

@@ -18,7 +18,7 @@ void RTChara424::Think() {
         return;
     }
     const CharacterState& leader = mLeaderChara->GetState();
-    WalkTo(leader.x / 16, leader.y / 16, 1);
+    WalkTo(leader.TileX(), leader.TileY(), 1);
     SetMotion(0);
     Wait(60 + RandBelow(60));
 }

@@ -8,7 +8,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Rooms from low to high. Scene rooms share one rank and may not include each other.
+// Rooms from low to high. Scene rooms share one rank and may not include each other; so do the story rules
+// and the shell, which the program joins (it installs the rules into the shell's game state).
 struct Room {
     const char* path;
     int rank;
@@ -18,7 +19,7 @@ constexpr int kSceneRank = 5;
 
 constexpr Room kRooms[] = {
     {"platform", 0},          {"engine", 1},           {"game/world", 2},      {"game/story", 3},
-    {"game/shell", 4},        {"game/realtime", kSceneRank}, {"game/adventure", kSceneRank},
+    {"game/shell", 3},        {"game/realtime", kSceneRank}, {"game/adventure", kSceneRank},
     {"game/minigames", kSceneRank}, {"game/menus", kSceneRank}, {"game/app", 6},
     {"updater", 2},           {"tools", 100},
 };

@@ -50,13 +50,15 @@ TEST_F(LayeringFixtureTree, ReportsUpwardSiblingAndClimbingIncludesOnly) {
     Write("engine/core/Core.h", "#include \"platform/os/Os.h\"\n");
     Write("game/world/World.h", "#include \"engine/core/Core.h\"\n");
     Write("game/story/Story.h", "#include \"game/world/World.h\"\n");
-    Write("game/shell/Shell.h", "#include \"game/story/Story.h\"\n");
+    Write("game/shell/Shell.h", "#include \"game/world/World.h\"\n");
+    Write("game/realtime/Rules.h", "#include \"game/story/Story.h\"\n");
     Write("game/realtime/Map.h", "#include \"game/shell/Shell.h\"\n");
     Write("game/minigames/maze/Maze.h", "#include \"game/minigames/common/Frame.h\"\n#include \"Local.h\"\n");
     Write("game/app/App.h", "#include \"game/menus/Title.h\"\n");
     Write("updater/Up.h", "#include \"engine/core/Core.h\"\n");
     Write("tools/t/T.cpp", "#include \"game/app/App.h\"\n");
-    // The three faults.
+    // The four faults.
+    Write("game/shell/Root.cpp", "#include \"game/story/Story.h\"\n");
     Write("game/world/Bad.cpp", "// world\n#include \"game/world/World.h\"\n#include \"game/shell/Shell.h\"\n");
     Write("game/menus/Title.h", "#include \"game/adventure/Adv.h\"\n");
     Write("engine/sound/Snd.cpp", "\n\n#include \"../core/Core.h\"\n");
@@ -64,6 +66,7 @@ TEST_F(LayeringFixtureTree, ReportsUpwardSiblingAndClimbingIncludesOnly) {
     const std::vector<std::string> expected = {
         "engine/sound/Snd.cpp:3: include \"../core/Core.h\" climbs with \"..\"",
         "game/menus/Title.h:1: include \"game/adventure/Adv.h\" reaches up from room game/menus to room game/adventure",
+        "game/shell/Root.cpp:1: include \"game/story/Story.h\" reaches up from room game/shell to room game/story",
         "game/world/Bad.cpp:3: include \"game/shell/Shell.h\" reaches up from room game/world to room game/shell",
     };
     auto hits = FindLayeringViolations(mRoot);

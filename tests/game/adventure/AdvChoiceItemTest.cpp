@@ -104,6 +104,29 @@ TEST_F(AdvChoiceItemTest, AChoiceFromClickToScript) {
     EXPECT_TRUE(host.Saw("cursor shape=-1"));
 }
 
+TEST_F(AdvChoiceItemTest, AClickInTheFrameTheCountdownEndsChangesNothing) {
+    Start("ChoiceAdd \"one\" \"\" 0\nChoiceAdd \"two\" \"\" 0\nChoiceWait 2\nSet $10 1\nWait 100\nEnd\n");
+    AdvChoiceWindow& w = stage.GetChoices();
+    for (int frame = 1; frame <= 60; ++frame)
+        Frame();
+    w.OnGuiEvent(0, AdvChoiceWindow::kEventClick);
+    int frames = 0;
+    while (w.GetCountdown() != 0 && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_EQ(frames, AdvChoiceWindow::kChooseFrames);
+    // The GUI pass of this frame comes after the window's move and before the wait reads the choice.
+    w.OnGuiEvent(1, AdvChoiceWindow::kEventEnter);
+    w.OnGuiEvent(1, AdvChoiceWindow::kEventClick);
+    EXPECT_EQ(w.GetSelectedIndex(), 0);
+    EXPECT_EQ(w.GetCountdown(), 0);
+    Frame();
+    EXPECT_EQ(system.Strings()[800], "one");
+    Frame();
+    EXPECT_EQ(system.Vars()[10], 1) << "the script runs on";
+}
+
 TEST_F(AdvChoiceItemTest, ABarWithoutTextIsAChoiceToo) {
     Start("ChoiceAdd \"\" \"\" 0\nChoiceWait 1\nSet $10 1\nWait 100\nEnd\n");
     system.Strings()[800] = "old";

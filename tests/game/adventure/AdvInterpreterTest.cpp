@@ -296,6 +296,9 @@ TEST_F(AdvInterpreter, DamagedScriptsEndWithALogLine) {
         {"Message 0 0 0 \"\" \"\" \"\\[12\"", "damaged escape"},
         {"Message 0 0 0 \"\" \"\" \"\\(1000)\"", "damaged escape"},
         {"ChoiceAdd \"\\[99999]\" \"\" 0", "damaged escape"},
+        {"Raw 702 int:0", "choice wait without a bar"},
+        {"ChoiceWait 1", "choice wait without a bar"},
+        {"ChoiceAdd \"a\" \"\" 0\nRaw 702 int:-1", "choice wait without a bar"},
         {"Label a\nGoto a", "loop without a wait"},
     };
     // clang-format on

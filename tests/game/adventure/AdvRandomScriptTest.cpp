@@ -1,17 +1,20 @@
-// Damaged scripts of every record type with random argument bytes and lengths: the interpreter ends
-// or runs on, and never reads outside a record (run under the address sanitizer to show it).
+// Damaged scripts of every record type with random argument bytes and lengths: each script ends, or is
+// still held by a wait of a number of frames (a random Wait may be long), and no read leaves a record
+// (run under the address sanitizer to show that).
 
 #include <random>
 
+#include "game/adventure/AdvWait.h"
 #include "tests/game/adventure/AdvTestSupport.h"
 #include "tools/lib/ScrWriter.h"
 
-TEST(AdvRandomScripts, RandomRecordsNeverCrashOrHang) {
+TEST(AdvRandomScripts, RandomRecordsEndOrWaitForFrames) {
     static const int kOpcodes[] = {0,   1,   2,   3,   4,   6,   7,   8,   100, 101, 102, 103, 104,
                                    105, 106, 107, 108, 200, 201, 202, 203, 204, 300, 301, 302, 303,
                                    305, 400, 401, 402, 403, 500, 502, 503, 600, 601, 602, 603, 604,
                                    700, 701, 702, 703, 800, 801, 802, 803, 805, 806, 901, 903, 999};
     std::mt19937 random(20261214);
+    int ended = 0;
     for (int script = 0; script < 1500; ++script) {
         std::vector<unsigned char> stream;
         const int records = static_cast<int>(random() % 10);
@@ -35,13 +38,26 @@ TEST(AdvRandomScripts, RandomRecordsNeverCrashOrHang) {
         host.complete = true;
         AdvSystem system(host, host, host);
         system.Init();
-        bool ended = false;
-        for (int frame = 0; frame < 300 && !ended; ++frame) {
+        bool done = false;
+        for (int frame = 0; frame < 300 && !done; ++frame) {
             host.left = frame % 2 == 0;
-            ended = system.Execute();
+            done = system.Execute();
             host.NextFrame();
             host.lines.clear();
         }
-        // A random wait may hold a script past the frames run; the sanitizers judge the reads.
+        if (done) {
+            ++ended;
+            continue;
+        }
+        // Clicks, picks and pages were all given: only a long frame wait may still hold the script.
+        SCOPED_TRACE("script " + std::to_string(script));
+        const std::vector<const AdvWait*> open = system.GetOpenWaits();
+        ASSERT_FALSE(open.empty()) << "neither ended nor waiting";
+        for (const AdvWait* wait : open) {
+            const auto* frames = dynamic_cast<const AdvFrameWait*>(wait);
+            ASSERT_NE(frames, nullptr) << "held by a wait that the given input should have ended";
+            EXPECT_GT(frames->GetFramesLeft(), 0);
+        }
     }
+    EXPECT_GT(ended, 1000) << "most random scripts end at a damaged record or their end";
 }

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ public:
     void StopAllVoices() override { calls.push_back("stop voices"); }
     void StopEffect(int id) override { calls.push_back("stop effect " + std::to_string(id)); }
     void ResetFrameTimer() override { calls.push_back("timer reset"); }
+    bool CanLoadGame(int slot) override { return unloadable.count(slot) == 0; }
 
     // The effects played since the last call.
     std::vector<int> TakeEffects() {
@@ -100,6 +102,7 @@ public:
     bool available[3] = {true, true, true};
     std::vector<int> effects;
     std::vector<std::string> calls;
+    std::set<int> unloadable; // slots whose game does not load
 };
 
 // A sheet of `count` cells, each w x h with its origin at its centre (top-left when corner is set).

@@ -188,6 +188,25 @@ TEST_F(TitleSceneTest, OtherPathsWriteTheirNextScene) {
     }
 }
 
+TEST_F(TitleSceneTest, ASlotThatDoesNotLoadIsReportedAndTheTitleStays) {
+    Open(true);
+    host.unloadable = {7};
+    Choose(mImpl->GetMainMenu(), 2);
+    mImpl->GetLoadPanel().OnGuiEvent(8, 5);
+    Frames(1);
+    EXPECT_FALSE(mFinished);
+    EXPECT_EQ(mImpl->GetState(), TitleSceneImpl::kLoad);
+    EXPECT_TRUE(mImpl->GetLoadPanel().IsLoadFailedShown());
+    EXPECT_EQ(Int(kTitleNextScene), -1);
+    EXPECT_EQ(mImpl->GetLoadPanel().GetResult(), 0);
+    // Another slot loads: the notice goes and the title ends with it.
+    mImpl->GetLoadPanel().OnGuiEvent(9, 5);
+    EXPECT_FALSE(mImpl->GetLoadPanel().IsLoadFailedShown());
+    Frames(1);
+    EXPECT_TRUE(mFinished);
+    EXPECT_EQ(Int(kTitleLoadFileNo), 8);
+}
+
 TEST_F(TitleSceneTest, BackButtonsReturnToTheMainMenu) {
     Open(true);
     Choose(mImpl->GetMainMenu(), 2);

@@ -7,6 +7,8 @@
 #include "game/realtime/MailNotice.h"
 #include "game/shell/MouseCursor.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace rttest;
@@ -133,8 +135,9 @@ TEST_F(MailNoticeTest, AClickOnTheOpenMailNeitherPagesNorPassesThrough) {
     ToWaiting(2);
     Click();
     ASSERT_EQ(MailText(), "mail0");
-    Frame(true, 400, 400);
-    Frame(false, 400, 400);
+    // The window is drawn at x 96-351, y 380-475; (200, 430) lies on it away from the notice.
+    Frame(true, 200, 430);
+    Frame(false, 200, 430);
     EXPECT_EQ(MailText(), "mail0");
     EXPECT_EQ(mNotice->GetQueue().size(), 1u);
     EXPECT_TRUE(mNotice->IsUnderCursor()) << "the map must ignore this pointer";
@@ -198,10 +201,10 @@ TEST_F(MailNoticeTest, DrawsTheNoticeAndTheOpenMailWhereTheyBelong) {
     Click();
     bool window = false;
     for (const SlotDraw& s : Record([&] { mNotice->Draw(); }))
-        if (s.slot == kSystemFirst + 32) {
+        if (std::abs(s.width - kMailWindowWidth) < 1e-3 && std::abs(s.height - kMailWindowHeight) < 1e-3) {
             window = true;
-            EXPECT_NEAR(s.cx, 224, 1e-3);
-            EXPECT_NEAR(s.cy, 428, 1e-3);
+            EXPECT_NEAR(s.left, 96, 1e-3);
+            EXPECT_NEAR(s.top, 380, 1e-3);
         }
     EXPECT_TRUE(window);
 }
@@ -213,7 +216,9 @@ TEST_F(MailNoticeTest, WhatLiesUnderTheCursorDependsOnTheState) {
     // Around the shown notice at (48, 428): the rectangle (-1, 376)-(97, 480), edges included.
     const Point onNotice[] = {{97, 480}, {-1, 376}, {48, 428}};
     const Point offNotice[] = {{98, 428}, {48, 375}};
-    const Point onMail[] = {{300, 300}, {500, 480}};
+    // The open mail window as drawn: 256 x 96 about (224, 428).
+    const Point onMail[] = {{200, 430}, {98, 380}, {351, 475}};
+    const Point offMail[] = {{352, 430}, {224, 379}, {224, 476}};
     auto under = [&](Point p) {
         mMouse.SetPosition(p.x, p.y);
         return mNotice->IsUnderCursor();
@@ -240,9 +245,10 @@ TEST_F(MailNoticeTest, WhatLiesUnderTheCursorDependsOnTheState) {
         EXPECT_TRUE(under(p)) << "reading " << p.x << "," << p.y;
     for (Point p : onMail)
         EXPECT_TRUE(under(p)) << "reading " << p.x << "," << p.y;
-    for (Point p : offNotice)
+    // (98, 428) is off the notice but on the window.
+    EXPECT_TRUE(under({98, 428}));
+    for (Point p : offMail)
         EXPECT_FALSE(under(p)) << "reading " << p.x << "," << p.y;
-    EXPECT_FALSE(under({501, 400}));
     Click();
     ASSERT_EQ(mNotice->GetState(), MailNotice::kSlidingOut);
     const int x = mNotice->GetX(); // one frame into the slide

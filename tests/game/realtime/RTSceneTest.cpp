@@ -131,10 +131,11 @@ TEST_F(RTSceneTest, SkipFrameBelowOneStillRunsTheWorld) {
 TEST_F(RTSceneTest, PointingTableGivesShapePlateClickAndSound) {
     mRules->interactionEvents = {{15, 800}, {420, 600}, {421, 700}, {13, 500}};
     FigureChara& overHero = AddSceneObject(15, kHeroTileX, kHeroTileY);
-    FigureChara& prop = AddSceneObject(420, kHeroTileX + 3, kHeroTileY);
-    prop.GetState().prop = 1;
-    FigureChara& hidden = AddSceneObject(421, kHeroTileX + 3, kHeroTileY);
+    // The non-pointable object (with an event of its own) comes first among the objects under the point.
+    FigureChara& hidden = AddSceneObject(420, kHeroTileX + 3, kHeroTileY);
     hidden.GetState().pointable = 0;
+    FigureChara& prop = AddSceneObject(421, kHeroTileX + 3, kHeroTileY);
+    prop.GetState().prop = 1;
     FigureChara& quiet = AddSceneObject(14, kHeroTileX, kHeroTileY + 3);
     const int exitX = kHeroTileX - 3;
     const int exitY = kHeroTileY;

@@ -204,6 +204,18 @@ TEST(HighRules, Adv1077DependsOnValue77) {
     EXPECT_EQ(world.game.GetClock().GetFrame(), 1200);
 }
 
+TEST(HighRules, Adv1053NotifiesAndUnlocksOnlyWhenValue68Is1) {
+    for (const int value : {0, 1}) {
+        SCOPED_TRACE(value);
+        StoryWorld world;
+        world.SetValue(68, value);
+        world.Apply(1053);
+        EXPECT_EQ(world.journal.With("OnMessage 37 ").size(), value == 1 ? 1u : 0u);
+        EXPECT_EQ(world.game.GetSystemData()->IsRecollectionUnlocked(23), value == 1);
+        EXPECT_EQ(world.Next(), SceneId::kRealTime);
+    }
+}
+
 TEST(HighRules, Adv1201StoresTwoEmptyNames) {
     StoryWorld world;
     world.Apply(1201);

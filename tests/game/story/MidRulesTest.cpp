@@ -170,13 +170,30 @@ TEST(MidRules, Adv733ChoosesTheMapMusicBeforeTellingTheSix) {
     const auto at = [&](const char* line) {
         return std::find(world.trace.begin(), world.trace.end(), line) - world.trace.begin();
     };
-    const auto music = at("next map");
+    const auto music = at("next map, music chosen");
     ASSERT_LT(music, static_cast<long>(world.trace.size()));
     EXPECT_LT(at("value 105 := 1"), music);
     EXPECT_LT(music, at("notify 4 arg 0"));
     EXPECT_EQ(world.journal.With("OnMessage 25 ").size(), 2u);
     EXPECT_EQ(world.Value(402), 0);
     EXPECT_EQ(world.Value(105), 1);
+    EXPECT_EQ(world.Next(), SceneId::kRealTime);
+}
+
+TEST(MidRules, Adv733KeepsItsMapMusicWhenAReactionMovesTheHero) {
+    StoryWorld world;
+    RTChara& hero = world.Object(0);
+    world.game.MoveToPlace(&hero, 9, true);
+    const std::string chosen = GameState::PlaceMusic(9);
+    ASSERT_NE(chosen, GameState::PlaceMusic(2));
+    world.journal.onMessage = [&](int id, int, int) {
+        if (id == 4) {
+            world.game.MoveToPlace(&hero, 2, true);
+        }
+    };
+    world.Apply(733);
+    EXPECT_EQ(hero.GetState().place, 2) << "the reaction ran";
+    EXPECT_EQ(world.store.Get(RoutineKey::kPlayBgm, ""), chosen);
     EXPECT_EQ(world.Next(), SceneId::kRealTime);
 }
 

@@ -6,7 +6,7 @@
 using ToolHelp = ToolRun;
 
 TEST_F(ToolHelp, HelpPrintsTheUsageWithTheExitCodes) {
-    for (const char* tool : {"tovpack", "tovscr", "tovsave", "dgfconv", "sprtool", "maptool"}) {
+    for (const char* tool : {"tovpack", "tovscr", "tovsave", "dgfconv", "sprtool", "maptool", "worldtrace"}) {
         SCOPED_TRACE(tool);
         const auto help = Run(tool, {"--help"});
         EXPECT_EQ(help.exitCode, 0);

@@ -185,6 +185,8 @@ TEST(ScriptCompiler, ErrorsNameTheLineAndLeaveNoOutput) {
         {"IfString 1000 == \"x\"\nEndIf\nEnd", 1, "string variable 1000 out of range 0-999"},
         {"SePlay 4081 0\nEnd", 1, "sound number 4081 out of range 0-4080"},
         {"SeLoad -1 \"a.wav\" 0\nEnd", 1, "sound number -1 out of range 0-4080"},
+        {"ChoiceWait 0\nEnd", 1, "ChoiceWait shows at least 1 bar, not 0"},
+        {"ChoiceWait -2\nEnd", 1, "ChoiceWait shows at least 1 bar, not -2"},
         {"Wait 1\nGoto nowhere\nEnd", 2, "Goto to label 'nowhere'"},
         {"Label a\nWait 1\nLabel a\nEnd", 3, "label 'a' given twice (first on line 1)"},
         {"Wait 1\nIf 1 == 1\nEnd", 2, "If without EndIf"},

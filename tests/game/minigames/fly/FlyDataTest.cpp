@@ -86,6 +86,24 @@ TEST(FlyDataTest, LengthOutOfRangeIsClamped) {
     EXPECT_EQ(data.GetLength(), FlyData::kMaxLength);
 }
 
+TEST(FlyDataTest, TrailIntervalAndLengthAreHeldToTheGamesFrames) {
+    FlyData data;
+    ASSERT_EQ(ParseText(data, "#type a #time 60\n"
+                              "#f 0 8 5 1 2 3 4 0 2147483647 2147483647\n"
+                              "#f 1 8 5 1 2 3 4 0 -3 3600\n"
+                              "#f 2 8 5 1 2 3 4 0 7 12\n"),
+              FlyData::kOk);
+    ASSERT_EQ(data.GetRecordCount(), 3);
+    const std::vector<FlySpawnRecord>& r = data.GetRecords();
+    EXPECT_EQ(r[0].args[6], 3600);
+    EXPECT_EQ(r[0].args[7], 3600);
+    EXPECT_EQ(r[1].args[6], 0);
+    EXPECT_EQ(r[1].args[7], 3600);
+    EXPECT_EQ(r[2].args[6], 7) << "values a level can use are kept";
+    EXPECT_EQ(r[2].args[7], 12);
+    EXPECT_EQ(r[2].args[5], 0) << "the other arguments are left alone";
+}
+
 TEST(FlyDataTest, LoadsAFileAndRefusesAMissingOne) {
     testsupport::ScratchFolder folder("fly-data");
     std::ofstream("fly.txt") << "#type FLY\n#time 12\n#fly 0 3 2 -50 200\n";

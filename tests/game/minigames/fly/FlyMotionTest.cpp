@@ -261,6 +261,19 @@ TEST(FlyTypesTest, TrailLengthZeroKeepsNoAfterimage) {
     EXPECT_FLOAT_EQ(every.GetAfterimages().front().Alpha(), 0.0f); // interval 0: invisible
 }
 
+TEST(FlyTypesTest, TheLongestTrailFadesOverTheLongestRamp) {
+    TovScriptedRandom random({5});
+    TovRandom::Scoped scoped(random);
+    // 50000 x 50000 frames of fade is more than an int holds: the fade is the longest an int holds.
+    constexpr int kLong = 50000;
+    TrailFly fly(5, 300, 300, 300, 300, kLong, kLong);
+    for (int i = 0; i <= kLong; ++i)
+        fly.Move();
+    ASSERT_EQ(fly.GetAfterimages().size(), 1u);
+    EXPECT_EQ(fly.GetAfterimages().front().alphaFrames, INT_MAX);
+    EXPECT_FLOAT_EQ(fly.GetAfterimages().front().Alpha(), 0.5f);
+}
+
 TEST(FlyTypesTest, HopCoversExactlyItsDistance) {
     // c = 7 % 40; even: x + 33; odd: y - 7.
     TovScriptedRandom random({7, 0, 1});

@@ -1,6 +1,7 @@
 // The music worker thread against a busy main thread, meant for ThreadSanitizer (scripts/run-tsan.sh): a few
 // thousand mixed commands over three tiny real tracks, with the mode and the name read in between and the
-// mixer pumped now and then, then the player destroyed with commands still queued. Bounded by count.
+// mixer pumped now and then, then the player destroyed with commands still queued. Bounded by count. The
+// same commands in stepped mode, every one of them run, end in the state the last of them leave.
 
 #include "game/shell/sound/BgmPlayer.h"
 #include "tests/support/SoundFixture.h"
@@ -15,15 +16,63 @@ namespace {
 constexpr int kRate = 8000;
 constexpr int kCalls = 3000;
 
-using BgmStressTest = SoundTest;
+class BgmStressTest : public SoundTest {
+protected:
+    void WriteTracks() {
+        for (int t = 0; t < 3; ++t)
+            tracks.push_back(
+                WriteFixture("t" + std::to_string(t) + ".wav",
+                             BuildPcmWave(1, kRate, 16, Pcm16Bytes(std::vector<std::int16_t>(400, 1000 * (t + 1))))));
+    }
+    // Command i of the mix.
+    void Post(BgmPlayer& player, int i) const {
+        const std::string& track = tracks[static_cast<std::size_t>(i % 3)];
+        switch (i % 6) {
+        case 0:
+            player.Play(track, i % 4 == 0);
+            break;
+        case 1:
+            player.CrossFade(i % 5, track);
+            break;
+        case 2:
+            player.SetVolume(i % 101);
+            break;
+        case 3:
+            player.SetMuted(i % 4 == 3);
+            break;
+        case 4:
+            player.CrossFade(i % 3, i % 5 == 0 ? "" : "missing.wav");
+            break;
+        default:
+            player.SetMuted(false);
+            break;
+        }
+    }
+
+    std::vector<std::string> tracks;
+};
+
+TEST_F(BgmStressTest, EveryCommandRunInSteppedModeEndsInTheLastOnesState) {
+    CreatePumped(kRate);
+    WriteTracks();
+    BgmPlayer player(nullptr, BgmPlayer::Threading::kStepped);
+    ASSERT_EQ(player.Init(), 0);
+    for (int i = 0; i < kCalls; ++i)
+        Post(player, i);
+    // One command a pass (a mute switch that changes nothing posts none); a few more passes end the last fades.
+    for (int pass = 0; pass < kCalls + 10; ++pass)
+        player.Execute();
+    EXPECT_EQ(player.GetQueuedCount(), 0u);
+    // The last six: play track 0; cross-fade at once to track 1; volume 67; unmute; a cross-fade to a
+    // missing file, which leaves everything; unmute.
+    EXPECT_EQ(player.GetCurrentName(), tracks[1]);
+    EXPECT_EQ(player.GetMode(), 1) << "playing";
+    EXPECT_FALSE(player.IsMuted());
+}
 
 TEST_F(BgmStressTest, PostingAndReadingWhileTheWorkerRuns) {
     CreatePumped(kRate);
-    std::vector<std::string> tracks;
-    for (int t = 0; t < 3; ++t)
-        tracks.push_back(
-            WriteFixture("t" + std::to_string(t) + ".wav",
-                         BuildPcmWave(1, kRate, 16, Pcm16Bytes(std::vector<std::int16_t>(400, 1000 * (t + 1))))));
+    WriteTracks();
     const std::set<std::string> names = {"", tracks[0], tracks[1], tracks[2]};
 
     std::vector<std::int16_t> out(64 * 2);
@@ -31,27 +80,7 @@ TEST_F(BgmStressTest, PostingAndReadingWhileTheWorkerRuns) {
         BgmPlayer player;
         ASSERT_EQ(player.Init(), 0);
         for (int i = 0; i < kCalls; ++i) {
-            const std::string& track = tracks[static_cast<std::size_t>(i % 3)];
-            switch (i % 6) {
-            case 0:
-                player.Play(track, i % 4 == 0);
-                break;
-            case 1:
-                player.CrossFade(i % 5, track);
-                break;
-            case 2:
-                player.SetVolume(i % 101);
-                break;
-            case 3:
-                player.SetMuted(i % 4 == 3);
-                break;
-            case 4:
-                player.CrossFade(i % 3, i % 5 == 0 ? "" : "missing.wav");
-                break;
-            default:
-                player.SetMuted(false);
-                break;
-            }
+            Post(player, i);
             const std::int32_t mode = player.GetMode();
             EXPECT_TRUE(mode >= 0 && mode <= 3) << mode;
             const std::string name = player.GetCurrentName();

@@ -1,4 +1,5 @@
 #include "engine/task/TovTaskManager.h"
+#include "engine/log/TovLog.h"
 #include "game/shell/FadeEffect.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/GameRoutine.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -329,6 +332,22 @@ TEST_F(RoutingTest, ANextSceneThatNamesNoSceneLeadsToTheTitle) {
         ASSERT_NE(Routine().GetMainScene(), nullptr);
         EXPECT_EQ(Store().GetStringOrDefault("TitleScene::FirstName", ""), GameRoutine::kDefaultFirstName);
     }
+}
+
+TEST_F(RoutingTest, AMissingNextSceneIsTakenAsTheIdOfNoScene) {
+    const std::string oldLog = TovLog::GetFileName();
+    TovLog::SetFileName("routing-missing-next.log", true);
+    Routine().StartMainScene(SceneId::kConfig);
+    Frame();
+    Store() = SceneParameterStore(); // no "GameRoutine::NextScene" at all
+    Routine().GetMainScene()->finished = true;
+    Frames(3);
+    TovLog::SetFileName(oldLog.c_str(), false);
+    std::ifstream in("routing-missing-next.log", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(log.find("next scene 24 names no scene"), std::string::npos) << log;
+    EXPECT_EQ(Routine().GetMainId(), SceneId::kTitle);
+    EXPECT_EQ(Store().GetStringOrDefault("TitleScene::FirstName", ""), GameRoutine::kDefaultFirstName);
 }
 
 TEST_F(RoutingTest, AnIdWithoutASceneMakesNothing) {

@@ -493,7 +493,9 @@ TEST_F(GameStateSaveTest, AFailedLoadLeavesTheRunningGameAsItWas) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(mGame.SaveGame(6), GameState::kSaveOk);
         const int slot = std::string(c.name) == "missing slot" ? 7 : 6;
+        EXPECT_TRUE(GameState::CanLoadGame(6)) << "a sound save loads";
         c.damage();
+        EXPECT_FALSE(GameState::CanLoadGame(slot)) << "the load panel asks before leaving the title";
         EXPECT_EQ(mGame.LoadGame(slot), c.expect);
         ExpectRunningGameUnchanged();
     }
