@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kInstanceName = "duskwillows.instance";
 constexpr const char* kLogFile = "debuglog.txt";
+// Exit code of a start that failed (a device or a required pack archive); the player saw why.
+constexpr int kStartFailed = 1;
 
 int RunGame() {
     TovLog::SetFileName(kLogFile, true);
@@ -36,7 +38,7 @@ int RunGame() {
     if (!app.Init(settings)) {
         // The root has shown why; nothing is saved.
         app.Shutdown();
-        return 0;
+        return kStartFailed;
     }
     static_cast<void>(app.Run());
     app.Shutdown();

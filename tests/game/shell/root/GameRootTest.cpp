@@ -1,9 +1,9 @@
+#include "game/shell/GameRoot.h"
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/sound/TovSoundDevice.h"
 #include "engine/task/TovTaskManager.h"
-#include "game/shell/GameRoot.h"
 #include "game/shell/PriorityLadder.h"
 #include "game/shell/ProgramIcon.h"
 #include "game/shell/SceneBase.h"
@@ -11,6 +11,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/os/MessageQueue.h"
 #include "platform/os/Window.h"
+#include "tools/lib/PackWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ protected:
         mFolder = std::filesystem::temp_directory_path() / ("dw-root-" + std::to_string(random()));
         std::filesystem::create_directories(mFolder);
         std::filesystem::current_path(mFolder);
+        for (const char* pack : kPacks)
+            WritePack(pack);
         mPreviousD3D = TovDirect3D::Install(&d3d);
         mPreviousGraphics = TovGraphicsDevice::Install(&graphics);
         mPreviousSound = TovSoundDevice::Install(&sound);
@@ -72,10 +75,18 @@ protected:
         std::filesystem::remove_all(mFolder, ec);
     }
 
+    static constexpr const char* kPacks[] = {"event.dat", "std.dat", "etc.dat"};
+    // A small archive of one entry in the working folder.
+    static void WritePack(const char* name) {
+        PackWriter pack;
+        ASSERT_EQ(pack.Add("note.txt", {'o', 'k'}), PackWriter::kOk);
+        ASSERT_EQ(pack.WriteFile(name), PackWriter::kOk);
+    }
+
     // Full-screen modes in both colour depths at the game's size.
     static gfx::AdapterOptions WithModes(gfx::AdapterOptions options) {
-        options.modes = std::vector<gfx::DisplayMode>{{640, 480, 60, gfx::Format::R5G6B5},
-                                                      {640, 480, 60, gfx::Format::X8R8G8B8}};
+        options.modes =
+            std::vector<gfx::DisplayMode>{{640, 480, 60, gfx::Format::R5G6B5}, {640, 480, 60, gfx::Format::X8R8G8B8}};
         return options;
     }
 
@@ -132,7 +143,38 @@ TEST_F(GameRootTest, DeviceFailuresGiveTheirCodeAndBox) {
     sound.UseBackend(platform::audio::Backend::Pumped, platform::audio::PumpedFaults{true, false, false});
     EXPECT_EQ(Init(2), GameRoot::kInitSoundFailed);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], std::string("DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73: ") + kNoDirectX);
+    EXPECT_EQ(boxes[0],
+              std::string("DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73: ") + kNoDirectX);
+}
+
+TEST_F(GameRootTest, APackTheGameNeedsStopsTheStartNamingIt) {
+    struct Case {
+        const char* removed;
+        int result;
+        const char* named; // the message box names it; null: no box
+    };
+    const Case cases[] = {
+        {"event.dat", GameRoot::kInitPackMissing, "event.dat"},
+        {"std.dat", GameRoot::kInitPackMissing, "std.dat"},
+        {"etc.dat", GameRoot::kInitOk, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        std::filesystem::remove(c.removed);
+        boxes.clear();
+        EXPECT_EQ(Init(2), c.result);
+        if (c.named != nullptr) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find(std::string(": ") + c.named + "\x82\xaa"), std::string::npos) << boxes[0];
+            // Nothing stays registered of a game that did not start.
+            int count = -1;
+            EXPECT_EQ(packs.GetDirectory("event.dat", count), nullptr);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+        root.reset();
+        WritePack(c.removed);
+    }
 }
 
 TEST_F(GameRootTest, TheWindowShowsTheProgramsOwnIcon) {
