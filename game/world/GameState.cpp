@@ -1,20 +1,23 @@
 #include "game/world/GameState.h"
 
-#include "engine/file/TovFileRead.h"
+#include "engine/file/TovFileName.h"
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
-#include "game/world/RTChara.h"
-#include "game/world/characters/RTChara000.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
 #include "game/world/PlacedObjectTable.h"
+#include "game/world/RTChara.h"
 #include "game/world/SceneRequest.h"
+#include "game/world/SlotSeal.h"
 #include "game/world/StoryRoutines.h"
 #include "game/world/StoryRules.h"
 #include "game/world/SystemData.h"
 #include "game/world/TimeProgress.h"
+#include "game/world/characters/RTChara000.h"
+#include "platform/fs/File.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -119,12 +122,22 @@ GameState::LoadResult GameState::LoadGame(int slot) {
 
     StateBlock state = mState;
     state.Clear();
-    if (state.Load(slot) != 0) {
+    const StateBlock::LoadOutcome stateOutcome = state.LoadSlot(slot);
+    if (stateOutcome == StateBlock::LoadOutcome::UnmatchedPair) {
+        TovLog::Printf("GameState::LoadGame: slot %d: the map objects are not the state's; the running game stays",
+                       slot);
+        return kLoadObjectsFailed;
+    }
+    if (!StateBlock::IsLoaded(stateOutcome)) {
         TovLog::Printf("GameState::LoadGame: slot %d: the saved state did not load; the running game stays", slot);
         return kLoadStateFailed;
     }
+    // A save stopped after its commit left the map objects staged beside their file.
+    std::string objectsName = MapObjectRegistry::SlotFileName(slot);
+    if (SlotSeal::FindObjects(objectsName, state.GetSerial()) == SlotSeal::Objects::Staged)
+        objectsName = SlotSeal::StagedName(objectsName);
     smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(this));
-    const MapObjectRegistry::LoadResult objects = registry->Load(slot);
+    const MapObjectRegistry::LoadResult objects = registry->LoadFile(objectsName);
     if (objects != MapObjectRegistry::kLoadOk || registry->GetHero() == nullptr) {
         TovLog::Printf("GameState::LoadGame: slot %d: the map objects did not load (%d); the running game stays", slot,
                        static_cast<int>(objects));
@@ -153,43 +166,43 @@ GameState::SaveResult GameState::SaveGame(int slot) {
         TovLog::Printf("GameState::SaveGame: no game in progress; nothing written");
         return kSaveNoGame;
     }
-    // Both files are complete on disk before either replaces its old version, so a failed write leaves
-    // the old pair together.
+    const std::uint64_t serial = SlotSeal::NewSerial();
     TovSafeWriter stateWriter;
-    if (mState.WriteSlot(stateWriter, slot) != StateBlock::SaveResult::Ok) {
+    if (mState.WriteSlot(stateWriter, slot, serial) != StateBlock::SaveResult::Ok) {
         TovLog::Printf("GameState::SaveGame: slot %d: the state could not be written; nothing replaced", slot);
         return kSaveWriteFailed;
     }
     const std::string objectsName = MapObjectRegistry::SlotFileName(slot);
-    const std::vector<unsigned char> objects = mRegistry->Serialize();
-    TovSafeWriter objectsWriter;
-    if (objectsWriter.Begin(objectsName.c_str()) != TovSafeWriter::kOk ||
-        objectsWriter.Write(objects.data(), objects.size()) != TovSafeWriter::kOk) {
-        TovLog::Printf("GameState::SaveGame: %s could not be written; nothing replaced", objectsName.c_str());
-        objectsWriter.Abort();
+    const std::string stagedName = SlotSeal::StagedName(objectsName);
+    std::vector<unsigned char> objects = mRegistry->Serialize();
+    SlotSeal::Append(objects, serial);
+    if (TovWriteFileSafely(stagedName.c_str(), objects.data(), objects.size()) != TovSafeWriter::kOk) {
+        TovLog::Printf("GameState::SaveGame: %s could not be written; nothing replaced", stagedName.c_str());
         stateWriter.Abort();
         return kSaveWriteFailed;
     }
-    // Kept so that the pair can be put back together should the second rename fail.
-    const std::string stateName = mState.SlotFileName(slot);
-    TovFileRead oldState;
-    const bool hadOldState = oldState.Load(stateName.c_str()) == TovFileRead::kOk;
+    if (mSaveFaultHook && mSaveFaultHook(SavePoint::ObjectsStaged))
+        return kSaveStopped;
     if (stateWriter.Commit() != TovSafeWriter::kOk) {
         TovLog::Printf("GameState::SaveGame: slot %d: the state file could not be replaced; nothing replaced", slot);
-        objectsWriter.Abort();
+        std::string stagedHost;
+        if (TovFileName::ResolveForWrite(stagedName, stagedHost) == TovFileName::kOk)
+            platform::fs::RemoveFile(stagedHost.c_str());
         return kSaveWriteFailed;
     }
-    if (objectsWriter.Commit() != TovSafeWriter::kOk) {
-        if (hadOldState &&
-            TovWriteFileSafely(stateName.c_str(), oldState.GetData(), oldState.GetSize()) == TovSafeWriter::kOk) {
-            TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's old state was put back",
-                           objectsName.c_str());
-        } else {
-            TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's state and map objects differ",
-                           objectsName.c_str());
-        }
-        return kSaveWriteFailed;
+    if (mSaveFaultHook && mSaveFaultHook(SavePoint::StateReplaced))
+        return kSaveStopped;
+    // The save is committed: should this rename fail, loads take the staged file, which the state file names.
+    std::string stagedHost, objectsHost;
+    if (TovFileName::ResolveForWrite(stagedName, stagedHost) != TovFileName::kOk ||
+        TovFileName::ResolveForWrite(objectsName, objectsHost) != TovFileName::kOk ||
+        !platform::fs::RenameReplace(stagedHost.c_str(), objectsHost.c_str())) {
+        TovLog::Printf("GameState::SaveGame: %s could not replace %s; the slot loads from the staged file",
+                       stagedName.c_str(), objectsName.c_str());
+        return kSaveOk;
     }
+    if (!platform::fs::SyncFolder(std::filesystem::path(objectsHost).parent_path().c_str()))
+        TovLog::Printf("GameState::SaveGame: %s written, but flushing its folder failed", objectsName.c_str());
     return kSaveOk;
 }
 

@@ -55,8 +55,14 @@ public:
         kSaveOk = 0,
         kSaveBadSlot = 1,
         kSaveNoGame = 2,      // no map objects to save
-        kSaveWriteFailed = 3, // nothing replaced (when the second rename fails, the old flag file is put back)
+        kSaveWriteFailed = 3, // nothing replaced
+        kSaveStopped = 4,     // the fault hook stopped it where a kill would have
     };
+    // Where a save may be stopped by the fault hook: after the map objects are staged, and after the state
+    // file, the commit, replaced its old version (between the save's two replacements).
+    enum class SavePoint { ObjectsStaged, StateReplaced };
+    // True stops the save at that point with nothing cleaned up, as a kill there would.
+    using SaveFaultHook = std::function<bool(SavePoint)>;
 
     GameState();
     ~GameState();
@@ -69,8 +75,11 @@ public:
     // Loads both slot files into fresh objects; the running game is replaced only when both loaded and the
     // objects hold a hero. No day is started: the caller starts the next one.
     [[nodiscard]] LoadResult LoadGame(int slot);
-    // Writes both slot files to temporary files before renaming either.
+    // Writes both slot files sealed with one new serial (SlotSeal): the map objects are staged beside their
+    // file, the state file replaces its old version (the commit), then the staged objects replace theirs. A
+    // stop anywhere leaves a slot that loads whole, old or new.
     [[nodiscard]] SaveResult SaveGame(int slot);
+    void SetSaveFaultHook(SaveFaultHook hook) { mSaveFaultHook = std::move(hook); }
     void LoadAllPlaceMaps();
     void LoadPlaceMap(int place, int map);
 
@@ -233,6 +242,7 @@ private:
     bool mTimeProgressInline = false;
     smart_ptr<StoryRoutines> mRoutines;
     std::function<void(int dayIndex)> mDayStartListener;
+    SaveFaultHook mSaveFaultHook;
 };
 
 // The time-progress worker's body (user data: the GameState).

@@ -9,10 +9,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+class TovFileRead;
 class TovSafeWriter;
 
 class StateBlock {
@@ -55,6 +57,7 @@ public:
         TooShort,       // under the 20 header bytes
         Truncated,      // version 257 but shorter than the full size
         RefusedVersion, // version 256
+        UnmatchedPair,  // the slot's map-object file is not the one saved with this state file
     };
     enum class SaveResult { Ok, BadSlot, WriteFailed };
 
@@ -67,15 +70,20 @@ public:
     static bool IsValidSlot(int slot);
     // "flag%02d.dat" in the save folder ("data" unless a test chose another).
     std::string SlotFileName(int slot) const;
+    // "chara%02d.dat" in the same folder: the other half of the slot.
+    std::string ObjectsFileName(int slot) const;
     void SetFolder(std::string folder) { mFolder = std::move(folder); }
 
     // Stamps the block (version 257, local time), flattens the held items and replaces the slot file through a
     // temporary file; the old file stays whole until the new one is complete.
     [[nodiscard]] SaveResult Save(int slot);
     // The first half of Save: stamps the block and writes the new file into `writer` without committing it.
-    [[nodiscard]] SaveResult WriteSlot(TovSafeWriter& writer, int slot);
+    // A serial seals the file as one half of a slot pair (see SlotSeal); Save writes none.
+    [[nodiscard]] SaveResult WriteSlot(TovSafeWriter& writer, int slot,
+                                       std::optional<std::uint64_t> serial = std::nullopt);
     // 0 when the slot loaded (see LoadOutcome), 1 when it counts as empty.
     [[nodiscard]] int Load(int slot);
+    // Loads the slot's state file when the map-object file beside it belongs to it (see SlotSeal).
     LoadOutcome LoadSlot(int slot);
     LoadOutcome LoadFile(const std::string& name);
     // Applies a slot file image. `name` names the file in log lines.
@@ -86,6 +94,8 @@ public:
     static const char* OutcomeName(LoadOutcome outcome);
 
     std::int32_t GetVersion() const { return mVersion; }
+    // The save serial of the file last loaded; none for a file from before serials.
+    std::optional<std::uint64_t> GetSerial() const { return mSerial; }
     const platform::os::LocalTime& GetSavedAt() const { return mSavedAt; }
 
     int GetDayIndex() const { return mParams[kDayIndexParam]; }
@@ -146,6 +156,7 @@ public:
     void GetHeldItems(std::vector<int>& out) const { out = mHeldItems; }
 
 private:
+    static bool ReadSlotFile(const std::string& name, TovFileRead& file);
     void SyncHeader(RecordSync& sync);
     void SyncBody(RecordSync& sync);
     void FlattenHeldItems();
@@ -162,4 +173,5 @@ private:
     std::array<std::int32_t, kParamCount> mParams{};
     std::array<std::int32_t, kTableCount> mTable{};
     std::vector<int> mHeldItems;
+    std::optional<std::uint64_t> mSerial;
 };
