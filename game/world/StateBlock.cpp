@@ -150,8 +150,7 @@ StateBlock::SaveResult StateBlock::Save(int slot) {
 }
 
 bool StateBlock::IsLoaded(LoadOutcome outcome) {
-    return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::LoadedLonger ||
-           outcome == LoadOutcome::UnknownVersion;
+    return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::LoadedLonger;
 }
 
 const char* StateBlock::OutcomeName(LoadOutcome outcome) {
@@ -190,7 +189,13 @@ StateBlock::LoadOutcome StateBlock::ReadImage(std::span<const std::uint8_t> imag
         TovLog::Printf("StateBlock::Load: %s is of version 256; not loaded", name);
         return LoadOutcome::RefusedVersion;
     }
-    if (version == kVersion && image.size() < kFileSize) {
+    if (version != kVersion) {
+        // Loading it would hand the player a fresh game under a filled slot, which the next save overwrites:
+        // the slot shows as not loadable and the file stays for whoever can read it.
+        TovLog::Printf("StateBlock::Load: %s is of unknown version %d; not loaded", name, version);
+        return LoadOutcome::UnknownVersion;
+    }
+    if (image.size() < kFileSize) {
         TovLog::Printf("StateBlock::Load: %s has %u bytes, %u expected; not loaded", name,
                        static_cast<unsigned>(image.size()), static_cast<unsigned>(kFileSize));
         return LoadOutcome::Truncated;
@@ -199,19 +204,13 @@ StateBlock::LoadOutcome StateBlock::ReadImage(std::span<const std::uint8_t> imag
     auto sync = RecordSync::ForLoad(image);
     SyncHeader(sync);
     auto outcome = LoadOutcome::Loaded;
-    if (version == kVersion) {
-        SyncBody(sync);
-        if (image.size() == kFileSize + SlotSeal::kSize)
-            mSerial = SlotSeal::Read(image);
-        if (image.size() > kFileSize && !mSerial) {
-            TovLog::Printf("StateBlock::Load: %s has %u bytes after its %u; ignored", name,
-                           static_cast<unsigned>(image.size() - kFileSize), static_cast<unsigned>(kFileSize));
-            outcome = LoadOutcome::LoadedLonger;
-        }
-    } else {
-        // Kept: a file of another version loads with an empty body, as saves of old builds always did.
-        TovLog::Printf("StateBlock::Load: %s is of unknown version %d; loaded with an empty body", name, version);
-        outcome = LoadOutcome::UnknownVersion;
+    SyncBody(sync);
+    if (image.size() == kFileSize + SlotSeal::kSize)
+        mSerial = SlotSeal::Read(image);
+    if (image.size() > kFileSize && !mSerial) {
+        TovLog::Printf("StateBlock::Load: %s has %u bytes after its %u; ignored", name,
+                       static_cast<unsigned>(image.size() - kFileSize), static_cast<unsigned>(kFileSize));
+        outcome = LoadOutcome::LoadedLonger;
     }
     RebuildHeldItems();
     return outcome;

@@ -20,7 +20,7 @@ class TovSafeWriter;
 class StateBlock {
 public:
     static constexpr std::int32_t kVersion = 257;
-    // Files of this older version never load; the slot counts as empty.
+    // Files of this older version never load; the slot counts as empty. Nor do files of any other version.
     static constexpr std::int32_t kRefusedVersion = 256;
     static constexpr std::size_t kHeaderSize = 20;
     static constexpr std::size_t kBodySize = 40032;
@@ -48,11 +48,11 @@ public:
     static constexpr int kDayIndexParam = 0;
     static constexpr int kPartnerParam = 401;
 
-    // What loading a slot file came to. The first three load (result 0), the others leave the block untouched.
+    // What loading a slot file came to. The first two load (result 0), the others leave the block untouched.
     enum class LoadOutcome {
         Loaded,         // version 257, full size
         LoadedLonger,   // version 257, bytes after the full size ignored (logged)
-        UnknownVersion, // neither 256 nor 257: loads with an empty body
+        UnknownVersion, // neither 256 nor 257: not loadable, like a damaged slot
         Missing,        // no such file, or a slot number outside 0..29 and 999
         TooShort,       // under the 20 header bytes
         Truncated,      // version 257 but shorter than the full size
