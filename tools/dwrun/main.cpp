@@ -15,6 +15,7 @@
 // store as key=value, then "startup-ms X" (to the first title frame, or "none") and "peak-rss-kb N".
 // Exit: 0 done, 1 the frame limit came first, 2 bad arguments or input, 3 the game could not start.
 
+#include "engine/file/TovSafeWrite.h"
 #include "engine/os/TovProgramFolder.h"
 #include "game/app/HeadlessRunner.h"
 #include "game/app/HeadlessScript.h"
@@ -22,9 +23,9 @@
 #include "game/shell/GameRoutine.h"
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
-#include "tools/lib/PngFile.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/lib/PngFile.h"
 #include "tools/lib/SoundWriter.h"
 
 #include <chrono>
@@ -119,8 +120,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         } else if (arg == "--scene" && hasValue && ParseNumber(argv[i + 1], 0, 1000, n)) {
             args.scene = static_cast<int>(n);
             ++i;
-        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr &&
-                   argv[i + 1][0] != '=') {
+        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr && argv[i + 1][0] != '=') {
             const std::string pair = argv[++i];
             const std::size_t eq = pair.find('=');
             args.sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
@@ -253,6 +253,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dwrun: message box %s\n", box.c_str());
         return HeadlessRunner::kRootFailed;
     }
+    // As the program does at its start: temporaries of saves a killed run left, before anything is saved.
+    static_cast<void>(TovSweepSafeWriteLeftovers("data"));
     if (args.scene >= 0) {
         std::unique_ptr<MinigamePolicy> policy;
         if (!args.policy.empty()) {

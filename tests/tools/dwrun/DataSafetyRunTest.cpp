@@ -1,6 +1,7 @@
 // dwrun over damaged sample data folders. With one pack archive missing or damaged: without "event.dat"
 // or "std.dat" the game does not start, says which file on standard error and in the log, exits with the
 // failed-start code and leaves every save as it was; without "etc.dat" it plays on and logs the name.
+// Temporaries that killed saves left are swept at the start, as the program does.
 #include "game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
@@ -87,6 +88,22 @@ TEST_F(DataSafetyRunTest, WithoutTheSoundPackTheGamePlaysOnAndLogsItsName) {
     EXPECT_NE(run.exitCode, HeadlessRunner::kRootFailed) << run.err;
     const std::string log = Read((root / "dwrun-log.txt").string());
     EXPECT_NE(log.find("the pack archive \"etc.dat\" is missing"), std::string::npos);
+}
+
+TEST_F(DataSafetyRunTest, TheStartSweepsTheTemporariesOfKilledSaves) {
+    HeadlessFolder folder;
+    const fs::path data = fs::path(folder.Path()) / "data";
+    const auto saves = WriteSaves(data);
+    const std::vector<unsigned char> half(40, 'h');
+    WriteHostFile((data / "flag00.dat.4242.0.tmp").string(), half);
+    WriteHostFile((data / "chara00.dat.next.4242.1.tmp").string(), half);
+
+    const auto run = Run("dwrun", {"--data-dir", folder.Path(), "--frames", "5"});
+
+    EXPECT_NE(run.exitCode, HeadlessRunner::kRootFailed) << run.err;
+    EXPECT_EQ(ReadFolder(data), saves);
+    EXPECT_NE(Read((fs::path(folder.Path()) / "dwrun-log.txt").string()).find("flag00.dat.4242.0.tmp: removed"),
+              std::string::npos);
 }
 
 } // namespace
