@@ -1,6 +1,7 @@
 #include "game/world/GameState.h"
 
 #include "engine/file/TovFileName.h"
+#include "engine/file/TovFileRead.h"
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "game/world/MapObjectRegistry.h"
@@ -36,6 +37,24 @@ constexpr int kArrivalDirection[GameState::kPlaceCount] = {
     1, 3, 2, 3, 3, 3, 0, 0, 0, 3,
 };
 // clang-format on
+
+// Game files by their loose names ("data/..."), as the safe writer names them.
+bool RemoveGameFile(const std::string& name) {
+    std::string host;
+    return TovFileName::ResolveForWrite(name, host) == TovFileName::kOk && platform::fs::RemoveFile(host.c_str());
+}
+
+// Renames `from` over `to` and flushes their folder.
+bool ReplaceGameFile(const std::string& from, const std::string& to) {
+    std::string fromHost, toHost;
+    if (TovFileName::ResolveForWrite(from, fromHost) != TovFileName::kOk ||
+        TovFileName::ResolveForWrite(to, toHost) != TovFileName::kOk ||
+        !platform::fs::RenameReplace(fromHost.c_str(), toHost.c_str()))
+        return false;
+    if (!platform::fs::SyncFolder(std::filesystem::path(toHost).parent_path().c_str()))
+        TovLog::Printf("%s written, but flushing its folder failed", to.c_str());
+    return true;
+}
 
 } // namespace
 
@@ -183,27 +202,33 @@ GameState::SaveResult GameState::SaveGame(int slot) {
     }
     if (mSaveFaultHook && mSaveFaultHook(SavePoint::ObjectsStaged))
         return kSaveStopped;
+    // Kept so that a last step that fails can put the slot's old state file back.
+    const std::string stateName = mState.SlotFileName(slot);
+    TovFileRead oldState;
+    const bool hadOldState = oldState.Load(stateName.c_str()) == TovFileRead::kOk;
     if (stateWriter.Commit() != TovSafeWriter::kOk) {
         TovLog::Printf("GameState::SaveGame: slot %d: the state file could not be replaced; nothing replaced", slot);
-        std::string stagedHost;
-        if (TovFileName::ResolveForWrite(stagedName, stagedHost) == TovFileName::kOk)
-            platform::fs::RemoveFile(stagedHost.c_str());
+        static_cast<void>(RemoveGameFile(stagedName));
         return kSaveWriteFailed;
     }
     if (mSaveFaultHook && mSaveFaultHook(SavePoint::StateReplaced))
         return kSaveStopped;
-    // The save is committed: should this rename fail, loads take the staged file, which the state file names.
-    std::string stagedHost, objectsHost;
-    if (TovFileName::ResolveForWrite(stagedName, stagedHost) != TovFileName::kOk ||
-        TovFileName::ResolveForWrite(objectsName, objectsHost) != TovFileName::kOk ||
-        !platform::fs::RenameReplace(stagedHost.c_str(), objectsHost.c_str())) {
-        TovLog::Printf("GameState::SaveGame: %s could not replace %s; the slot loads from the staged file",
-                       stagedName.c_str(), objectsName.c_str());
+    if (ReplaceGameFile(stagedName, objectsName))
+        return kSaveOk;
+    // The commit is taken back: the old state file (or none) again, then the staged objects go. Should that
+    // fail too, the slot still loads whole, from the staged objects its state file names.
+    const bool undone = hadOldState ? TovWriteFileSafely(stateName.c_str(), oldState.GetData(), oldState.GetSize()) ==
+                                          TovSafeWriter::kOk
+                                    : RemoveGameFile(stateName);
+    if (!undone) {
+        TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot loads from %s", objectsName.c_str(),
+                       stagedName.c_str());
         return kSaveOk;
     }
-    if (!platform::fs::SyncFolder(std::filesystem::path(objectsHost).parent_path().c_str()))
-        TovLog::Printf("GameState::SaveGame: %s written, but flushing its folder failed", objectsName.c_str());
-    return kSaveOk;
+    static_cast<void>(RemoveGameFile(stagedName));
+    TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's old save was put back",
+                   objectsName.c_str());
+    return kSaveWriteFailed;
 }
 
 void GameState::LoadAllPlaceMaps() {

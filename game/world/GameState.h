@@ -55,7 +55,7 @@ public:
         kSaveOk = 0,
         kSaveBadSlot = 1,
         kSaveNoGame = 2,      // no map objects to save
-        kSaveWriteFailed = 3, // nothing replaced
+        kSaveWriteFailed = 3, // nothing replaced, or the old state file put back
         kSaveStopped = 4,     // the fault hook stopped it where a kill would have
     };
     // Where a save may be stopped by the fault hook: after the map objects are staged, and after the state
@@ -77,7 +77,8 @@ public:
     [[nodiscard]] LoadResult LoadGame(int slot);
     // Writes both slot files sealed with one new serial (SlotSeal): the map objects are staged beside their
     // file, the state file replaces its old version (the commit), then the staged objects replace theirs. A
-    // stop anywhere leaves a slot that loads whole, old or new.
+    // stop anywhere leaves a slot that loads whole, old or new; a last rename that fails puts the old state
+    // file back (kSaveWriteFailed).
     [[nodiscard]] SaveResult SaveGame(int slot);
     void SetSaveFaultHook(SaveFaultHook hook) { mSaveFaultHook = std::move(hook); }
     void LoadAllPlaceMaps();

@@ -524,21 +524,18 @@ TEST_F(GameStateSaveTest, SaveWritesNeitherFileWhenOneCannotBeWritten) {
         EXPECT_TRUE(name == "flag02.dat" || name == "chara02.dat") << "left behind: " << name;
     }
 
-    // The map objects cannot be replaced after the state was (the commit): the slot loads whole from the
-    // staged objects the state file names.
+    // The map objects cannot be replaced after the state was (the commit): the old state file is put back
+    // and the staged objects go, so the slot is the old save again.
     std::filesystem::remove_all("data/flag02.dat");
     mGame.GetStateBlock().SetParam(5, 9);
     ASSERT_EQ(mGame.SaveGame(2), GameState::kSaveOk);
+    const std::vector<std::uint8_t> oldFlag = ReadFile("data/flag02.dat");
     std::filesystem::remove("data/chara02.dat");
     std::filesystem::create_directories("data/chara02.dat/inner");
     mGame.GetStateBlock().SetParam(5, 10);
-    Object(7)->GetState().step = 44;
-    EXPECT_EQ(mGame.SaveGame(2), GameState::kSaveOk);
-    GameState other;
-    other.SetSystemData(mSystem);
-    ASSERT_EQ(other.LoadGame(2), GameState::kLoadOk);
-    EXPECT_EQ(other.GetStateBlock().GetParam(5), 10);
-    EXPECT_EQ(other.GetRegistry()->Find(7)->GetState().step, 44);
+    EXPECT_EQ(mGame.SaveGame(2), GameState::kSaveWriteFailed);
+    EXPECT_EQ(ReadFile("data/flag02.dat"), oldFlag);
+    EXPECT_FALSE(std::filesystem::exists("data/chara02.dat.next"));
     mGame.GetStateBlock().SetParam(5, 9);
 
     EXPECT_EQ(mGame.SaveGame(30), GameState::kSaveBadSlot);
