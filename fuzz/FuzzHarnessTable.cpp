@@ -3,25 +3,35 @@
 namespace {
 
 constexpr FuzzHarness kHarnesses[] = {
-    {"pack", FuzzPackArchive},          {"scr", FuzzScriptContainer},
-    {"datafile", FuzzTextDataFile},     {"dgf", FuzzDgfPicture},
-    {"spr", FuzzSpriteSheet},           {"faf", FuzzFrameList},
-    {"spritetable", FuzzSpriteTable},   {"map", FuzzMapFile},
-    {"registrysave", FuzzRegistrySave}, {"stateblock", FuzzStateBlockSlot},
-    {"settings", FuzzSettingsRecord},   {"gameconfig", FuzzGameConfig},
-    {"wave", FuzzWaveDecoder},          {"ogg", FuzzOggDecoder},
-    {"registryini", FuzzRegistryIni},   {"sjis", FuzzShiftJis},
-    {"logformat", FuzzLogFormat},       {"advinterpreter", FuzzAdvInterpreter},
-    {"portrait", FuzzPortrait},         {"flydata", FuzzFlyData},
-    {"version", FuzzVersionFile},       {"settingsfile", FuzzSettingsFile},
-    {"mazemap", FuzzMazeMap},           {"headlessinput", FuzzHeadlessInput},
+    {"pack", FuzzPackArchive},
+    {"scr", FuzzScriptContainer},
+    {"datafile", FuzzTextDataFile},
+    {"dgf", FuzzDgfPicture},
+    {"spr", FuzzSpriteSheet},
+    {"faf", FuzzFrameList},
+    {"spritetable", FuzzSpriteTable},
+    {"map", FuzzMapFile},
+    {"registrysave", FuzzRegistrySave},
+    {"stateblock", FuzzStateBlockSlot},
+    {"version", FuzzVersionFile},
+    {"settingsfile", FuzzSettingsFile},
+    {"mazemap", FuzzMazeMap},
+    {"headlessinput", FuzzHeadlessInput},
+    {"settings", FuzzSettingsRecord},
+    {"gameconfig", FuzzGameConfig},
+    {"wave", FuzzWaveDecoder},
+    {"ogg", FuzzOggDecoder},
+    {"registryini", FuzzRegistryIni},
+    {"sjis", FuzzShiftJis},
+    {"logformat", FuzzLogFormat},
+    {"advinterpreter", FuzzAdvInterpreter},
+    {"portrait", FuzzPortrait},
+    {"flydata", FuzzFlyData},
 };
 
 } // namespace
 
-std::span<const FuzzHarness> FuzzHarnessTable() {
-    return kHarnesses;
-}
+std::span<const FuzzHarness> FuzzHarnessTable() { return kHarnesses; }
 
 const FuzzHarness* FindFuzzHarness(std::string_view name) {
     for (const FuzzHarness& harness : kHarnesses) {

@@ -11,8 +11,7 @@ int FuzzDgfPicture(const std::uint8_t* data, std::size_t size) {
     TovDGFReader reader;
     if (reader.Decode(data, size) != TovDGFReader::kOk)
         return 0;
-    const std::uint64_t bytes =
-        static_cast<std::uint64_t>(reader.Width()) * reader.Height() * (reader.BitsPerPixel() / 8);
+    const std::uint64_t bytes = static_cast<std::uint64_t>(reader.Width()) * reader.Height() * (reader.BitsPerPixel() / 8);
     if (bytes > 0)
         fuzz::Consume(reader.Pixels()[bytes - 1]);
     if (reader.Palette() != nullptr)

@@ -22,8 +22,8 @@ int FuzzLogFormat(const std::uint8_t* data, std::size_t size) {
         return 0;
     std::vector<char> out(capacity + 1, '\x7f');
     static const char* const kText = "\x93\xfa\x96\x7b text";
-    const std::size_t length = TovFormat(out.data(), capacity, format.c_str(), kText, kText, kText, kText, kText, kText,
-                                         kText, kText, kText, kText, kText, kText, kText, kText, kText, kText);
+    const std::size_t length = TovFormat(out.data(), capacity, format.c_str(), kText, kText, kText, kText, kText,
+                                         kText, kText, kText, kText, kText, kText, kText, kText, kText, kText, kText);
     fuzz::Consume(length);
     return 0;
 }

@@ -15,10 +15,9 @@ int FuzzRegistryIni(const std::uint8_t* data, std::size_t size) {
     RegistryIni registry;
     registry.Parse(text);
     const std::string_view firstLine = text.substr(0, text.find('\n'));
-    const std::string_view subKey =
-        firstLine.substr(firstLine.find('\\') == std::string_view::npos ? 0 : firstLine.find('\\') + 1);
-    for (RegistryRoot root :
-         {RegistryRoot::ClassesRoot, RegistryRoot::CurrentUser, RegistryRoot::LocalMachine, RegistryRoot::Users}) {
+    const std::string_view subKey = firstLine.substr(firstLine.find('\\') == std::string_view::npos ? 0 : firstLine.find('\\') + 1);
+    for (RegistryRoot root : {RegistryRoot::ClassesRoot, RegistryRoot::CurrentUser, RegistryRoot::LocalMachine,
+                              RegistryRoot::Users}) {
         const platform::os::RegistryValues* values = registry.FindKey(root, subKey);
         if (values == nullptr)
             continue;

@@ -32,15 +32,14 @@ namespace msg = platform::os::Message;
 namespace {
 
 // Shift-JIS texts of the root's message boxes.
-constexpr const char* kNoDirectXText =
-    "DirectX8.1\x82\xaa\x83\x43\x83\x93\x83\x58\x83\x67\x81\x5b\x83\x8b\x82\xb3"
-    "\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1"; // がインストールされていません
+constexpr const char* kNoDirectXText = "DirectX8.1\x82\xaa\x83\x43\x83\x93\x83\x58\x83\x67\x81\x5b\x83\x8b\x82\xb3"
+                                       "\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1"; // がインストールされていません
 constexpr const char* kGraphicsFailedCaption = "Direct3D\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8"
-                                               "\x94\x73"; // Direct3Dの初期化に失敗
+                                               "\x94\x73";                                // Direct3Dの初期化に失敗
 constexpr const char* kSoundFailedCaption = "DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8"
                                             "\x94\x73"; // DirectSoundの初期化に失敗
 constexpr const char* kQuitQuestion = "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8f\x49\x97\xb9\x82\xb5\x82\xdc\x82\xb7"
-                                      "\x82\xa9";                        // ゲームを終了しますか
+                                      "\x82\xa9"; // ゲームを終了しますか
 constexpr const char* kQuitCaption = "\x8f\x49\x97\xb9\x8a\x6d\x94\x46"; // 終了確認
 
 constexpr const char* kSystemSounds[] = {"se001.wav", "se002.wav", "se003.wav", "se004.wav"};
@@ -93,9 +92,7 @@ bool PresentWaitsForVSync(const platform::gfx::PresentParameters& params) {
     return params.fullScreenPresentationInterval == platform::gfx::present::IntervalOne;
 }
 
-const char* YesNo(bool on) {
-    return on ? "YES" : "NO";
-}
+const char* YesNo(bool on) { return on ? "YES" : "NO"; }
 
 } // namespace
 
@@ -109,9 +106,7 @@ GameRoot::GameRoot(GameRootOptions options)
     mGameState.SetTimeProgressInline(mOptions.timeProgressInline);
 }
 
-GameRoot::~GameRoot() {
-    Shutdown();
-}
+GameRoot::~GameRoot() { Shutdown(); }
 
 void GameRoot::Shutdown() {
     if (mShutDown)
@@ -139,9 +134,7 @@ void GameRoot::Attach(smart_ptr<SystemData> systemData) {
     mGameState.SetSystemData(mSystemData);
 }
 
-void GameRoot::SetStoryRules(smart_ptr<StoryRules> rules) {
-    mGameState.SetStoryRules(std::move(rules));
-}
+void GameRoot::SetStoryRules(smart_ptr<StoryRules> rules) { mGameState.SetStoryRules(std::move(rules)); }
 
 std::string GameRoot::FormatTitle(int dataVersion) {
     char text[64];
@@ -378,8 +371,8 @@ std::string GameRoot::BuildGameInfo() const {
         const char* label;
         bool on;
     } flags[] = {
-        {"UseHardwareT&L\t\t", settings.GetUseHardwareTnL()}, {"UseMultiBuffering\t", settings.GetUseMultiBuffering()},
-        {"UseVSyncWait\t\t", settings.GetUseVSyncWait()},     {"UseFrameSkip\t\t", settings.GetUseFrameSkip()},
+        {"UseHardwareT&L\t\t", settings.GetUseHardwareTnL()},  {"UseMultiBuffering\t", settings.GetUseMultiBuffering()},
+        {"UseVSyncWait\t\t", settings.GetUseVSyncWait()},      {"UseFrameSkip\t\t", settings.GetUseFrameSkip()},
         {"Use16BitTextuer\t", settings.GetUse16BitTextuer()}, {"UseSpriteOffset\t", settings.GetUseSpriteOffset()},
     };
     for (const auto& flag : flags)

@@ -3,14 +3,14 @@
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
-#include "game/world/CharacterState.h"
-#include "game/world/PlacedObjectTable.h"
 #include "game/world/RTChara.h"
 #include "game/world/SlotSeal.h"
 #include "game/world/characters/ClassmateFactory.h"
 #include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/MinorFactory.h"
 #include "game/world/characters/RTChara000.h"
+#include "game/world/CharacterState.h"
+#include "game/world/PlacedObjectTable.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -23,9 +23,9 @@
 #include "game/shell/GameRoutine.h"
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
+#include "tools/lib/PngFile.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
-#include "tools/lib/PngFile.h"
 #include "tools/lib/SoundWriter.h"
 
 #include <chrono>
@@ -120,7 +120,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         } else if (arg == "--scene" && hasValue && ParseNumber(argv[i + 1], 0, 1000, n)) {
             args.scene = static_cast<int>(n);
             ++i;
-        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr && argv[i + 1][0] != '=') {
+        } else if (arg == "--set" && hasValue && std::strchr(argv[i + 1], '=') != nullptr &&
+                   argv[i + 1][0] != '=') {
             const std::string pair = argv[++i];
             const std::size_t eq = pair.find('=');
             args.sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));

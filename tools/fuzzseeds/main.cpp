@@ -107,7 +107,8 @@ std::vector<std::string> HarnessesFor(const std::string& name) {
         return {"datafile"};
     }
     static const std::map<std::string, std::string> kByExtension = {
-        {"dgf", "dgf"}, {"spr", "spr"}, {"faf", "faf"}, {"map", "map"}, {"scr", "scr"}, {"wav", "wave"}, {"ogg", "ogg"},
+        {"dgf", "dgf"}, {"spr", "spr"}, {"faf", "faf"}, {"map", "map"},
+        {"scr", "scr"}, {"wav", "wave"}, {"ogg", "ogg"},
     };
     const auto it = kByExtension.find(ext);
     return it == kByExtension.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second};

@@ -1,9 +1,9 @@
-#include "game/shell/GameRoot.h"
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/sound/TovSoundDevice.h"
 #include "engine/task/TovTaskManager.h"
+#include "game/shell/GameRoot.h"
 #include "game/shell/PriorityLadder.h"
 #include "game/shell/ProgramIcon.h"
 #include "game/shell/SceneBase.h"
@@ -85,8 +85,8 @@ protected:
 
     // Full-screen modes in both colour depths at the game's size.
     static gfx::AdapterOptions WithModes(gfx::AdapterOptions options) {
-        options.modes =
-            std::vector<gfx::DisplayMode>{{640, 480, 60, gfx::Format::R5G6B5}, {640, 480, 60, gfx::Format::X8R8G8B8}};
+        options.modes = std::vector<gfx::DisplayMode>{{640, 480, 60, gfx::Format::R5G6B5},
+                                                      {640, 480, 60, gfx::Format::X8R8G8B8}};
         return options;
     }
 
@@ -143,8 +143,7 @@ TEST_F(GameRootTest, DeviceFailuresGiveTheirCodeAndBox) {
     sound.UseBackend(platform::audio::Backend::Pumped, platform::audio::PumpedFaults{true, false, false});
     EXPECT_EQ(Init(2), GameRoot::kInitSoundFailed);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0],
-              std::string("DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73: ") + kNoDirectX);
+    EXPECT_EQ(boxes[0], std::string("DirectSound\x82\xcc\x8f\x89\x8a\xfa\x89\xbb\x82\xc9\x8e\xb8\x94\x73: ") + kNoDirectX);
 }
 
 TEST_F(GameRootTest, APackTheGameNeedsStopsTheStartNamingIt) {

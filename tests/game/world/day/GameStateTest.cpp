@@ -3,11 +3,11 @@
 
 #include "game/world/GameState.h"
 
+#include "game/world/characters/RTChara000.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
-#include "game/world/characters/RTChara000.h"
 #include "support/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
