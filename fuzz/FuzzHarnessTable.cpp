@@ -13,10 +13,6 @@ constexpr FuzzHarness kHarnesses[] = {
     {"map", FuzzMapFile},
     {"registrysave", FuzzRegistrySave},
     {"stateblock", FuzzStateBlockSlot},
-    {"version", FuzzVersionFile},
-    {"settingsfile", FuzzSettingsFile},
-    {"mazemap", FuzzMazeMap},
-    {"headlessinput", FuzzHeadlessInput},
     {"settings", FuzzSettingsRecord},
     {"gameconfig", FuzzGameConfig},
     {"wave", FuzzWaveDecoder},
@@ -27,6 +23,10 @@ constexpr FuzzHarness kHarnesses[] = {
     {"advinterpreter", FuzzAdvInterpreter},
     {"portrait", FuzzPortrait},
     {"flydata", FuzzFlyData},
+    {"version", FuzzVersionFile},
+    {"settingsfile", FuzzSettingsFile},
+    {"mazemap", FuzzMazeMap},
+    {"headlessinput", FuzzHeadlessInput},
 };
 
 } // namespace
