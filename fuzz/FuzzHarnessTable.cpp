@@ -23,6 +23,10 @@ constexpr FuzzHarness kHarnesses[] = {
     {"advinterpreter", FuzzAdvInterpreter},
     {"portrait", FuzzPortrait},
     {"flydata", FuzzFlyData},
+    {"version", FuzzVersionFile},
+    {"settingsfile", FuzzSettingsFile},
+    {"mazemap", FuzzMazeMap},
+    {"headlessinput", FuzzHeadlessInput},
 };
 
 } // namespace

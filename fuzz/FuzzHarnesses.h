@@ -40,3 +40,7 @@ int FuzzLogFormat(const std::uint8_t* data, std::size_t size);
 int FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size);
 int FuzzPortrait(const std::uint8_t* data, std::size_t size);
 int FuzzFlyData(const std::uint8_t* data, std::size_t size);
+int FuzzVersionFile(const std::uint8_t* data, std::size_t size);
+int FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
+int FuzzMazeMap(const std::uint8_t* data, std::size_t size);
+int FuzzHeadlessInput(const std::uint8_t* data, std::size_t size);

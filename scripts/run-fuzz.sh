@@ -31,7 +31,7 @@ fi
 work=$root/$dir/fuzz-run
 rm -rf "$work"
 mkdir -p "$work"
-"$dir/bin/fuzzseeds" "$data" "$work/corpus"
+"$dir/bin/fuzzseeds" "$data" "$work/corpus" "$root/data-src/runs"
 mapfile -t harnesses < <(DW_FUZZ_HARNESS=list "$dir/bin/dwfuzz")
 
 run_one() {

@@ -3,6 +3,8 @@
 #include "engine/os/TovRegistryKey.h"
 #include "updater/FileFinder.h"
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,5 +49,19 @@ bool CheckInstallFolder(const std::string& text, fs::path& folder, std::string& 
         return false;
     }
     folder = path;
+    return true;
+}
+
+bool CheckInstallOwner(const fs::path& folder, unsigned userId, std::string& why) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        why = "the owner of the install folder \"" + folder.string() + "\" cannot be read";
+        return false;
+    }
+    if (info.st_uid != userId) {
+        why = "the install folder \"" + folder.string() + "\" belongs to user " + std::to_string(info.st_uid) +
+              ", not to the running user " + std::to_string(userId) + "; run the update as its owner";
+        return false;
+    }
     return true;
 }

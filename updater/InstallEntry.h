@@ -28,3 +28,7 @@ inline constexpr char kGameProgramName[] = "duskwillows";
 // climbing ("..") path, one that is not an existing folder, and a folder without the game program as a
 // regular file, so that a stale or mistyped entry cannot send the patch into some other folder.
 [[nodiscard]] bool CheckInstallFolder(const std::string& text, std::filesystem::path& folder, std::string& why);
+
+// False with the reason in why when the install folder's owner is not `userId`: the update would write files
+// of one user into another's folder. Root is no exception.
+[[nodiscard]] bool CheckInstallOwner(const std::filesystem::path& folder, unsigned userId, std::string& why);

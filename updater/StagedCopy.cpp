@@ -11,6 +11,10 @@ namespace {
 
 // Tries this many names before giving up; only leftovers of earlier runs with the same process id clash.
 constexpr unsigned kTemporaryTries = 1000;
+constexpr fs::perms kNewFileMode =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kExecuteBits = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 } // namespace
 
@@ -34,9 +38,19 @@ template <class Create> fs::path StagedCopy::NewTemporary(const char* suffix, Cr
     return {};
 }
 
+fs::perms StagedCopy::InstalledMode(const fs::path& patchFile, const fs::path& replaced) {
+    std::error_code ec;
+    const fs::file_status old = fs::symlink_status(replaced, ec);
+    if (!ec && fs::is_regular_file(old))
+        return old.permissions() & fs::perms::all;
+    const fs::file_status patch = fs::symlink_status(patchFile, ec);
+    return kNewFileMode | (ec ? fs::perms::none : patch.permissions() & kExecuteBits);
+}
+
 bool StagedCopy::Run(const std::vector<std::string>& names) {
     mPending.clear();
     mFailedName.clear();
+    mNotUndone.clear();
     for (const std::string& name : names)
         mPending.push_back({name, {}, {}, false});
 
@@ -64,7 +78,10 @@ bool StagedCopy::Stage(Pending& file) {
         return false;
     }
     const fs::path source = mPatchFolder / file.name;
-    file.staged = NewTemporary(".new", [&](const fs::path& target) { return mFiles.CopyToNew(source, target); });
+    const fs::perms mode = InstalledMode(source, destination);
+    if (fs::exists(fs::symlink_status(destination, ec)) && (mode & kWriteBits) == fs::perms::none)
+        ReportUpdateProblem("%s is read-only: it is replaced and stays read-only", destination.c_str());
+    file.staged = NewTemporary(".new", [&](const fs::path& target) { return mFiles.CopyToNew(source, target, mode); });
     if (file.staged.empty()) {
         ReportUpdateProblem("cannot copy %s into %s", source.c_str(), mInstallFolder.c_str());
         return false;
@@ -108,16 +125,24 @@ void StagedCopy::RollBack() {
     for (auto it = mPending.rbegin(); it != mPending.rend(); ++it) {
         const fs::path destination = Destination(*it);
         if (!it->backup.empty()) {
-            if (!mFiles.Rename(it->backup, destination))
-                ReportUpdateProblem("the original %s is kept as %s", destination.c_str(), it->backup.c_str());
-        } else if (it->placed) {
-            (void)mFiles.Remove(destination);
+            if (!mFiles.Rename(it->backup, destination)) {
+                const char* now = it->placed ? "holds the new version" : "is missing";
+                NotUndone(it->name + ": " + it->name + " " + now + ", the original is kept as " +
+                          it->backup.filename().string());
+            }
+        } else if (it->placed && !mFiles.Remove(destination)) {
+            NotUndone(it->name + ": the new file is left in place (it was not there before)");
         }
-        if (!it->staged.empty())
-            (void)mFiles.Remove(it->staged);
+        if (!it->staged.empty() && !mFiles.Remove(it->staged))
+            NotUndone(it->name + ": its copy is left as " + it->staged.filename().string());
         *it = Pending{it->name, {}, {}, false};
     }
     (void)mFiles.SyncFolder(mInstallFolder);
+}
+
+void StagedCopy::NotUndone(const std::string& line) {
+    ReportUpdateProblem("not undone: %s", line.c_str());
+    mNotUndone.push_back(line);
 }
 
 void StagedCopy::RemoveBackups() {

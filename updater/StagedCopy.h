@@ -15,10 +15,20 @@ class StagedCopy {
 public:
     StagedCopy(UpdateFiles& files, std::filesystem::path patchFolder, std::filesystem::path installFolder);
 
-    // Copies the named files of the patch folder over their namesakes in the install folder. False when
-    // anything failed: the install folder is then as before and FailedName() names the file.
+    // Copies the named files of the patch folder over their namesakes in the install folder. Each installed
+    // file gets the permission bits of the file it replaces (a read-only file is replaced and stays
+    // read-only); a new file is rw for its owner and r for others, with the patch file's x bits. False when
+    // anything failed: FailedName() names the file, and the install folder is as before unless
+    // NotUndone() lists what could not be put back.
     [[nodiscard]] bool Run(const std::vector<std::string>& names);
     const std::string& FailedName() const { return mFailedName; }
+    // After a failed Run: one line per file left other than before ("NAME: ..."); empty when all was undone.
+    const std::vector<std::string>& NotUndone() const { return mNotUndone; }
+
+    // The permission bits of an installed file: those of `replaced` when it is there, else the new-file mode
+    // with the x bits of `patchFile`.
+    static std::filesystem::perms InstalledMode(const std::filesystem::path& patchFile,
+                                                const std::filesystem::path& replaced);
 
 private:
     struct Pending {
@@ -35,6 +45,7 @@ private:
     // Records the failed file and undoes everything done so far; returns false.
     bool Fail(const Pending& file);
     void RollBack();
+    void NotUndone(const std::string& line);
     void RemoveBackups();
     std::filesystem::path Destination(const Pending& file) const { return mInstallFolder / file.name; }
 
@@ -43,5 +54,6 @@ private:
     std::filesystem::path mInstallFolder;
     std::vector<Pending> mPending;
     std::string mFailedName;
+    std::vector<std::string> mNotUndone;
     unsigned mNextTemporary = 0;
 };

@@ -79,7 +79,7 @@ UpdateFiles::Result CreateExclusive(const fs::path& target, int& fd) {
 
 } // namespace
 
-UpdateFiles::Result HostUpdateFiles::CopyToNew(const fs::path& source, const fs::path& target) {
+UpdateFiles::Result HostUpdateFiles::CopyToNew(const fs::path& source, const fs::path& target, fs::perms mode) {
     // O_NOFOLLOW: a link put in place of the listed file is not followed out of the patch folder.
     Descriptor in(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
@@ -99,7 +99,7 @@ UpdateFiles::Result HostUpdateFiles::CopyToNew(const fs::path& source, const fs:
     const char* step = nullptr;
     if (!CopyContents(in.Get(), out.Get()))
         step = "copy";
-    else if (::fchmod(out.Get(), info.st_mode & kPermissionBits) != 0)
+    else if (::fchmod(out.Get(), static_cast<mode_t>(mode) & kPermissionBits) != 0)
         step = "set the permissions of";
     else if (::fsync(out.Get()) != 0)
         step = "flush";

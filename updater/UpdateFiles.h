@@ -11,10 +11,10 @@ public:
     virtual ~UpdateFiles() = default;
 
     // Copies the regular file source to the new file target: Exists when target is already there (it is
-    // never replaced). The copy gets source's permission bits without the set-id and sticky bits and is
+    // never replaced). The copy gets the permission bits `mode` (set-id and sticky bits left out) and is
     // flushed to the disk; a partly written target is removed.
-    [[nodiscard]] virtual Result CopyToNew(const std::filesystem::path& source,
-                                           const std::filesystem::path& target) = 0;
+    [[nodiscard]] virtual Result CopyToNew(const std::filesystem::path& source, const std::filesystem::path& target,
+                                           std::filesystem::perms mode) = 0;
     // Creates the empty file target, reserving its name; Exists when something is already there.
     [[nodiscard]] virtual Result CreateEmpty(const std::filesystem::path& target) = 0;
     // Renames within one folder (atomic; an existing target is replaced).
@@ -26,7 +26,8 @@ public:
 
 class HostUpdateFiles : public UpdateFiles {
 public:
-    [[nodiscard]] Result CopyToNew(const std::filesystem::path& source, const std::filesystem::path& target) override;
+    [[nodiscard]] Result CopyToNew(const std::filesystem::path& source, const std::filesystem::path& target,
+                                   std::filesystem::perms mode) override;
     [[nodiscard]] Result CreateEmpty(const std::filesystem::path& target) override;
     [[nodiscard]] bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     [[nodiscard]] bool Remove(const std::filesystem::path& path) override;

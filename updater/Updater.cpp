@@ -6,6 +6,8 @@
 #include "updater/StagedCopy.h"
 #include "updater/UpdateReport.h"
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using platform::os::MessageBoxAnswer;
 using platform::os::MessageBoxButtons;
@@ -22,11 +24,17 @@ int Failed(UpdateDialogs& dialogs, const std::string& what) {
     return kUpdateFailed;
 }
 
-// Keeps the regular files only: folders are not entered, and links, pipes and devices are not copied.
-class RegularFileFilter : public FindFilter {
-public:
-    bool Accept(const FoundEntry& entry) override { return entry.kind == kEntryFile; }
-};
+const char* KindName(int kind) {
+    return kind == kEntryFolder ? "a folder (folders are not entered)"
+                                : "a link, pipe, device or unreadable entry (only regular files are copied)";
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n" + platform::text::Utf8ToSjis(line);
+    return text;
+}
 
 } // namespace
 
@@ -50,6 +58,12 @@ int RunUpdate(const UpdateOptions& options, UpdateServices& services) {
         ShowError(services.dialogs, UpdateText::kFolderUnknown);
         return kUpdateFailed;
     }
+    // Files written as one user into another's folder would belong to the wrong user.
+    if (std::string why; !CheckInstallOwner(installFolder, options.userId.value_or(::geteuid()), why)) {
+        ReportUpdateProblem("%s", why.c_str());
+        ShowError(services.dialogs, UpdateText::kNotOwner);
+        return kUpdateFailed;
+    }
 
     // Only a clear yes goes on: a box nobody saw must not start the copy.
     if (!options.assumeYes && services.dialogs.Show(UpdateText::kQuestion, UpdateText::kConfirm,
@@ -62,23 +76,41 @@ int RunUpdate(const UpdateOptions& options, UpdateServices& services) {
     }
     const fs::path patchFolder = fs::path(options.programFolder) / kPatchFolderName;
     std::vector<FoundEntry> entries;
-    if (FileFinder(smart_ptr<FindFilter>(new RegularFileFilter)).Find(patchFolder, entries) != 0) {
+    if (FileFinder().Find(patchFolder, entries) != 0) {
         ReportUpdateProblem("cannot read the patch folder %s", patchFolder.c_str());
         return Failed(services.dialogs, kPatchFolderName);
     }
-    if (entries.empty()) {
+    // Only regular files are copied; whatever else the folder holds is named, never passed over in silence.
+    std::vector<std::string> names, skipped;
+    for (const FoundEntry& found : entries) {
+        if (found.kind == kEntryFile) {
+            names.push_back(found.name);
+        } else {
+            ReportUpdateProblem("skipped %s in the patch folder: %s", found.name.c_str(), KindName(found.kind));
+            skipped.push_back(found.name);
+        }
+    }
+    if (names.empty()) {
         ReportUpdateProblem("the patch folder %s holds no file", patchFolder.c_str());
         return Failed(services.dialogs, kPatchFolderName);
     }
 
-    std::vector<std::string> names;
-    for (const FoundEntry& found : entries)
-        names.push_back(found.name);
     StagedCopy copy(services.files, patchFolder, installFolder);
     if (!copy.Run(names)) {
-        ReportUpdateProblem("the update failed at %s; the install folder is unchanged", copy.FailedName().c_str());
-        return Failed(services.dialogs, copy.FailedName());
+        if (copy.NotUndone().empty()) {
+            ReportUpdateProblem("the update failed at %s; the install folder is unchanged", copy.FailedName().c_str());
+            return Failed(services.dialogs, copy.FailedName());
+        }
+        ReportUpdateProblem("the update failed at %s and could not be undone whole; see the lines above",
+                            copy.FailedName().c_str());
+        ShowError(services.dialogs, std::string(UpdateText::kFailed) + "\n" +
+                                        platform::text::Utf8ToSjis(copy.FailedName()) + "\n" + UpdateText::kNotUndone +
+                                        Lines(copy.NotUndone()));
+        return kUpdateFailed;
     }
-    (void)services.dialogs.Show(UpdateText::kCompleted, UpdateText::kConfirm, MessageBoxButtons::Ok);
+    std::string done = UpdateText::kCompleted;
+    if (!skipped.empty())
+        done += std::string("\n") + UpdateText::kSkipped + Lines(skipped);
+    (void)services.dialogs.Show(done, UpdateText::kConfirm, MessageBoxButtons::Ok);
     return kUpdateApplied;
 }

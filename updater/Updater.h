@@ -7,12 +7,14 @@
 #include "updater/UpdateDialogs.h"
 #include "updater/UpdateFiles.h"
 
+#include <optional>
 #include <string>
 
 // Exit codes of the update program.
 inline constexpr int kUpdateApplied = 0;
 inline constexpr int kUpdateDeclined = 1; // answered no, or the question could not be shown
-inline constexpr int kUpdateFailed = 2;   // not installed, install folder unknown or refused, no patch, copy failed
+// not installed, install folder unknown, refused or another user's, no patch, copy failed (undone or not)
+inline constexpr int kUpdateFailed = 2;
 
 // The message texts (Shift-JIS).
 namespace UpdateText {
@@ -46,6 +48,18 @@ inline constexpr char kError[] =
 // "確認"
 inline constexpr char kConfirm[] =
     "\x8A\x6D\x94\x46";
+// "コピーしなかったもの："
+inline constexpr char kSkipped[] =
+    "\x83\x52\x83\x73\x81\x5B\x82\xB5\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x82\xE0\x82\xCC\x81\x46";
+// "インストールフォルダの所有者が実行中のユーザーではありません"
+inline constexpr char kNotOwner[] =
+    "\x83\x43\x83\x93\x83\x58\x83\x67\x81\x5B\x83\x8B\x83\x74\x83\x48\x83\x8B\x83\x5F\x82\xCC\x8F\x8A"
+    "\x97\x4C\x8E\xD2\x82\xAA\x8E\xC0\x8D\x73\x92\x86\x82\xCC\x83\x86\x81\x5B\x83\x55\x81\x5B\x82\xC5"
+    "\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
+// "元に戻せなかったファイル："
+inline constexpr char kNotUndone[] =
+    "\x8C\xB3\x82\xC9\x96\xDF\x82\xB9\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x83\x74\x83\x40\x83\x43\x83\x8B"
+    "\x81\x46";
 // clang-format on
 } // namespace UpdateText
 
@@ -53,8 +67,9 @@ inline constexpr char kConfirm[] =
 inline constexpr char kPatchFolderName[] = "patch";
 
 struct UpdateOptions {
-    std::string programFolder; // the update program's own folder; the patch folder is "patch" in it
-    bool assumeYes = false;    // answer the question with yes without a box (scripted runs)
+    std::string programFolder;      // the update program's own folder; the patch folder is "patch" in it
+    bool assumeYes = false;         // answer the question with yes without a box (scripted runs)
+    std::optional<unsigned> userId; // the running user; none: the process's effective user
 };
 
 struct UpdateServices {

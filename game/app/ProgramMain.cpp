@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kInstanceName = "duskwillows.instance";
 constexpr const char* kLogFile = "debuglog.txt";
 constexpr int kExitNoDisplay = 1;
+// Exit code of a start that failed (a device or a required pack archive); the player saw why.
+constexpr int kStartFailed = 1;
 
 int RunGame() {
     TovLog::SetFileName(kLogFile, true);
@@ -53,7 +55,7 @@ int RunGame() {
     if (!app.Init(settings)) {
         // The root has shown why; nothing is saved.
         app.Shutdown();
-        return 0;
+        return kStartFailed;
     }
     static_cast<void>(app.Run());
     app.Shutdown();

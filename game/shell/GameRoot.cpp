@@ -43,7 +43,28 @@ constexpr const char* kQuitQuestion = "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8f\x49\
 constexpr const char* kQuitCaption = "\x8f\x49\x97\xb9\x8a\x6d\x94\x46"; // 終了確認
 
 constexpr const char* kSystemSounds[] = {"se001.wav", "se002.wav", "se003.wav", "se004.wav"};
-constexpr const char* kPackFiles[] = {"event.dat", "std.dat", "etc.dat"};
+// The scripts and the title's pictures live in the first two: without them no game can be played.
+struct PackFile {
+    const char* name;
+    bool required;
+};
+constexpr PackFile kPackFiles[] = {{"event.dat", true}, {"std.dat", true}, {"etc.dat", false}};
+constexpr const char* kPackMissingText =
+    "\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe7\x82\xc8\x82\xa2\x82\xa9\x81\x41\x89\xf3"
+    "\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7\x81\x42"; // が見つからないか、壊れています。
+constexpr const char* kPackMissingCaption = "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8b\x4e\x93\xae\x82\xc5\x82\xab\x82\xdc"
+                                            "\x82\xb9\x82\xf1"; // ゲームを起動できません
+
+const char* PackProblem(int addResult) {
+    switch (addResult) {
+    case TovPackFileLoader::kAddCannotOpen:
+        return "is missing or cannot be opened";
+    case TovPackFileLoader::kAddNotPack:
+        return "is not a pack archive";
+    default:
+        return "is damaged";
+    }
+}
 
 constexpr int kSampleRate = 22050;
 constexpr int kChannels = 2;
@@ -156,8 +177,8 @@ int GameRoot::Init() {
     }
     if (mOptions.writeSystemInfo)
         WriteSystemInfo(kSystemInfoFile);
-    for (const char* pack : kPackFiles)
-        static_cast<void>(TovPackFileLoader::GetInstance().AddPackFile(pack));
+    if (!RegisterPackFiles())
+        return kInitPackMissing;
 
     mFrameTimer.Setup(FrameTimer::kDefaultFps, priority::kFrameUpdateStart, priority::kFrameSkipCheck,
                       priority::kPresent);
@@ -206,6 +227,31 @@ void GameRoot::RegisterHandlers() {
     mWindow.SetHandler(msg::ActivateApp, handler([](GameRoot& r, std::uintptr_t w) { return r.OnActivateApp(w); }));
     mWindow.SetHandler(msg::SetCursor, handler([](GameRoot& r, std::uintptr_t) { return r.PassThrough(); }));
     mWindow.SetHandler(msg::KeyDown, handler([](GameRoot& r, std::uintptr_t) { return r.PassThrough(); }));
+}
+
+bool GameRoot::RegisterPackFiles() {
+    std::string missing;
+    for (const PackFile& pack : kPackFiles) {
+        const int added = TovPackFileLoader::GetInstance().AddPackFile(pack.name);
+        if (added == TovPackFileLoader::kAddOk)
+            continue;
+        if (!pack.required) {
+            TovLog::Printf("GameRoot: the pack archive \"%s\" %s; what it holds cannot be loaded", pack.name,
+                           PackProblem(added));
+            continue;
+        }
+        TovLog::Printf("GameRoot: the pack archive \"%s\" %s; the game cannot start", pack.name, PackProblem(added));
+        std::fprintf(stderr, "Duskwillows: the pack archive \"%s\" %s; the game cannot start\n", pack.name,
+                     PackProblem(added));
+        missing += missing.empty() ? pack.name : std::string(", ") + pack.name;
+    }
+    if (missing.empty())
+        return true;
+    static_cast<void>(platform::os::ShowMessageBox(mWindow.GetHandle(), missing + kPackMissingText, kPackMissingCaption,
+                                                   platform::os::MessageBoxButtons::Ok));
+    // Nothing of the game has started: the archives registered so far are dropped again.
+    TovPackFileLoader::GetInstance().RemoveAll();
+    return false;
 }
 
 void GameRoot::CreateMainWindow() {

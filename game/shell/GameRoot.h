@@ -53,6 +53,7 @@ public:
     static constexpr int kInitOk = 0;
     static constexpr int kInitGraphicsFailed = 1;
     static constexpr int kInitSoundFailed = 2;
+    static constexpr int kInitPackMissing = 3; // "event.dat" or "std.dat" is missing or refused
     static constexpr int kClientWidth = 640;
     static constexpr int kClientHeight = 480;
     static constexpr unsigned kSoundEffectSlots = 30;
@@ -69,7 +70,8 @@ public:
 
     // Shares the settings record with the program entry (called before Start); null keeps the root's own.
     void Attach(smart_ptr<SystemData> systemData);
-    // Brings the game up; kInitOk, kInitGraphicsFailed or kInitSoundFailed (after their message box).
+    // Brings the game up; kInitOk, or kInitGraphicsFailed, kInitSoundFailed or kInitPackMissing (after their
+    // message box).
     int Init() override;
     // The root's own task has no work.
     void Execute() override {}
@@ -133,6 +135,9 @@ public:
 private:
     void RegisterHandlers();
     void CreateMainWindow();
+    // Registers the three packs, logging each one missing or refused by name; false (after the message box)
+    // when one the game cannot start without is among them.
+    bool RegisterPackFiles();
     void ConnectDevices();
     void ChooseFramePacing();
     void AfterModeChange(int result);

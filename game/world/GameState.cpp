@@ -1,20 +1,24 @@
 #include "game/world/GameState.h"
 
+#include "engine/file/TovFileName.h"
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
-#include "game/world/RTChara.h"
-#include "game/world/characters/RTChara000.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
 #include "game/world/PlacedObjectTable.h"
+#include "game/world/RTChara.h"
 #include "game/world/SceneRequest.h"
+#include "game/world/SlotSeal.h"
 #include "game/world/StoryRoutines.h"
 #include "game/world/StoryRules.h"
 #include "game/world/SystemData.h"
 #include "game/world/TimeProgress.h"
+#include "game/world/characters/RTChara000.h"
+#include "platform/fs/File.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +37,24 @@ constexpr int kArrivalDirection[GameState::kPlaceCount] = {
     1, 3, 2, 3, 3, 3, 0, 0, 0, 3,
 };
 // clang-format on
+
+// Game files by their loose names ("data/..."), as the safe writer names them.
+bool RemoveGameFile(const std::string& name) {
+    std::string host;
+    return TovFileName::ResolveForWrite(name, host) == TovFileName::kOk && platform::fs::RemoveFile(host.c_str());
+}
+
+// Renames `from` over `to` and flushes their folder.
+bool ReplaceGameFile(const std::string& from, const std::string& to) {
+    std::string fromHost, toHost;
+    if (TovFileName::ResolveForWrite(from, fromHost) != TovFileName::kOk ||
+        TovFileName::ResolveForWrite(to, toHost) != TovFileName::kOk ||
+        !platform::fs::RenameReplace(fromHost.c_str(), toHost.c_str()))
+        return false;
+    if (!platform::fs::SyncFolder(std::filesystem::path(toHost).parent_path().c_str()))
+        TovLog::Printf("%s written, but flushing its folder failed", to.c_str());
+    return true;
+}
 
 } // namespace
 
@@ -112,23 +134,41 @@ void GameState::ResetForNewGame(int level, std::string_view firstName, std::stri
     mState.ChangePlaceOpen(14, 0);
 }
 
+GameState::LoadResult GameState::ReadSlot(int slot, StateBlock& state, smart_ptr<MapObjectRegistry>& registry,
+                                          GameState* owner) {
+    state.Clear();
+    const StateBlock::LoadOutcome stateOutcome = state.LoadSlot(slot);
+    if (stateOutcome == StateBlock::LoadOutcome::UnmatchedPair) {
+        TovLog::Printf("GameState: slot %d: the map objects are not the state's; the slot does not load", slot);
+        return kLoadObjectsFailed;
+    }
+    if (!StateBlock::IsLoaded(stateOutcome)) {
+        TovLog::Printf("GameState: slot %d: the saved state did not load", slot);
+        return kLoadStateFailed;
+    }
+    // A save stopped after its commit left the map objects staged beside their file.
+    std::string objectsName = MapObjectRegistry::SlotFileName(slot);
+    if (SlotSeal::FindObjects(objectsName, state.GetSerial()) == SlotSeal::Objects::Staged)
+        objectsName = SlotSeal::StagedName(objectsName);
+    registry.Reset(new MapObjectRegistry(owner));
+    const MapObjectRegistry::LoadResult objects = registry->LoadFile(objectsName);
+    if (objects != MapObjectRegistry::kLoadOk || registry->GetHero() == nullptr) {
+        TovLog::Printf("GameState: slot %d: the map objects did not load (%d)", slot, static_cast<int>(objects));
+        return kLoadObjectsFailed;
+    }
+    return kLoadOk;
+}
+
 GameState::LoadResult GameState::LoadGame(int slot) {
     ClaimWorld("LoadGame");
     GameConfig config = mConfig;
     (void)config.LoadGameConfig(kConfigFile);
 
     StateBlock state = mState;
-    state.Clear();
-    if (state.Load(slot) != 0) {
-        TovLog::Printf("GameState::LoadGame: slot %d: the saved state did not load; the running game stays", slot);
-        return kLoadStateFailed;
-    }
-    smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(this));
-    const MapObjectRegistry::LoadResult objects = registry->Load(slot);
-    if (objects != MapObjectRegistry::kLoadOk || registry->GetHero() == nullptr) {
-        TovLog::Printf("GameState::LoadGame: slot %d: the map objects did not load (%d); the running game stays", slot,
-                       static_cast<int>(objects));
-        return kLoadObjectsFailed;
+    smart_ptr<MapObjectRegistry> registry;
+    if (const LoadResult read = ReadSlot(slot, state, registry, this); read != kLoadOk) {
+        TovLog::Printf("GameState::LoadGame: slot %d did not load; the running game stays", slot);
+        return read;
     }
 
     mConfig = std::move(config);
@@ -145,11 +185,8 @@ GameState::LoadResult GameState::LoadGame(int slot) {
 
 bool GameState::CanLoadGame(int slot) {
     StateBlock state;
-    if (state.Load(slot) != 0) {
-        return false;
-    }
-    smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(nullptr));
-    return registry->Load(slot) == MapObjectRegistry::kLoadOk && registry->GetHero() != nullptr;
+    smart_ptr<MapObjectRegistry> registry;
+    return ReadSlot(slot, state, registry, nullptr) == kLoadOk;
 }
 
 GameState::SaveResult GameState::SaveGame(int slot) {
@@ -162,44 +199,50 @@ GameState::SaveResult GameState::SaveGame(int slot) {
         TovLog::Printf("GameState::SaveGame: no game in progress; nothing written");
         return kSaveNoGame;
     }
-    // Both files are complete on disk before either replaces its old version, so a failed write leaves
-    // the old pair together.
+    const std::uint64_t serial = SlotSeal::NewSerial();
     TovSafeWriter stateWriter;
-    if (mState.WriteSlot(stateWriter, slot) != StateBlock::SaveResult::Ok) {
+    if (mState.WriteSlot(stateWriter, slot, serial) != StateBlock::SaveResult::Ok) {
         TovLog::Printf("GameState::SaveGame: slot %d: the state could not be written; nothing replaced", slot);
         return kSaveWriteFailed;
     }
     const std::string objectsName = MapObjectRegistry::SlotFileName(slot);
-    const std::vector<unsigned char> objects = mRegistry->Serialize();
-    TovSafeWriter objectsWriter;
-    if (objectsWriter.Begin(objectsName.c_str()) != TovSafeWriter::kOk ||
-        objectsWriter.Write(objects.data(), objects.size()) != TovSafeWriter::kOk) {
-        TovLog::Printf("GameState::SaveGame: %s could not be written; nothing replaced", objectsName.c_str());
-        objectsWriter.Abort();
+    const std::string stagedName = SlotSeal::StagedName(objectsName);
+    std::vector<unsigned char> objects = mRegistry->Serialize();
+    SlotSeal::Append(objects, serial);
+    if (TovWriteFileSafely(stagedName.c_str(), objects.data(), objects.size()) != TovSafeWriter::kOk) {
+        TovLog::Printf("GameState::SaveGame: %s could not be written; nothing replaced", stagedName.c_str());
         stateWriter.Abort();
         return kSaveWriteFailed;
     }
-    // Kept so that the pair can be put back together should the second rename fail.
+    if (mSaveFaultHook && mSaveFaultHook(SavePoint::ObjectsStaged))
+        return kSaveStopped;
+    // Kept so that a last step that fails can put the slot's old state file back.
     const std::string stateName = mState.SlotFileName(slot);
     TovFileRead oldState;
     const bool hadOldState = oldState.Load(stateName.c_str()) == TovFileRead::kOk;
     if (stateWriter.Commit() != TovSafeWriter::kOk) {
         TovLog::Printf("GameState::SaveGame: slot %d: the state file could not be replaced; nothing replaced", slot);
-        objectsWriter.Abort();
+        static_cast<void>(RemoveGameFile(stagedName));
         return kSaveWriteFailed;
     }
-    if (objectsWriter.Commit() != TovSafeWriter::kOk) {
-        if (hadOldState &&
-            TovWriteFileSafely(stateName.c_str(), oldState.GetData(), oldState.GetSize()) == TovSafeWriter::kOk) {
-            TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's old state was put back",
-                           objectsName.c_str());
-        } else {
-            TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's state and map objects differ",
-                           objectsName.c_str());
-        }
-        return kSaveWriteFailed;
+    if (mSaveFaultHook && mSaveFaultHook(SavePoint::StateReplaced))
+        return kSaveStopped;
+    if (ReplaceGameFile(stagedName, objectsName))
+        return kSaveOk;
+    // The commit is taken back: the old state file (or none) again, then the staged objects go. Should that
+    // fail too, the slot still loads whole, from the staged objects its state file names.
+    const bool undone = hadOldState ? TovWriteFileSafely(stateName.c_str(), oldState.GetData(), oldState.GetSize()) ==
+                                          TovSafeWriter::kOk
+                                    : RemoveGameFile(stateName);
+    if (!undone) {
+        TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot loads from %s", objectsName.c_str(),
+                       stagedName.c_str());
+        return kSaveOk;
     }
-    return kSaveOk;
+    static_cast<void>(RemoveGameFile(stagedName));
+    TovLog::Printf("GameState::SaveGame: %s could not be replaced; the slot's old save was put back",
+                   objectsName.c_str());
+    return kSaveWriteFailed;
 }
 
 void GameState::LoadAllPlaceMaps() {

@@ -55,8 +55,14 @@ public:
         kSaveOk = 0,
         kSaveBadSlot = 1,
         kSaveNoGame = 2,      // no map objects to save
-        kSaveWriteFailed = 3, // nothing replaced (when the second rename fails, the old flag file is put back)
+        kSaveWriteFailed = 3, // nothing replaced, or the old state file put back
+        kSaveStopped = 4,     // the fault hook stopped it where a kill would have
     };
+    // Where a save may be stopped by the fault hook: after the map objects are staged, and after the state
+    // file, the commit, replaced its old version (between the save's two replacements).
+    enum class SavePoint { ObjectsStaged, StateReplaced };
+    // True stops the save at that point with nothing cleaned up, as a kill there would.
+    using SaveFaultHook = std::function<bool(SavePoint)>;
 
     GameState();
     ~GameState();
@@ -71,8 +77,12 @@ public:
     [[nodiscard]] LoadResult LoadGame(int slot);
     // Whether LoadGame would take the slot now (the same reads and checks); nothing is kept.
     static bool CanLoadGame(int slot);
-    // Writes both slot files to temporary files before renaming either.
+    // Writes both slot files sealed with one new serial (SlotSeal): the map objects are staged beside their
+    // file, the state file replaces its old version (the commit), then the staged objects replace theirs. A
+    // stop anywhere leaves a slot that loads whole, old or new; a last rename that fails puts the old state
+    // file back (kSaveWriteFailed).
     [[nodiscard]] SaveResult SaveGame(int slot);
+    void SetSaveFaultHook(SaveFaultHook hook) { mSaveFaultHook = std::move(hook); }
     void LoadAllPlaceMaps();
     void LoadPlaceMap(int place, int map);
 
@@ -182,6 +192,9 @@ public:
     void SetSystemData(smart_ptr<SystemData> systemData);
 
 private:
+    // Reads and checks the slot's two files as a load takes them: state and registry hold them on kLoadOk.
+    static LoadResult ReadSlot(int slot, StateBlock& state, smart_ptr<MapObjectRegistry>& registry, GameState* owner);
+
     friend int TimeProgressWorker(void* userData);
     friend class GameStateTestAccess;
 
@@ -235,6 +248,7 @@ private:
     bool mTimeProgressInline = false;
     smart_ptr<StoryRoutines> mRoutines;
     std::function<void(int dayIndex)> mDayStartListener;
+    SaveFaultHook mSaveFaultHook;
 };
 
 // The time-progress worker's body (user data: the GameState).

@@ -4,6 +4,7 @@
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
 #include "game/world/RTChara.h"
+#include "game/world/SlotSeal.h"
 #include "game/world/characters/ClassmateFactory.h"
 #include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/MinorFactory.h"
@@ -278,7 +279,10 @@ MapObjectRegistry::SaveResult MapObjectRegistry::Save(int slot) const {
 }
 
 MapObjectRegistry::LoadResult MapObjectRegistry::Load(int slot) {
-    const std::string name = SlotFileName(slot);
+    return LoadFile(SlotFileName(slot));
+}
+
+MapObjectRegistry::LoadResult MapObjectRegistry::LoadFile(const std::string& name) {
     TovFileRead file;
     if (file.Load(name.c_str()) != TovFileRead::kOk) {
         TovLog::Printf("%s: cannot be read", name.c_str());
@@ -293,6 +297,8 @@ MapObjectRegistry::LoadResult MapObjectRegistry::LoadFromBytes(const unsigned ch
     if (data == nullptr) {
         size = 0;
     }
+    if (SlotSeal::Read(std::span<const std::uint8_t>(data, size)))
+        size -= SlotSeal::kSize;
     std::vector<smart_ptr<RTChara>> fresh;
     std::vector<bool> seen(kMaxId + 1, false);
     std::size_t at = 0;

@@ -61,7 +61,10 @@ public:
     // Reads the slot file into fresh objects that replace the current ones only when every record is
     // sound and the hero is there; otherwise the current objects stay.
     [[nodiscard]] LoadResult Load(int slot);
-    // The same from bytes in memory; `name` only names the data in the log.
+    // The same from the file `name` (the staged file of an interrupted save).
+    [[nodiscard]] LoadResult LoadFile(const std::string& name);
+    // The same from bytes in memory; `name` only names the data in the log. A save seal at the end (see
+    // SlotSeal) is not a record.
     [[nodiscard]] LoadResult LoadFromBytes(const unsigned char* data, std::size_t size, const char* name);
 
     static std::string SlotFileName(int slot);

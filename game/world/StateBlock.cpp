@@ -3,6 +3,7 @@
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
+#include "game/world/SlotSeal.h"
 
 #include <algorithm>
 #include <cassert>
@@ -48,6 +49,7 @@ void StateBlock::Clear() {
     mParams.fill(0);
     mTable.fill(0);
     mHeldItems.clear();
+    mSerial.reset();
 }
 
 void StateBlock::SyncHeader(RecordSync& sync) {
@@ -79,6 +81,12 @@ std::string StateBlock::SlotFileName(int slot) const {
     return mFolder + name;
 }
 
+std::string StateBlock::ObjectsFileName(int slot) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "/chara%02d.dat", slot);
+    return mFolder + name;
+}
+
 void StateBlock::FlattenHeldItems() {
     for (int i = 0; i < kMaxHeldItems; ++i) {
         mTable[kHeldItemSlotsBase + i] = i < static_cast<int>(mHeldItems.size()) ? mHeldItems[i] : 0;
@@ -106,7 +114,7 @@ std::vector<std::uint8_t> StateBlock::WriteImage() {
     return image;
 }
 
-StateBlock::SaveResult StateBlock::WriteSlot(TovSafeWriter& writer, int slot) {
+StateBlock::SaveResult StateBlock::WriteSlot(TovSafeWriter& writer, int slot, std::optional<std::uint64_t> serial) {
     if (!IsValidSlot(slot)) {
         TovLog::Printf("StateBlock::Save: slot %d outside 0..%d and %d, nothing written", slot, kSlotCount - 1,
                        kEndOfGameSlot);
@@ -115,6 +123,9 @@ StateBlock::SaveResult StateBlock::WriteSlot(TovSafeWriter& writer, int slot) {
     mVersion = kVersion;
     mSavedAt = platform::os::GetLocalTime();
     auto image = WriteImage();
+    if (serial)
+        SlotSeal::Append(image, *serial);
+    mSerial = serial;
     auto name = SlotFileName(slot);
     if (writer.Begin(name.c_str()) != TovSafeWriter::kOk ||
         writer.Write(image.data(), image.size()) != TovSafeWriter::kOk) {
@@ -139,8 +150,7 @@ StateBlock::SaveResult StateBlock::Save(int slot) {
 }
 
 bool StateBlock::IsLoaded(LoadOutcome outcome) {
-    return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::LoadedLonger ||
-           outcome == LoadOutcome::UnknownVersion;
+    return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::LoadedLonger;
 }
 
 const char* StateBlock::OutcomeName(LoadOutcome outcome) {
@@ -159,6 +169,8 @@ const char* StateBlock::OutcomeName(LoadOutcome outcome) {
         return "truncated";
     case LoadOutcome::RefusedVersion:
         return "version-256";
+    case LoadOutcome::UnmatchedPair:
+        return "unmatched-pair";
     }
     return "?";
 }
@@ -177,7 +189,13 @@ StateBlock::LoadOutcome StateBlock::ReadImage(std::span<const std::uint8_t> imag
         TovLog::Printf("StateBlock::Load: %s is of version 256; not loaded", name);
         return LoadOutcome::RefusedVersion;
     }
-    if (version == kVersion && image.size() < kFileSize) {
+    if (version != kVersion) {
+        // Loading it would hand the player a fresh game under a filled slot, which the next save overwrites:
+        // the slot shows as not loadable and the file stays for whoever can read it.
+        TovLog::Printf("StateBlock::Load: %s is of unknown version %d; not loaded", name, version);
+        return LoadOutcome::UnknownVersion;
+    }
+    if (image.size() < kFileSize) {
         TovLog::Printf("StateBlock::Load: %s has %u bytes, %u expected; not loaded", name,
                        static_cast<unsigned>(image.size()), static_cast<unsigned>(kFileSize));
         return LoadOutcome::Truncated;
@@ -186,17 +204,13 @@ StateBlock::LoadOutcome StateBlock::ReadImage(std::span<const std::uint8_t> imag
     auto sync = RecordSync::ForLoad(image);
     SyncHeader(sync);
     auto outcome = LoadOutcome::Loaded;
-    if (version == kVersion) {
-        SyncBody(sync);
-        if (image.size() > kFileSize) {
-            TovLog::Printf("StateBlock::Load: %s has %u bytes after its %u; ignored", name,
-                           static_cast<unsigned>(image.size() - kFileSize), static_cast<unsigned>(kFileSize));
-            outcome = LoadOutcome::LoadedLonger;
-        }
-    } else {
-        // Kept: a file of another version loads with an empty body, as saves of old builds always did.
-        TovLog::Printf("StateBlock::Load: %s is of unknown version %d; loaded with an empty body", name, version);
-        outcome = LoadOutcome::UnknownVersion;
+    SyncBody(sync);
+    if (image.size() == kFileSize + SlotSeal::kSize)
+        mSerial = SlotSeal::Read(image);
+    if (image.size() > kFileSize && !mSerial) {
+        TovLog::Printf("StateBlock::Load: %s has %u bytes after its %u; ignored", name,
+                       static_cast<unsigned>(image.size() - kFileSize), static_cast<unsigned>(kFileSize));
+        outcome = LoadOutcome::LoadedLonger;
     }
     RebuildHeldItems();
     return outcome;
@@ -211,19 +225,42 @@ StateBlock::LoadOutcome StateBlock::LoadSlot(int slot) {
         TovLog::Printf("StateBlock::Load: slot %d outside 0..%d and %d", slot, kSlotCount - 1, kEndOfGameSlot);
         return LoadOutcome::Missing;
     }
-    return LoadFile(SlotFileName(slot));
+    const std::string name = SlotFileName(slot);
+    TovFileRead file;
+    if (!ReadSlotFile(name, file))
+        return LoadOutcome::Missing;
+    // Read into a copy first: the block changes only once the file and its pair are both sound.
+    StateBlock loaded(*this);
+    const LoadOutcome outcome =
+        loaded.ReadImage(std::span<const std::uint8_t>(file.GetData(), file.GetSize()), name.c_str());
+    if (!IsLoaded(outcome))
+        return outcome;
+    if (SlotSeal::FindObjects(ObjectsFileName(slot), loaded.mSerial) == SlotSeal::Objects::Unmatched) {
+        // Half of an interrupted save, or files mixed by hand: neither half is trusted, both are kept.
+        TovLog::Printf("StateBlock::Load: %s and %s were not saved together; the slot is not loaded", name.c_str(),
+                       ObjectsFileName(slot).c_str());
+        return LoadOutcome::UnmatchedPair;
+    }
+    *this = std::move(loaded);
+    return outcome;
 }
 
-StateBlock::LoadOutcome StateBlock::LoadFile(const std::string& name) {
-    TovFileRead file;
+bool StateBlock::ReadSlotFile(const std::string& name, TovFileRead& file) {
     if (const int result = file.Load(name.c_str()); result != TovFileRead::kOk) {
         // An empty slot has no file (the save screens look at every slot): only a file that is there and
         // cannot be read is worth a line.
         if (result != TovFileRead::kNotFound) {
             TovLog::Printf("StateBlock::Load: %s cannot be read", name.c_str());
         }
-        return LoadOutcome::Missing;
+        return false;
     }
+    return true;
+}
+
+StateBlock::LoadOutcome StateBlock::LoadFile(const std::string& name) {
+    TovFileRead file;
+    if (!ReadSlotFile(name, file))
+        return LoadOutcome::Missing;
     return ReadImage(std::span<const std::uint8_t>(file.GetData(), file.GetSize()), name.c_str());
 }
 

@@ -9,16 +9,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+class TovFileRead;
 class TovSafeWriter;
 
 class StateBlock {
 public:
     static constexpr std::int32_t kVersion = 257;
-    // Files of this older version never load; the slot counts as empty.
+    // Files of this older version never load; the slot counts as empty. Nor do files of any other version.
     static constexpr std::int32_t kRefusedVersion = 256;
     static constexpr std::size_t kHeaderSize = 20;
     static constexpr std::size_t kBodySize = 40032;
@@ -46,15 +48,16 @@ public:
     static constexpr int kDayIndexParam = 0;
     static constexpr int kPartnerParam = 401;
 
-    // What loading a slot file came to. The first three load (result 0), the others leave the block untouched.
+    // What loading a slot file came to. The first two load (result 0), the others leave the block untouched.
     enum class LoadOutcome {
         Loaded,         // version 257, full size
         LoadedLonger,   // version 257, bytes after the full size ignored (logged)
-        UnknownVersion, // neither 256 nor 257: loads with an empty body
+        UnknownVersion, // neither 256 nor 257: not loadable, like a damaged slot
         Missing,        // no such file, or a slot number outside 0..29 and 999
         TooShort,       // under the 20 header bytes
         Truncated,      // version 257 but shorter than the full size
         RefusedVersion, // version 256
+        UnmatchedPair,  // the slot's map-object file is not the one saved with this state file
     };
     enum class SaveResult { Ok, BadSlot, WriteFailed };
 
@@ -67,15 +70,20 @@ public:
     static bool IsValidSlot(int slot);
     // "flag%02d.dat" in the save folder ("data" unless a test chose another).
     std::string SlotFileName(int slot) const;
+    // "chara%02d.dat" in the same folder: the other half of the slot.
+    std::string ObjectsFileName(int slot) const;
     void SetFolder(std::string folder) { mFolder = std::move(folder); }
 
     // Stamps the block (version 257, local time), flattens the held items and replaces the slot file through a
     // temporary file; the old file stays whole until the new one is complete.
     [[nodiscard]] SaveResult Save(int slot);
     // The first half of Save: stamps the block and writes the new file into `writer` without committing it.
-    [[nodiscard]] SaveResult WriteSlot(TovSafeWriter& writer, int slot);
+    // A serial seals the file as one half of a slot pair (see SlotSeal); Save writes none.
+    [[nodiscard]] SaveResult WriteSlot(TovSafeWriter& writer, int slot,
+                                       std::optional<std::uint64_t> serial = std::nullopt);
     // 0 when the slot loaded (see LoadOutcome), 1 when it counts as empty.
     [[nodiscard]] int Load(int slot);
+    // Loads the slot's state file when the map-object file beside it belongs to it (see SlotSeal).
     LoadOutcome LoadSlot(int slot);
     LoadOutcome LoadFile(const std::string& name);
     // Applies a slot file image. `name` names the file in log lines.
@@ -86,6 +94,8 @@ public:
     static const char* OutcomeName(LoadOutcome outcome);
 
     std::int32_t GetVersion() const { return mVersion; }
+    // The save serial of the file last loaded; none for a file from before serials.
+    std::optional<std::uint64_t> GetSerial() const { return mSerial; }
     const platform::os::LocalTime& GetSavedAt() const { return mSavedAt; }
 
     int GetDayIndex() const { return mParams[kDayIndexParam]; }
@@ -146,6 +156,7 @@ public:
     void GetHeldItems(std::vector<int>& out) const { out = mHeldItems; }
 
 private:
+    static bool ReadSlotFile(const std::string& name, TovFileRead& file);
     void SyncHeader(RecordSync& sync);
     void SyncBody(RecordSync& sync);
     void FlattenHeldItems();
@@ -162,4 +173,5 @@ private:
     std::array<std::int32_t, kParamCount> mParams{};
     std::array<std::int32_t, kTableCount> mTable{};
     std::vector<int> mHeldItems;
+    std::optional<std::uint64_t> mSerial;
 };

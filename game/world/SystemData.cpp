@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -125,6 +126,19 @@ void SystemData::SetDefaults() {
     mTitleMenuUnlocked = 1;
 }
 
+std::string SystemData::KeptAsidePath(const std::string& hostPath) {
+    // The first copy is the likeliest to hold the player's unlocks: earlier copies are never replaced, only
+    // the last number is once all are taken.
+    std::string path = hostPath + ".bad";
+    for (int number = 2; number <= kKeptBadCopies; ++number) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec) && !ec)
+            break;
+        path = hostPath + ".bad." + std::to_string(number);
+    }
+    return path;
+}
+
 SystemData::LoadOutcome SystemData::Load() {
     ReadDataVersion();
     const auto path = SettingsPath();
@@ -143,7 +157,7 @@ SystemData::LoadOutcome SystemData::Load() {
     // Kept aside before the defaults are ever saved over it, so that unlocks in a damaged file can be recovered.
     std::string hostPath;
     if (!file.IsInPack() && TovFileName::ResolveForRead(path, hostPath) == TovFileName::kOk) {
-        const auto badPath = hostPath + ".bad";
+        const auto badPath = KeptAsidePath(hostPath);
         if (platform::fs::RenameReplace(hostPath.c_str(), badPath.c_str())) {
             TovLog::Printf("SystemData: the old settings file is kept as %s", badPath.c_str());
         } else {

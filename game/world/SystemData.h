@@ -31,8 +31,13 @@ public:
     explicit SystemData(std::string folder = "data");
 
     // Reads the settings file and the data version. A settings file of the wrong size is renamed with ".bad"
-    // added before the defaults take its place, so that the next Save never overwrites it.
+    // added (".bad.2" to ".bad.5" when earlier copies are there) before the defaults take its place, so that
+    // the next Save never overwrites it.
     LoadOutcome Load();
+    static constexpr int kKeptBadCopies = 5;
+    // Where a settings file at `hostPath` is kept aside: the first free name of the numbered copies, or the
+    // last number when all are taken.
+    static std::string KeptAsidePath(const std::string& hostPath);
     [[nodiscard]] SaveResult Save() const;
 
     // The 3052-byte file image, and its reverse (false, nothing changed, when `image` is not 3052 bytes).

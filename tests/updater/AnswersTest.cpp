@@ -15,7 +15,12 @@ TEST_F(UpdaterFolders, AnswersAndPatchFolders) {
     };
     const std::vector<AnswerCase> cases = {
         {"no", MessageBoxAnswer::No, true, true, kUpdateDeclined, {question}},
-        {"yes", MessageBoxAnswer::Yes, true, true, kUpdateApplied, {question, {"アップデートが完了しました", "確認"}}},
+        {"yes",
+         MessageBoxAnswer::Yes,
+         true,
+         true,
+         kUpdateApplied,
+         {question, {"アップデートが完了しました\nコピーしなかったもの：\nsub", "確認"}}},
         {"missing patch folder", MessageBoxAnswer::Yes, false, false, kUpdateFailed, {question, failure}},
         {"empty patch folder", MessageBoxAnswer::Yes, true, false, kUpdateFailed, {question, failure}},
     };

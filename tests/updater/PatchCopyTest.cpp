@@ -1,6 +1,6 @@
-// What the patch copies: the regular files at the top of the patch folder, byte for byte with their
-// permission bits (set-id bits dropped), over the files already installed; anything else is left alone,
-// and a failure anywhere leaves the install folder exactly as it was.
+// What the patch copies: the regular files at the top of the patch folder, byte for byte, over the files
+// already installed (each keeping the mode of the file it replaces); anything else is left alone and named,
+// and a failure anywhere leaves the install folder exactly as it was, or says what could not be put back.
 #include "UpdaterFixture.h"
 
 #include <sys/stat.h>
@@ -30,14 +30,17 @@ TEST_F(UpdaterFolders, CopiesExactlyTheRegularTopLevelFiles) {
 
     EXPECT_EQ(Run(true), kUpdateApplied);
 
-    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{{"アップデートが完了しました", "確認"}}));
+    // The entries left out are named in the final box.
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{
+                           {"アップデートが完了しました\nコピーしなかったもの：\ndata\nlink.txt\npipe", "確認"}}));
+    // Replaced files keep their mode; new ones are rw-r--r-- with the patch file's x bits.
     const FolderImage expected = {
         {"duskwillows", {'f', "game program", fs::perms(0755)}},
         {"empty.bin", {'f', "", fs::perms(0644)}},
-        {"readme.txt", {'f', "new readme", fs::perms(0640)}},
+        {"readme.txt", {'f', "new readme", fs::perms(0600)}},
         {"run.sh", {'f', "#!/bin/sh\necho patched\n", fs::perms(0755)}},
         {"save.dat", {'f', "kept", fs::perms(0644)}},
-        {"setid.bin", {'f', "tool", fs::perms(0750)}},
+        {"setid.bin", {'f', "tool", fs::perms(0754)}},
     };
     EXPECT_EQ(Image(mGame), expected);
     EXPECT_EQ(ReadFile(mRoot / "outside.txt"), "outside");
@@ -147,4 +150,82 @@ TEST_F(UpdaterFolders, ABackupThatCannotBeRemovedDoesNotUndoTheUpdate) {
             left.push_back(ReadFile(entry.path()));
     }
     EXPECT_EQ(left, std::vector<std::string>{"old a"});
+}
+
+TEST_F(UpdaterFolders, InstalledFilesTakeTheModeOfWhatTheyReplace) {
+    struct ModeCase {
+        const char* name;
+        std::optional<fs::perms> installed; // the file already there, if any
+        fs::perms patch;
+        fs::perms expected;
+    };
+    std::vector<ModeCase> cases = {
+        {"kept.bin", fs::perms(0600), fs::perms(0755), fs::perms(0600)},
+        {"readonly.bin", fs::perms(0444), fs::perms(0644), fs::perms(0444)},
+        {"tool.sh", fs::perms(0755), fs::perms(0600), fs::perms(0755)},
+        {"new.txt", std::nullopt, fs::perms(0600), fs::perms(0644)},
+        {"new.sh", std::nullopt, fs::perms(0700), fs::perms(0744)},
+        {"new-all.sh", std::nullopt, fs::perms(0777), fs::perms(0755)},
+    };
+    // Only root can read a patch file of mode 000 at all.
+    if (geteuid() == 0)
+        cases.push_back({"locked.bin", std::nullopt, fs::perms::none, fs::perms(0644)});
+    for (const ModeCase& c : cases) {
+        WriteFile(mProgram / "patch" / c.name, std::string("new ") + c.name, c.patch);
+        if (c.installed)
+            WriteFile(mGame / c.name, "old", *c.installed);
+    }
+    WriteInstallEntry(mGame.string());
+
+    EXPECT_EQ(Run(true), kUpdateApplied);
+
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadFile(mGame / c.name), std::string("new ") + c.name);
+        EXPECT_EQ(fs::status(mGame / c.name).permissions(), c.expected);
+    }
+}
+
+TEST_F(UpdaterFolders, AnOriginalThatCannotBePutBackIsNamedWithWhereItIs) {
+    for (const char* name : {"a.txt", "b.txt"}) {
+        WriteFile(mProgram / "patch" / name, std::string("new ") + name);
+        WriteFile(mGame / name, std::string("old ") + name);
+    }
+    WriteInstallEntry(mGame.string());
+    mFiles.step = FailingFiles::Step::Place;
+    mFiles.name = "b.txt";
+    mFiles.unrestorable = "a.txt";
+
+    EXPECT_EQ(Run(true), kUpdateFailed);
+
+    std::string backup;
+    for (const auto& entry : fs::directory_iterator(mGame)) {
+        if (entry.path().extension() == ".old")
+            backup = entry.path().filename().string();
+    }
+    ASSERT_FALSE(backup.empty());
+    EXPECT_EQ(ReadFile(mGame / backup), "old a.txt");
+    EXPECT_EQ(ReadFile(mGame / "a.txt"), "new a.txt");
+    EXPECT_EQ(ReadFile(mGame / "b.txt"), "old b.txt");
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{
+                           {"アップデートに失敗しました\nb.txt\n元に戻せなかったファイル：\na.txt: a.txt holds the new "
+                            "version, the original is kept as " +
+                                backup,
+                            "エラー"}}));
+}
+
+TEST_F(UpdaterFolders, AnInstallFolderOfAnotherUserIsRefused) {
+    WriteFile(mProgram / "patch" / "a.txt", "new a");
+    WriteInstallEntry(mGame.string());
+    struct stat info {};
+    ASSERT_EQ(::stat(mGame.c_str(), &info), 0);
+    const FolderImage before = Image(mGame);
+    // Whoever runs it, root included, a folder owned by someone else is refused.
+    mUserId = info.st_uid + 1;
+
+    EXPECT_EQ(Run(true), kUpdateFailed);
+
+    EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{
+                           {"インストールフォルダの所有者が実行中のユーザーではありません", "エラー"}}));
+    EXPECT_EQ(Image(mGame), before);
 }

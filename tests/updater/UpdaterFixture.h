@@ -37,20 +37,23 @@ public:
 };
 
 // The host file layer with one step made to fail: staging, backing up or placing the file `name`, or
-// removing a backup.
+// removing a backup. `unrestorable` names a file whose original can never be put back from its backup.
 class FailingFiles : public HostUpdateFiles {
 public:
     enum class Step { None, Stage, Backup, Place, RemoveBackup };
     Step step = Step::None;
     std::string name;
+    std::string unrestorable;
 
-    Result CopyToNew(const fs::path& source, const fs::path& target) override {
+    Result CopyToNew(const fs::path& source, const fs::path& target, fs::perms mode) override {
         if (Fires(Step::Stage, source.filename() == name))
             return Result::Failed;
-        return HostUpdateFiles::CopyToNew(source, target);
+        return HostUpdateFiles::CopyToNew(source, target, mode);
     }
     bool Rename(const fs::path& from, const fs::path& to) override {
         if (Fires(Step::Backup, from.filename() == name) || Fires(Step::Place, to.filename() == name))
+            return false;
+        if (!unrestorable.empty() && from.extension() == ".old" && to.filename() == unrestorable)
             return false;
         return HostUpdateFiles::Rename(from, to);
     }
@@ -153,6 +156,7 @@ protected:
         UpdateOptions options;
         options.programFolder = mProgram.string() + "/";
         options.assumeYes = assumeYes;
+        options.userId = mUserId;
         UpdateServices services{mDialogs, mInstall, mFiles};
         return RunUpdate(options, services);
     }
@@ -167,6 +171,7 @@ protected:
 
     fs::path mRoot, mConfig, mGame, mProgram;
     std::optional<std::string> mOldConfig;
+    std::optional<unsigned> mUserId; // none: the test's own user
     RecordingDialogs mDialogs;
     RegistryInstallEntry mInstall;
     FailingFiles mFiles;

@@ -16,6 +16,7 @@
 // Exit: 0 done, 1 the frame limit came first or SIGINT/SIGTERM stopped the run, 2 bad arguments or input,
 // 3 the game could not start.
 
+#include "engine/file/TovSafeWrite.h"
 #include "engine/os/TovProgramFolder.h"
 #include "game/app/HeadlessRunner.h"
 #include "game/app/HeadlessScript.h"
@@ -257,6 +258,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dwrun: message box %s\n", box.c_str());
         return HeadlessRunner::kRootFailed;
     }
+    // As the program does at its start: temporaries of saves a killed run left, before anything is saved.
+    static_cast<void>(TovSweepSafeWriteLeftovers("data"));
     if (args.scene >= 0) {
         std::unique_ptr<MinigamePolicy> policy;
         if (!args.policy.empty()) {

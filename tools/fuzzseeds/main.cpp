@@ -1,6 +1,7 @@
-// fuzzseeds DATA_DIR OUT_DIR: writes a seed corpus for every fuzz harness into OUT_DIR/<harness>/, from the
-// sample data set in DATA_DIR (its archives and "game_config.txt") and from the project's own writers, so
-// that every fuzzing run starts from inputs the readers accept.
+// fuzzseeds DATA_DIR OUT_DIR [RUNS_DIR]: writes a seed corpus for every fuzz harness into OUT_DIR/<harness>/,
+// from the sample data set in DATA_DIR (its archives, loose maps and "game_config.txt"), from the headless
+// run scripts in RUNS_DIR and from the project's own writers, so that every fuzzing run starts from inputs
+// the readers accept.
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "engine/script/TovScriptFile.h"
 #include "game/world/CharacterNames.h"
 #include "game/world/MapObjectRegistry.h"
+#include "game/world/SlotSeal.h"
 #include "game/world/StateBlock.h"
 #include "game/world/SystemData.h"
 #include "platform/fs/File.h"
@@ -58,6 +60,11 @@ private:
     bool mFailed = false;
 };
 
+std::string Extension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string{} : name.substr(dot + 1);
+}
+
 // Every entry of every archive in the folder, each at most kMaxSeedBytes.
 std::vector<Entry> ReadArchives(const fs::path& dataDir) {
     std::vector<Entry> entries;
@@ -73,19 +80,17 @@ std::vector<Entry> ReadArchives(const fs::path& dataDir) {
         for (int i = 0; i < count; ++i) {
             platform::fs::File handle;
             std::uint32_t size = 0;
-            if (records[i].size > kMaxSeedBytes || loader.FindFile(records[i].name, handle, size) != 0)
+            // Every sample stream is longer than a seed: its start is still a stream the decoder takes.
+            const bool cut = Extension(records[i].name) == "ogg";
+            if ((records[i].size > kMaxSeedBytes && !cut) || loader.FindFile(records[i].name, handle, size) != 0)
                 continue;
+            size = std::min(size, kMaxSeedBytes);
             Bytes data(size);
             if (handle.Read(data.data(), size) == static_cast<std::int64_t>(size))
                 entries.push_back({records[i].name, std::move(data)});
         }
     }
     return entries;
-}
-
-std::string Extension(const std::string& name) {
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos ? std::string{} : name.substr(dot + 1);
 }
 
 // The harnesses fed by archive entries of one extension; a sprite table is a text file "cs...t.txt", a
@@ -112,11 +117,16 @@ std::vector<std::string> HarnessesFor(const std::string& name) {
 void AddArchiveSeeds(Corpus& corpus, std::vector<Entry> entries) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.data.size() < b.data.size(); });
-    std::map<std::string, std::size_t> taken;
+    std::map<std::string, std::vector<const Entry*>> byHarness;
     for (const Entry& entry : entries) {
-        for (const std::string& harness : HarnessesFor(entry.name)) {
-            if (taken[harness]++ >= kSeedsPerKind)
-                continue;
+        for (const std::string& harness : HarnessesFor(entry.name))
+            byHarness[harness].push_back(&entry);
+    }
+    // Spread over the sizes, smallest to largest, so that the seeds differ in more than their length.
+    for (const auto& [harness, candidates] : byHarness) {
+        const std::size_t count = std::min(candidates.size(), kSeedsPerKind);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Entry& entry = *candidates[count == 1 ? 0 : i * (candidates.size() - 1) / (count - 1)];
             corpus.Add(harness, entry.name, entry.data);
             if (harness != "scr")
                 continue;
@@ -135,19 +145,85 @@ void AddArchiveSeeds(Corpus& corpus, std::vector<Entry> entries) {
         corpus.Add("pack", "small.dat", archive);
 }
 
-void AddWrittenSeeds(Corpus& corpus, const fs::path& dataDir) {
-    MapObjectRegistry registry(nullptr);
-    if (registry.CreateDefaultObjects() == 0)
-        corpus.Add("registrysave", "chara-default.dat", registry.Serialize());
+// Save slots of several kinds: a new game, one in the middle with names, items and companions, one sealed
+// as half of a slot pair, and the refused and unknown versions.
+void AddSlotSeeds(Corpus& corpus) {
+    StateBlock fresh;
+    corpus.Add("stateblock", "flag-empty.dat", fresh.WriteImage());
     StateBlock block;
     block.SetDayIndex(3);
     block.SetPartner(12);
     corpus.Add("stateblock", "flag-day3.dat", block.WriteImage());
-    StateBlock fresh;
-    corpus.Add("stateblock", "flag-empty.dat", fresh.WriteImage());
+    block.SetHeroNames("Yamada", "Taro");
+    for (const int item : {4, 9, 11})
+        block.AddItem(item);
+    for (const int id : {1, 7, 25})
+        block.SetCompanion(id, true);
+    block.SetPlaceOpen(11, 2);
+    block.IncrementFlag(291);
+    Bytes middle = block.WriteImage();
+    corpus.Add("stateblock", "flag-day3-named.dat", middle);
+    SlotSeal::Append(middle, 0x0123456789ABCDEFull);
+    corpus.Add("stateblock", "flag-sealed.dat", middle);
+    Bytes header = fresh.WriteImage();
+    header.resize(StateBlock::kHeaderSize);
+    header[0] = 0x00;
+    header[1] = 0x01; // version 256
+    corpus.Add("stateblock", "flag-version256.dat", header);
+    header[1] = 0x02; // an unknown version
+    corpus.Add("stateblock", "flag-version512.dat", header);
+}
+
+// The maze maps and other loose maps the sample data ships beside its archives.
+void AddLooseMapSeeds(Corpus& corpus, const fs::path& dataDir) {
+    std::error_code ec;
+    std::size_t taken = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (Extension(name) != "map" || entry.file_size(ec) > kMaxSeedBytes || taken >= kSeedsPerKind)
+            continue;
+        Bytes map;
+        if (ReadHostFile(entry.path().string(), map)) {
+            corpus.Add("mazemap", name, map);
+            ++taken;
+        }
+    }
+}
+
+// The headless run scripts, and one of every event kind.
+void AddInputSeeds(Corpus& corpus, const fs::path& runsDir) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(runsDir, ec)) {
+        Bytes text;
+        if (entry.path().extension() == ".txt" && ReadHostFile(entry.path().string(), text))
+            corpus.Add("headlessinput", entry.path().filename().string(), text);
+    }
+    corpus.Add("headlessinput", "every-kind.txt",
+               std::string("# each event once\n0 move 10 20\n1 click 320 240\n2 rclick 5 5\n3 key RETURN press\n"
+                           "4 key 65 down\n5 key 65 up\n6 text name\n7 answer yes\n8 close\n"
+                           "9 set TitleScene::FirstName A\n10 shot out.png\nuntil key GameRoutine::NextScene 3\n"));
+}
+
+void AddWrittenSeeds(Corpus& corpus, const fs::path& dataDir) {
+    MapObjectRegistry registry(nullptr);
+    if (registry.CreateDefaultObjects() == 0)
+        corpus.Add("registrysave", "chara-default.dat", registry.Serialize());
+    AddSlotSeeds(corpus);
     SystemData settings;
     const std::vector<std::uint8_t> image = settings.WriteFileImage();
     corpus.Add("settings", "system-default.dat", Bytes(image.begin(), image.end()));
+    corpus.Add("settingsfile", "system-default.dat", Bytes(image.begin(), image.end()));
+    settings.SetScreenMode(2);
+    settings.SetBgmVolume(100);
+    settings.SetCgSeen(17);
+    const std::vector<std::uint8_t> changed = settings.WriteFileImage();
+    corpus.Add("settingsfile", "system-changed.dat", Bytes(changed.begin(), changed.end()));
+    corpus.Add("settingsfile", "system-short.dat", Bytes(changed.begin(), changed.end() - 1));
+    for (const std::uint32_t version : {1110u, 1234u}) {
+        const Bytes bytes = {static_cast<unsigned char>(version), static_cast<unsigned char>(version >> 8), 0, 0};
+        corpus.Add("version", "version-" + std::to_string(version) + ".dat", bytes);
+    }
+    corpus.Add("version", "version-long.dat", Bytes{0x5A, 0x04, 0, 0, 0xFF, 0xFF});
 
     // The sample maps are too large for quick seeds; small ones in the same form.
     MapImage map = MapImage::FromRows({"#####", "#S..e", "#.#.#", "e...#", "#####"});
@@ -155,6 +231,9 @@ void AddWrittenSeeds(Corpus& corpus, const fs::path& dataDir) {
     map.objectSprite = "objects.spr";
     corpus.Add("map", "small.map", map.ToBytes());
     corpus.Add("map", "open.map", MapImage::Open(12, 7).ToBytes());
+    corpus.Add("mazemap", "small.map", map.ToBytes());
+    corpus.Add("mazemap", "open.map", MapImage::Open(12, 7).ToBytes());
+    AddLooseMapSeeds(corpus, dataDir);
     corpus.Add("faf", "loop.faf", SprWriter::BuildFaf({{"a.dgf", 5, 10, -20}, {"b.dgf", 3, 0, 0}, {"goto", 0, 0, 0}}));
     corpus.Add("faf", "empty.faf", SprWriter::BuildFaf({}));
 
@@ -175,13 +254,14 @@ void AddWrittenSeeds(Corpus& corpus, const fs::path& dataDir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fuzzseeds DATA_DIR OUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: fuzzseeds DATA_DIR OUT_DIR [RUNS_DIR]\n");
         return 2;
     }
     const fs::path dataDir = argv[1];
     Corpus corpus(argv[2]);
     AddArchiveSeeds(corpus, ReadArchives(dataDir));
     AddWrittenSeeds(corpus, dataDir);
+    AddInputSeeds(corpus, argc == 4 ? fs::path(argv[3]) : fs::path());
     return corpus.Failed() ? 1 : 0;
 }

@@ -113,4 +113,15 @@ TEST_F(ProgramEntryTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
     EXPECT_FALSE(fs::exists(Data("data/system.dat")));
 }
 
+TEST_F(ProgramEntryTest, WithoutARequiredPackTheProgramFailsAndSavesNothing) {
+    fs::remove(Data("std.dat"));
+
+    EXPECT_EQ(WaitExit(Start(), 20), 1);
+
+    EXPECT_FALSE(fs::exists(Data("data/system.dat")));
+    std::ifstream log(Data("debuglog.txt"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("the pack archive \"std.dat\" is missing"), std::string::npos) << text;
+}
+
 } // namespace

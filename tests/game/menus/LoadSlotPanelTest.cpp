@@ -77,7 +77,7 @@ protected:
 
 TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
     Save(1, 3, StateBlock::kRefusedVersion);
-    Save(2, 9, 300); // an unknown version loads with an empty body: day index 0
+    Save(2, 9, 300); // an unknown version is not loadable, like a damaged slot
     Save(3, 2);
     Truncate(3, 100);
     Save(7, 4);
@@ -90,7 +90,7 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
         bool filled;
         int day;
     };
-    const Case cases[] = {{0, false, 0}, {1, false, 0}, {2, true, 1}, {3, false, 0}, {7, true, 5}, {29, false, 0}};
+    const Case cases[] = {{0, false, 0}, {1, false, 0}, {2, false, 0}, {3, false, 0}, {7, true, 5}, {29, false, 0}};
     for (const Case& c : cases) {
         const TovGUIButton& button = panel.GetSlotButton(c.slot);
         EXPECT_EQ(button.IsEnabled(), c.filled) << "slot " << c.slot;

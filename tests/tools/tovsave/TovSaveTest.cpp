@@ -153,6 +153,7 @@ TEST_F(TovSaveTest, FilesThatDoNotLoadPrintTheirOutcome) {
         {"19 bytes", header(257, 19), true, "slot", "outcome too-short\n", 1},
         {"short version 257", header(257, 40051), true, "param", "outcome truncated\n", 1},
         {"version 256", header(256, 40052), true, "flag", "outcome version-256\n", 1},
+        {"unknown version", header(3, 20), true, "slot", "outcome unknown-version\n", 1},
         {"settings of 3051 bytes", std::vector<std::uint8_t>(3051, 0), true, "system", "outcome wrong-size\n", 1},
         {"missing settings", {}, false, "system", "outcome missing\n", 1},
     };
@@ -171,15 +172,6 @@ TEST_F(TovSaveTest, FilesThatDoNotLoadPrintTheirOutcome) {
         EXPECT_EQ(run.out, row.out);
         EXPECT_EQ(run.exitCode, row.exitCode);
     }
-}
-
-TEST_F(TovSaveTest, UnknownVersionLoadsWithAnEmptyBody) {
-    const auto path = SaveFile("flag04.dat");
-    WriteBytes(path, ImageBuilder(20).I32(0, 3).U16(4, 2001).U16(6, 2).U16(10, 3).Bytes());
-    auto run = RunTovSave({"slot", path});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "version 3\nsaved 2001-02-03 00:00:00.000 weekday 0\nfirst \nlast \nday 0\nlevel 0\n"
-                       "partner 0\nitems\ncompanions\nplayed\n");
 }
 
 TEST_F(TovSaveTest, WrongCommandLinesAreRefused) {

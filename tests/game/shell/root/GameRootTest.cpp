@@ -11,6 +11,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/os/MessageQueue.h"
 #include "platform/os/Window.h"
+#include "tools/lib/PackWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,8 @@ protected:
         mFolder = std::filesystem::temp_directory_path() / ("dw-root-" + std::to_string(random()));
         std::filesystem::create_directories(mFolder);
         std::filesystem::current_path(mFolder);
+        for (const char* pack : kPacks)
+            WritePack(pack);
         mPreviousD3D = TovDirect3D::Install(&d3d);
         mPreviousGraphics = TovGraphicsDevice::Install(&graphics);
         mPreviousSound = TovSoundDevice::Install(&sound);
@@ -71,6 +74,14 @@ protected:
         std::filesystem::current_path(mPreviousFolder);
         std::error_code ec;
         std::filesystem::remove_all(mFolder, ec);
+    }
+
+    static constexpr const char* kPacks[] = {"event.dat", "std.dat", "etc.dat"};
+    // A small archive of one entry in the working folder.
+    static void WritePack(const char* name) {
+        PackWriter pack;
+        ASSERT_EQ(pack.Add("note.txt", {'o', 'k'}), PackWriter::kOk);
+        ASSERT_EQ(pack.WriteFile(name), PackWriter::kOk);
     }
 
     // Full-screen modes in both colour depths at the game's size.
@@ -153,6 +164,36 @@ TEST_F(GameRootTest, WithoutASoundCardTheGameStartsSilentlyWithNoBox) {
     EXPECT_EQ(result, GameRoot::kInitOk);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(driver, platform::audio::Device::kSilentDriverName);
+}
+
+TEST_F(GameRootTest, APackTheGameNeedsStopsTheStartNamingIt) {
+    struct Case {
+        const char* removed;
+        int result;
+        const char* named; // the message box names it; null: no box
+    };
+    const Case cases[] = {
+        {"event.dat", GameRoot::kInitPackMissing, "event.dat"},
+        {"std.dat", GameRoot::kInitPackMissing, "std.dat"},
+        {"etc.dat", GameRoot::kInitOk, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        std::filesystem::remove(c.removed);
+        boxes.clear();
+        EXPECT_EQ(Init(2), c.result);
+        if (c.named != nullptr) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find(std::string(": ") + c.named + "\x82\xaa"), std::string::npos) << boxes[0];
+            // Nothing stays registered of a game that did not start.
+            int count = -1;
+            EXPECT_EQ(packs.GetDirectory("event.dat", count), nullptr);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+        root.reset();
+        WritePack(c.removed);
+    }
 }
 
 TEST_F(GameRootTest, TheWindowShowsTheProgramsOwnIcon) {

@@ -23,6 +23,14 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <span>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 using worldtest::CountingChara;
@@ -518,7 +526,8 @@ TEST_F(GameStateSaveTest, SaveWritesNeitherFileWhenOneCannotBeWritten) {
         EXPECT_TRUE(name == "flag02.dat" || name == "chara02.dat") << "left behind: " << name;
     }
 
-    // The map objects cannot be replaced after the state was: the old state file is put back.
+    // The map objects cannot be replaced after the state was (the commit): the old state file is put back
+    // and the staged objects go, so the slot is the old save again.
     std::filesystem::remove_all("data/flag02.dat");
     mGame.GetStateBlock().SetParam(5, 9);
     ASSERT_EQ(mGame.SaveGame(2), GameState::kSaveOk);
@@ -528,6 +537,7 @@ TEST_F(GameStateSaveTest, SaveWritesNeitherFileWhenOneCannotBeWritten) {
     mGame.GetStateBlock().SetParam(5, 10);
     EXPECT_EQ(mGame.SaveGame(2), GameState::kSaveWriteFailed);
     EXPECT_EQ(ReadFile("data/flag02.dat"), oldFlag);
+    EXPECT_FALSE(std::filesystem::exists("data/chara02.dat.next"));
     mGame.GetStateBlock().SetParam(5, 9);
 
     EXPECT_EQ(mGame.SaveGame(30), GameState::kSaveBadSlot);
@@ -535,6 +545,138 @@ TEST_F(GameStateSaveTest, SaveWritesNeitherFileWhenOneCannotBeWritten) {
     GameState empty;
     EXPECT_EQ(empty.SaveGame(1), GameState::kSaveNoGame);
     ExpectRunningGameUnchanged();
+}
+
+// The slot's files with a mark saved in both: value 5 in the state file, the step of object 7 in the map
+// objects. A slot that loads whole has them equal.
+struct SlotMarks {
+    int result = -1;
+    int state = -1;
+    int objects = -1;
+};
+
+SlotMarks LoadMarks(const smart_ptr<SystemData>& system, int slot) {
+    GameState game;
+    game.SetSystemData(system);
+    SlotMarks marks;
+    marks.result = game.LoadGame(slot);
+    if (marks.result == GameState::kLoadOk) {
+        marks.state = game.GetStateBlock().GetParam(5);
+        marks.objects = game.GetRegistry()->Find(7)->GetState().step;
+    }
+    return marks;
+}
+
+class SlotUnitTest : public GameStateSaveTest {
+protected:
+    void SaveMarked(int slot, int mark) {
+        mGame.GetStateBlock().SetParam(5, mark);
+        Object(7)->GetState().step = mark;
+        ASSERT_EQ(mGame.SaveGame(slot), GameState::kSaveOk);
+    }
+    void StopAt(GameState::SavePoint point) {
+        mGame.SetSaveFaultHook([point](GameState::SavePoint at) { return at == point; });
+    }
+};
+
+TEST_F(SlotUnitTest, ASaveStoppedAtEitherPointLeavesTheOldOrTheNewSlotWhole) {
+    struct Case {
+        GameState::SavePoint point;
+        int loads; // the mark the slot loads with afterwards
+    };
+    const Case cases[] = {{GameState::SavePoint::ObjectsStaged, 1}, {GameState::SavePoint::StateReplaced, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loads);
+        StartMarkedGame();
+        SaveMarked(3, 1);
+        StopAt(c.point);
+        mGame.GetStateBlock().SetParam(5, 2);
+        Object(7)->GetState().step = 2;
+        EXPECT_EQ(mGame.SaveGame(3), GameState::kSaveStopped);
+        mGame.SetSaveFaultHook({});
+
+        const SlotMarks marks = LoadMarks(mSystem, 3);
+        EXPECT_EQ(marks.result, GameState::kLoadOk);
+        EXPECT_EQ(marks.state, c.loads);
+        EXPECT_EQ(marks.objects, c.loads);
+        StateBlock listed;
+        EXPECT_EQ(listed.Load(3), 0);
+
+        // The next save of the slot takes over whatever the stopped one left.
+        SaveMarked(3, 5);
+        EXPECT_EQ(LoadMarks(mSystem, 3).objects, 5);
+        EXPECT_FALSE(std::filesystem::exists("data/chara03.dat.next"));
+    }
+}
+
+TEST_F(SlotUnitTest, FilesNotSavedTogetherAreRefusedAsDamagedAndKept) {
+    StartMarkedGame();
+    SaveMarked(4, 1);
+    const auto oldObjects = ReadFile("data/chara04.dat");
+    SaveMarked(5, 2);
+    // The state of one save with the objects of another, as a lost staged file or a hand copy leaves them.
+    std::filesystem::copy_file("data/chara04.dat", "data/chara05.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto flag = ReadFile("data/flag05.dat");
+
+    EXPECT_EQ(LoadMarks(mSystem, 5).result, GameState::kLoadObjectsFailed);
+    StateBlock listed;
+    EXPECT_EQ(listed.LoadSlot(5), StateBlock::LoadOutcome::UnmatchedPair);
+    EXPECT_EQ(listed.Load(5), 1);
+    EXPECT_EQ(ReadFile("data/flag05.dat"), flag);
+    EXPECT_EQ(ReadFile("data/chara05.dat"), oldObjects);
+}
+
+TEST_F(SlotUnitTest, SavesFromBeforeSerialsStillLoad) {
+    StartMarkedGame();
+    mGame.GetStateBlock().SetParam(5, 7);
+    Object(7)->GetState().step = 7;
+    // Each file exactly as the formats define it, with no seal.
+    ASSERT_EQ(mGame.GetStateBlock().Save(6), StateBlock::SaveResult::Ok);
+    ASSERT_EQ(mGame.GetRegistry()->Save(6), MapObjectRegistry::kSaveOk);
+    EXPECT_EQ(std::filesystem::file_size("data/flag06.dat"), StateBlock::kFileSize);
+
+    const SlotMarks marks = LoadMarks(mSystem, 6);
+    EXPECT_EQ(marks.result, GameState::kLoadOk);
+    EXPECT_EQ(marks.state, 7);
+    EXPECT_EQ(marks.objects, 7);
+
+    // The new files carry the same bytes first: the formats' own readers stop before the seal.
+    SaveMarked(6, 7);
+    const auto sealed = ReadFile("data/flag06.dat");
+    ASSERT_EQ(sealed.size(), StateBlock::kFileSize + 12);
+    StateBlock plain;
+    EXPECT_EQ(plain.ReadImage(std::span(sealed).first(StateBlock::kFileSize), "fixture"),
+              StateBlock::LoadOutcome::Loaded);
+    EXPECT_EQ(plain.GetParam(5), 7);
+}
+
+// Saves in a child process killed at random moments: every slot loads whole, with the marks of one save.
+TEST_F(SlotUnitTest, KillsDuringSavesLeaveEverySlotWhole) {
+    StartMarkedGame();
+    std::mt19937 random(20);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int mark = 100 * (round + 1);; ++mark) {
+                mGame.GetStateBlock().SetParam(5, mark);
+                Object(7)->GetState().step = mark;
+                static_cast<void>(mGame.SaveGame(mark % 3));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int slot = 0; slot < 3; ++slot) {
+            const SlotMarks marks = LoadMarks(mSystem, slot);
+            if (!std::filesystem::exists("data/flag0" + std::to_string(slot) + ".dat"))
+                continue; // not saved yet
+            EXPECT_EQ(marks.result, GameState::kLoadOk) << slot;
+            EXPECT_EQ(marks.state, marks.objects) << slot;
+        }
+    }
 }
 
 TEST_F(GameStateTest, AnEmptyGameStateTicksAndAnswersWithoutAWorld) {

@@ -26,7 +26,7 @@ struct LoadRow {
     std::function<void(const std::string& path)> make; // writes the slot file (or not)
     int result;
     StateBlock::LoadOutcome outcome;
-    enum Body { Untouched, Empty, Saved } body;
+    enum Body { Untouched, Saved } body;
 };
 
 TEST(SlotLoadingTest, LoadingTable) {
@@ -42,8 +42,10 @@ TEST(SlotLoadingTest, LoadingTable) {
         {"version 257, one byte short", write(SlotImage(257, kFull - 1)), 1, O::Truncated, LoadRow::Untouched},
         {"version 256, full size", write(SlotImage(256, kFull)), 1, O::RefusedVersion, LoadRow::Untouched},
         {"version 256, header only", write(SlotImage(256, 20)), 1, O::RefusedVersion, LoadRow::Untouched},
-        {"version 0, header only", write(SlotImage(0, 20)), 0, O::UnknownVersion, LoadRow::Empty},
-        {"version 258, full size", write(SlotImage(258, kFull)), 0, O::UnknownVersion, LoadRow::Empty},
+        // A filled slot of a version this program does not know is not a fresh game under the player's save.
+        {"version 0, header only", write(SlotImage(0, 20)), 1, O::UnknownVersion, LoadRow::Untouched},
+        {"version 258, full size", write(SlotImage(258, kFull)), 1, O::UnknownVersion, LoadRow::Untouched},
+        {"version -1, full size", write(SlotImage(-1, kFull)), 1, O::UnknownVersion, LoadRow::Untouched},
         {"version 257, full size", write(SlotImage(257, kFull)), 0, O::Loaded, LoadRow::Saved},
         {"version 257, 10 bytes longer", write(SlotImage(257, kFull + 10)), 0, O::LoadedLonger, LoadRow::Saved},
     };
@@ -58,22 +60,18 @@ TEST(SlotLoadingTest, LoadingTable) {
         running.AddItem(3);
         const auto before = running.WriteImage();
 
+        const auto fileBefore = ReadBytes(folder.File("flag02.dat"));
         StateBlock probe(folder.Path());
         EXPECT_EQ(probe.LoadSlot(2), row.outcome);
         EXPECT_EQ(running.Load(2), row.result);
+        // Whatever the outcome, the file stays as it was.
+        EXPECT_EQ(ReadBytes(folder.File("flag02.dat")), fileBefore);
 
         std::vector<int> items;
         running.GetHeldItems(items);
         switch (row.body) {
         case LoadRow::Untouched:
             EXPECT_EQ(running.WriteImage(), before);
-            break;
-        case LoadRow::Empty:
-            // The header is taken as read; the body stays zero.
-            EXPECT_EQ(running.GetSavedAt().year, 2023);
-            EXPECT_EQ(running.GetDayIndex(), 0);
-            EXPECT_EQ(running.GetFirstNameText(), "");
-            EXPECT_TRUE(items.empty());
             break;
         case LoadRow::Saved:
             EXPECT_EQ(running.GetVersion(), 257);

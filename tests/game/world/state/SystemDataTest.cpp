@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // File offsets: record offset - 8.
@@ -207,6 +209,25 @@ TEST(SystemDataFileTest, SettingsFileOfTheWrongSizeIsKeptAsideBeforeDefaultsRepl
         EXPECT_EQ(ReadBytes(folder.File("system.dat")), DefaultFileImage().Bytes());
         EXPECT_EQ(ReadBytes(folder.File("system.dat.bad")), damaged);
     }
+}
+
+TEST(SystemDataFileTest, EachBadSettingsFileIsKeptBesideTheEarlierOnesUpToFive) {
+    ScratchFolder folder;
+    const std::vector<std::string> kept = {"system.dat.bad", "system.dat.bad.2", "system.dat.bad.3", "system.dat.bad.4",
+                                           "system.dat.bad.5"};
+    // Seven bad files in turn, each of its own size: the first four stay, the fifth name holds the latest.
+    for (std::size_t bad = 0; bad < 7; ++bad) {
+        WriteBytes(folder.File("system.dat"), std::vector<std::uint8_t>(10 + bad, 0xEE));
+        SystemData data(folder.Path());
+        EXPECT_EQ(data.Load(), SystemData::LoadOutcome::WrongSize);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(kept[i]);
+        const std::size_t expected = i < 4 ? 10 + i : 16;
+        EXPECT_EQ(ReadBytes(folder.File(kept[i].c_str())), std::vector<std::uint8_t>(expected, 0xEE));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("system.dat.bad.6")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("system.dat")));
 }
 
 TEST(SystemDataFileTest, MissingSettingsGiveDefaultsAndSavedSettingsComeBack) {

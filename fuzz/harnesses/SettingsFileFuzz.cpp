@@ -1,0 +1,17 @@
+// The settings file ("data/system.dat") loaded as at start-up: a file of the wrong size is kept aside under
+// a numbered ".bad" name before the defaults take over. The record's image is made as the exit's save makes
+// it (not written: a flushed write per input would slow the run a hundredfold).
+
+#include "fuzz/FuzzHarnesses.h"
+#include "fuzz/FuzzScratch.h"
+#include "fuzz/harnesses/FuzzSink.h"
+#include "game/world/SystemData.h"
+
+int FuzzSettingsFile(const std::uint8_t* data, std::size_t size) {
+    if (!fuzz::WriteScratchFile("system.dat", data, size))
+        return 0;
+    SystemData settings(".");
+    fuzz::Consume(static_cast<int>(settings.Load()), settings.GetScreenMode(), settings.GetBgmVolume());
+    fuzz::Consume(settings.WriteFileImage().size());
+    return 0;
+}
