@@ -84,20 +84,28 @@ dialog_view() {
     view_scale=1000 view_x=0 view_y=0 view_w=$win_w view_h=$win_h
 }
 
+# wait_dialog SECONDS: the dialog's window is visible and measured (a window that goes away as it is
+# measured is looked for again).
+wait_dialog() {
+    local deadline=$((SECONDS + $1))
+    until find_window '^起動設定$' $((deadline - SECONDS)) && dialog_view; do
+        if [ $SECONDS -ge "$deadline" ] || ! game_running; then
+            wid=""
+            return 1
+        fi
+    done
+}
+
 # The dialog's window appears and shows the dialog.
 see_dialog() { # NN
     step "$1" "dialog: window within 10 s"
-    local deadline=$((SECONDS + 10))
-    # A window that goes away as it is measured is looked for again.
-    until find_window '^起動設定$' $((deadline - SECONDS)) && dialog_view; do
-        [ $SECONDS -lt "$deadline" ] && game_running && continue
-        wid=""
+    wait_dialog 10 || {
         last_shot=$(shot_name "$1" dialog)
         shot "$last_shot" || true
         game_errors
         wait_game_exit 0 && fail "the game ended with exit code $game_rc before any window showed"
         fail "no visible start-up dialog within 10 s (an invisible window: SDL's offscreen driver?)"
-    done
+    }
     wait_match "$(shot_name "$1" dialog)" dialog 5 || fail "the dialog does not look as tests/window/dialog.png (distance $last_distance)"
     ok "${win_w}x${win_h} at $win_x,$win_y"
 }
@@ -380,11 +388,12 @@ play_sigterm() {
 play_starts() {
     mode=starts
     new_copy starts
-    local n bad=()
+    local n t0 shown bad=()
     for n in $(seq -w 1 "$starts"); do
         step "$n" "start: a visible window within 10 s"
+        t0=$(date +%s%N)
         start_game "start-$n"
-        if ! find_window '^起動設定$' 10; then
+        if ! wait_dialog 10; then
             last_shot=$(shot_name "$n" no-window)
             timeout -k 1 8 import -window root "$last_shot" 2>/dev/null || true
             echo "FAILED (no visible window; $last_shot)"
@@ -392,7 +401,6 @@ play_starts() {
             stop_game
             continue
         fi
-        dialog_view
         last_shot=$(shot_name "$n" dialog)
         shot "$last_shot" || true
         if ! less_than 0.05 "$(brightness "$last_shot")"; then
@@ -401,10 +409,11 @@ play_starts() {
             stop_game
             continue
         fi
+        shown=$((($(date +%s%N) - t0) / 1000000))
         focus_window
         keys Escape
         if wait_game_exit 5; then
-            ok "Escape: exit $game_rc"
+            ok "shown after $shown ms; Escape: exit $game_rc"
         else
             echo "ok (window shown; Escape did not end it, stopped)"
             stop_game

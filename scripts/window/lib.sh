@@ -33,6 +33,10 @@ fail() {
     echo "FAILED"
     echo "run-window-tests: FAILED: step $mode $step_no $step_name: $*" >&2
     [ -n "$last_shot" ] && echo "run-window-tests: look at $last_shot" >&2
+    if [ -n "$game_pid" ] && ! game_running && wait_game_exit 0; then
+        echo "run-window-tests: the game had ended with exit code $game_rc; its standard error ends:" >&2
+        game_errors
+    fi
     exit 1
 }
 
@@ -253,10 +257,14 @@ type_text() { xdo type --delay 150 "$1"; }
 
 # --- Eyes --------------------------------------------------------------------------------------------------
 # shot FILE: the window's picture (the whole screen when the window is gone).
+# The window found can be one SDL replaces at once by another in the same place: then the window's last
+# known rectangle is cut out of the screen.
 shot() {
     last_shot=$1
-    timeout -k 1 8 import -window "$wid" "$1" 2>/dev/null ||
-        timeout -k 1 8 import -window root "$1" 2>/dev/null || return 1
+    timeout -k 1 8 import -window "$wid" "$1" 2>/dev/null && return 0
+    timeout -k 1 8 import -window root "$1" 2>/dev/null || return 1
+    [ "$win_w" -gt 0 ] && timeout -k 1 10 convert "$1" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$1"
+    return 0
 }
 # view FILE OUT: the game's 640x480 picture out of a window shot, at 160x120 (the size references are kept
 # at: small enough that a moving pointer or a falling leaf does not count, large enough to tell screens).
