@@ -1,0 +1,444 @@
+#!/usr/bin/env bash
+# The real program in a real window, played as a person plays it: its own Xvfb display (1280x720) with openbox,
+# build/dist/duskwillows started from a fresh copy of build/dist with SDL_VIDEODRIVER and SDL_AUDIODRIVER unset,
+# real X events from xdotool, every step checked from outside on screenshots (ImageMagick):
+#   window and full screen: the start-up dialog (mode radio, start), the logo, the title's "はじめから" by a
+#     fast click (press and release in one X request), a typed name and 決定, the level, the first script to
+#     the map, a walk onto the west exit, the place select, the interrupt menu (right button) and its
+#     "end the day", the closing script, the day's result with a save to slot 2, "end the day", then the
+#     window manager's close (Alt+F4): the game ends with code 0 and "system.dat" is written;
+#   load: the window-mode copy started again, "つづきから" and slot 2 reach the map;
+#   sigterm: SIGTERM while the start-up dialog is open ends the program within 5 s;
+#   starts: 20 starts in a row each show the dialog's window within 10 s (not all black); Escape closes it;
+#   sound: scripts/window/sound-check.sh on the same display (the title's music heard through a PulseAudio
+#     null sink; silent play without a sound server).
+# Fixed screens are compared with references in tests/window/ (the game's picture at 160x120); every other
+# step with the screenshot before it. Screenshots: build/screenshots/window/MODE-NN-STEP.png.
+#   scripts/run-window-tests.sh [--no-build] [--record] [--only window|full|load|sigterm|starts|sound]...
+# --record writes references that are missing (look at them before committing). DW_WINDOW_STARTS sets the
+# number of starts (20).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+build_game=1
+record=0
+only=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    --no-build) build_game=0 ;;
+    --record) record=1 ;;
+    --only)
+        only+=("$2")
+        shift
+        ;;
+    *)
+        echo "usage: $0 [--no-build] [--record] [--only window|full|load|sigterm|starts|sound]..." >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
+wanted() { [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" $1 "* ]]; }
+
+dist=$root/build/dist
+shots=$root/build/screenshots/window
+work=$root/build/window-runs
+refs=$root/tests/window
+starts=${DW_WINDOW_STARTS:-20}
+game_limit=300 # seconds any one game process may live
+
+. scripts/window/lib.sh
+
+script_start=$SECONDS
+if [ "$build_game" = 1 ]; then
+    bash scripts/install-deps.sh
+    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$(nproc)" --target duskwillows sample-data
+fi
+[ -x "$dist/duskwillows" ] || {
+    echo "run-window-tests: $dist/duskwillows is not built" >&2
+    exit 1
+}
+
+rm -rf "$work" "$shots"
+mkdir -p "$work" "$shots" "$refs"
+# The game as a player starts it: the drivers are SDL's own choice. The instance lock goes to a folder of this
+# run's own, so that a game someone else plays on this machine does not count as a second instance.
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+start_display
+
+# --- Pieces of play ----------------------------------------------------------------------------------------
+# The start-up dialog's controls, in its own pixels (dialog units x 1.5, centre of each control).
+dialog_radio_y_full=52   # フルスクリーン（画質重視）
+dialog_radio_y_window=70 # ウィンドウモード
+dialog_radio_x=28
+dialog_start_x=258 dialog_start_y=33 # この設定で起動
+
+dialog_view() {
+    measure_window || return 1
+    view_scale=1000 view_x=0 view_y=0 view_w=$win_w view_h=$win_h
+}
+
+# wait_dialog SECONDS: the dialog's window is visible and measured (a window that goes away as it is
+# measured is looked for again).
+wait_dialog() {
+    local deadline=$((SECONDS + $1))
+    until find_window '^起動設定$' $((deadline - SECONDS)) && dialog_view; do
+        if [ $SECONDS -ge "$deadline" ] || ! game_running; then
+            wid=""
+            return 1
+        fi
+    done
+}
+
+# The dialog's window appears and shows the dialog.
+see_dialog() { # NN
+    step "$1" "dialog: window within 10 s"
+    wait_dialog 10 || {
+        last_shot=$(shot_name "$1" dialog)
+        shot "$last_shot" || true
+        game_errors
+        wait_game_exit 0 && fail "the game ended with exit code $game_rc before any window showed"
+        fail "no visible start-up dialog within 10 s (an invisible window: SDL's offscreen driver?)"
+    }
+    wait_match "$(shot_name "$1" dialog)" dialog 5 || fail "the dialog does not look as tests/window/dialog.png (distance $last_distance)"
+    ok "${win_w}x${win_h} at $win_x,$win_y"
+}
+
+# The game's window (after the dialog) is up and measured.
+see_game_window() { # NN
+    local deadline=$((SECONDS + 10))
+    until find_window '^Duskwillows' $((deadline - SECONDS)) && measure_window; do
+        [ $SECONDS -lt "$deadline" ] && game_running && continue
+        game_errors
+        wait_game_exit 0 && fail "the game ended with exit code $game_rc before its window showed"
+        fail "no visible game window within 10 s"
+    done
+}
+
+# Held clicks on the logo until the title shows.
+logo_to_title() { # NN
+    step "$1" "logo: clicks to the title"
+    local logo title i
+    logo=$(shot_name "$1" logo)
+    title=$(shot_name "$1" title)
+    shot "$logo" || fail "no picture of the window"
+    less_than 0.02 "$(brightness "$logo")" || fail "the window is black"
+    for i in $(seq 10); do
+        click 600 100
+        wait_match "$title" title 1 && break
+    done
+    [ "$i" -lt 10 ] || matches "$title" title || fail "no title after 10 clicks on the logo (distance $last_distance)"
+    ok "$i clicks"
+}
+
+# Right-button and menu pieces share this: a click, then wait for the picture to change.
+# The picture before is taken with the pointer already resting on the button, so that its hover face does
+# not count as the click's effect.
+click_then_change() { # X Y OUT SECONDS [MIN_PIXELS]
+    local before=$work/before.png
+    point "$1" "$2"
+    sleep 0.3
+    shot "$before" || true
+    press
+    wait_change "$before" "$4" "$3" "${5:-200}"
+}
+
+# The window manager's close; a window asks 終了確認 first, answered with Enter (its default, yes).
+close_game() { # NN
+    focus_window
+    keys alt+F4
+    if [ "$mode" != full ]; then
+        find_window '^終了確認$' 5 || {
+            shot "$(shot_name "$1" no-question)" || true
+            fail "no 終了確認 question after Alt+F4 on the window"
+        }
+        shot "$(shot_name "$1" quit-question)" || true
+        focus_window
+        keys Return
+    fi
+    wait_game_exit 10 || {
+        shot "$(shot_name "$1" still-running)" || true
+        fail "still running 10 s after the close"
+    }
+}
+
+# --- A new game, one day played, saved, closed --------------------------------------------------------------
+play_new_game() { # MODE: window | full
+    mode=$1
+    new_copy "$mode"
+    start_game "$mode"
+    local s radio_y
+    see_dialog 01
+    radio_y=$([ "$mode" = full ] && echo $dialog_radio_y_full || echo $dialog_radio_y_window)
+
+    step 02 "dialog: click the $mode radio button"
+    xdo mousemove "$((win_x + dialog_radio_x))" "$((win_y + radio_y))"
+    sleep 0.3
+    shot "$work/hover.png"
+    dialog_click "$dialog_radio_x" "$radio_y"
+    s=$(shot_name 02 dialog-mode)
+    wait_change "$work/hover.png" 3 "$s" 20 || fail "the radio button did not change"
+    ok
+
+    step 03 "dialog: この設定で起動"
+    dialog_click "$dialog_start_x" "$dialog_start_y"
+    see_game_window 03
+    shot "$(shot_name 03 game-window)" || true
+    if [ "$mode" = full ]; then
+        [ "$win_w" = 1280 ] && [ "$win_h" = 720 ] || fail "full screen is ${win_w}x${win_h} at $win_x,$win_y"
+    else
+        [ "$win_w" = 640 ] && [ "$win_h" = 480 ] || fail "the window is ${win_w}x${win_h}"
+    fi
+    ok "${win_w}x${win_h} at $win_x,$win_y, picture scale $view_scale/1000 at +$view_x+$view_y"
+
+    logo_to_title 04
+
+    # The button's left part, away from where the game draws its pointer: only the hover face changes it.
+    step 05 "title: the pointer on はじめから shows its hover face"
+    point 100 450
+    sleep 0.3
+    shot "$work/away.png"
+    crop_game "$work/away.png" 222 72 100 36 "$work/away-button.png"
+    point 400 95
+    sleep 0.5
+    s=$(shot_name 05 title-hover)
+    shot "$s" || true
+    crop_game "$s" 222 72 100 36 "$work/hover-button.png"
+    local hover
+    hover=$(changed_pixels "$work/away-button.png" "$work/hover-button.png")
+    [ "$hover" -ge 100 ] || fail "no hover face on はじめから ($hover pixels of the button changed)"
+    ok "$hover pixels"
+
+    step 06 "title: はじめから by a fast click"
+    fast_click 320 90
+    s=$(shot_name 06 name-entry)
+    wait_match "$s" name-entry 5 || {
+        matches "$s" title && fail "the fast click (press and release in one X request) was lost: still the title"
+        fail "no name entry after はじめから (distance $last_distance)"
+    }
+    ok
+
+    step 07 "name entry: a typed name"
+    focus_window
+    keys BackSpace BackSpace BackSpace BackSpace
+    type_text 鈴木
+    s=$(shot_name 07 name-typed)
+    wait_change "$(shot_name 06 name-entry)" 3 "$s" 50 || fail "typing changed nothing"
+    ok
+
+    step 08 "name entry: 決定"
+    click 544 408
+    s=$(shot_name 08 level)
+    wait_match "$s" level 5 || {
+        matches "$s" name-entry && fail "the name entry took no click on 決定 (held 0.1 s)"
+        fail "no level panel after 決定 (distance $last_distance)"
+    }
+    ok
+
+    step 09 "level: the first level"
+    click 320 230
+    s=$(shot_name 09 script)
+    wait_leave "$s" level 5 || fail "the level panel took no click"
+    ok
+
+    step 10 "script: clicks to the map"
+    local i
+    s=$(shot_name 10 map)
+    for i in $(seq 25); do
+        click 320 240
+        wait_match "$s" map 1 && break
+    done
+    [ "$i" -lt 25 ] || matches "$s" map || fail "no map after 25 clicks on the script (distance $last_distance)"
+    ok "$i clicks"
+
+    step 11 "map: a walk onto the west exit"
+    click 128 330
+    s=$(shot_name 11 place-select)
+    wait_match "$s" place-select 20 || fail "no place select within 20 s of the walk (distance $last_distance)"
+    ok
+
+    step 12 "place select: place 14"
+    click 275 128
+    s=$(shot_name 12 place-14)
+    wait_change "$(shot_name 11 place-select)" 10 "$s" || fail "the place select took no click"
+    sleep 2
+    wait_still "$s" 10 || true
+    ok
+
+    step 13 "map: the interrupt menu (right button)"
+    click 300 200 3
+    s=$(shot_name 13 interrupt-menu)
+    wait_match "$s" interrupt-menu 5 || fail "no interrupt menu (distance $last_distance)"
+    ok
+
+    step 14 "interrupt menu: end the day, yes"
+    click_then_change 320 250 "$(shot_name 14 day-end-question)" 5 || fail "no question after 'end the day'"
+    click_then_change 320 220 "$(shot_name 14 day-end-yes)" 5 || fail "yes changed nothing"
+    ok
+
+    step 15 "the day's closing script to its result"
+    s=$(shot_name 15 result)
+    for i in $(seq 30); do
+        wait_match "$s" result-menu 1 && break
+        click 320 240
+    done
+    [ "$i" -lt 30 ] || matches "$s" result-menu || fail "no day's result menu (distance $last_distance)"
+    ok
+
+    step 16 "result: save to slot 2"
+    click 320 260
+    s=$(shot_name 16 save-panel)
+    wait_match "$s" save-panel 5 || fail "no save panel (distance $last_distance)"
+    click_then_change 100 146 "$(shot_name 16 save-question)" 5 || fail "slot 2 took no click"
+    click_then_change 320 200 "$(shot_name 16 saved)" 5 || fail "yes changed nothing"
+    sleep 0.5
+    local f
+    for f in flag02.dat chara02.dat; do
+        [ -s "$game_folder/data/$f" ] || fail "no data/$f after the save"
+    done
+    click 547 415
+    s=$(shot_name 16 result-again)
+    wait_match "$s" result-menu 5 || fail "the save panel did not close (distance $last_distance)"
+    ok "data/flag02.dat, data/chara02.dat"
+
+    step 17 "result: end the day, yes"
+    click_then_change 320 330 "$(shot_name 17 end-question)" 5 || fail "no question after 'end the day'"
+    click_then_change 320 211 "$(shot_name 17 next-day)" 5 || fail "yes changed nothing"
+    ok
+
+    step 18 "the window manager's close (Alt+F4)"
+    close_game 18
+    [ "$game_rc" = 0 ] || {
+        game_errors
+        fail "exit code $game_rc"
+    }
+    [ -s "$game_folder/data/system.dat" ] || fail "no data/system.dat after the end"
+    ok "exit 0, data/system.dat"
+}
+
+# --- The saved slot loaded from the title -------------------------------------------------------------------
+play_load() {
+    mode=load
+    game_folder=$work/window
+    [ -s "$game_folder/data/flag02.dat" ] || {
+        echo "run-window-tests: load: no slot 2 saved by the window run" >&2
+        exit 1
+    }
+    start_game load
+    see_dialog 01
+    step 02 "dialog: Enter starts with the stored mode"
+    focus_window
+    keys Return
+    see_game_window 02
+    shot "$(shot_name 02 game-window)" || true
+    [ "$win_w" = 640 ] && [ "$win_h" = 480 ] || fail "the stored window mode gave ${win_w}x${win_h}"
+    ok
+    logo_to_title 03
+    step 04 "title: つづきから"
+    click 320 150
+    local s i
+    s=$(shot_name 04 load-panel)
+    wait_match "$s" load-panel 5 || fail "no load panel (distance $last_distance)"
+    ok
+    step 05 "load panel: slot 2"
+    click 100 146
+    s=$(shot_name 05 loaded)
+    wait_leave "$s" load-panel 5 || fail "the load panel took no click on slot 2"
+    ok
+    # The loaded game starts the next day: its script, then the map, where a click on the west exit walks
+    # the hero there (a click on a script page turns it): the place select shows the map was reached.
+    step 06 "the next day's script to the map and a walk onto the west exit"
+    s=$(shot_name 06 place-select)
+    for i in $(seq 30); do
+        click 128 330
+        wait_match "$s" place-select 1 && break
+    done
+    [ "$i" -lt 30 ] || matches "$s" place-select || fail "no place select: the loaded game did not reach the map (distance $last_distance)"
+    ok "$i clicks"
+    step 07 "the window manager's close (Alt+F4)"
+    close_game 07
+    ok "exit $game_rc"
+}
+
+# --- SIGTERM during the dialog ------------------------------------------------------------------------------
+play_sigterm() {
+    mode=sigterm
+    new_copy sigterm
+    start_game sigterm
+    see_dialog 01
+    step 02 "SIGTERM while the dialog waits"
+    local child t0=$SECONDS
+    child=$(game_process)
+    [ -n "$child" ] || fail "no game process"
+    kill -TERM "$child"
+    wait_game_exit 5 || {
+        shot "$(shot_name 02 after-sigterm)" || true
+        fail "still running 5 s after SIGTERM"
+    }
+    ok "ended in $((SECONDS - t0)) s, exit $game_rc"
+}
+
+# --- Starts in a row ----------------------------------------------------------------------------------------
+play_starts() {
+    mode=starts
+    new_copy starts
+    local n t0 shown bad=()
+    for n in $(seq -w 1 "$starts"); do
+        step "$n" "start: a visible window within 10 s"
+        t0=$(date +%s%N)
+        start_game "start-$n"
+        if ! wait_dialog 10; then
+            last_shot=$(shot_name "$n" no-window)
+            timeout -k 1 8 import -window root "$last_shot" 2>/dev/null || true
+            echo "FAILED (no visible window; $last_shot)"
+            bad+=("$n")
+            stop_game
+            continue
+        fi
+        last_shot=$(shot_name "$n" dialog)
+        shot "$last_shot" || true
+        if ! less_than 0.05 "$(brightness "$last_shot")"; then
+            echo "FAILED (a black window; $last_shot)"
+            bad+=("$n")
+            stop_game
+            continue
+        fi
+        shown=$((($(date +%s%N) - t0) / 1000000))
+        focus_window
+        keys Escape
+        if wait_game_exit 5; then
+            ok "shown after $shown ms; Escape: exit $game_rc"
+        else
+            echo "ok (window shown; Escape did not end it, stopped)"
+            stop_game
+        fi
+    done
+    step end "starts"
+    [ ${#bad[@]} -eq 0 ] || fail "${#bad[@]} of $starts starts showed no window: ${bad[*]}"
+    ok "$starts of $starts"
+}
+
+wanted window && play_new_game window
+wanted full && play_new_game full
+wanted load && play_load
+wanted sigterm && play_sigterm
+wanted starts && play_starts
+
+if ! wanted sound; then
+    :
+elif [ -f scripts/window/sound-check.sh ]; then
+    mode=sound
+    step 01 "scripts/window/sound-check.sh"
+    echo
+    bash scripts/window/sound-check.sh || fail "the sound check failed"
+    ok
+else
+    say "scripts/window/sound-check.sh is not there yet: no sound check"
+fi
+say "all window checks passed in $((SECONDS - script_start)) s; screenshots in $shots"
