@@ -29,7 +29,13 @@ while [ $# -gt 0 ]; do
     --no-build) build_game=0 ;;
     --record) record=1 ;;
     --only)
-        only+=("$2")
+        case ${2:-} in
+        window | full | load | sigterm | starts | sound) only+=("$2") ;;
+        *)
+            echo "$0: no part \"${2:-}\" (window, full, load, sigterm, starts, sound)" >&2
+            exit 2
+            ;;
+        esac
         shift
         ;;
     *)

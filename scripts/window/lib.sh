@@ -142,10 +142,11 @@ stop_game() {
 
 cleanup() {
     stop_game
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+    # A process ended by its signal makes `wait` fail: that must not become the script's exit status.
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then wait "$wm_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then wait "$xvfb_pid" 2>/dev/null || true; fi
     wm_pid=""
     xvfb_pid=""
     return 0
