@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFontWidth = 8;
 constexpr int kFontHeight = 16;
-constexpr std::uint32_t kTextColour = 0xFF000000u;
+constexpr std::uint32_t kNameColour = 0xFF000000u;
 
 // clang-format off
 constexpr const char* const kRoles[] = {
@@ -84,7 +84,7 @@ std::string_view NamePlate::ClubText(int club) {
 int NamePlate::Init() {
     (void)mPlate.Load("rtsys01.spr", true, true, false);
     for (TovFontDrawer* d : {&mName, &mRole, &mClub}) {
-        (void)d->SetTextAndFont("", kFontWidth, kFontHeight, TovFontDrawer::kDefaultFaceName, kTextColour);
+        (void)d->SetTextAndFont("", kFontWidth, kFontHeight, TovFontDrawer::kDefaultFaceName, kNameColour);
     }
     return 0;
 }

@@ -4,12 +4,12 @@
 #include "game/realtime/TimeWaitFigureRow.h"
 
 namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kUntinted = 0xFFFFFFFFu;
 }
 
 int TimeWaitBackground::Init() {
     if (mPicture.Load("daywait01.dgf") == 0) {
-        (void)mSurface.Set(&mPicture, TovRect{0, 0, 640, 480}, 320.0f, 240.0f, 0, kWhite, kWhite, kWhite, kWhite);
+        (void)mSurface.Set(&mPicture, TovRect{0, 0, 640, 480}, 320.0f, 240.0f, 0, kUntinted, kUntinted, kUntinted, kUntinted);
     }
     mFigures.Reset(new TimeWaitFigureRow());
     (void)mSprite.Load("daywait.spr", true, true, false);

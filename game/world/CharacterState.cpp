@@ -1,20 +1,9 @@
 #include "game/world/CharacterState.h"
 
+#include "engine/util/TovBytes.h"
 #include "game/world/RecordSync.h"
 
 #include <span>
-
-namespace {
-
-std::int32_t ReadInt(const unsigned char* p) {
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) {
-        u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-    }
-    return static_cast<std::int32_t>(u);
-}
-
-} // namespace
 
 void CharacterState::SyncBlock(RecordSync& io) {
     io.Sync(x);
@@ -146,11 +135,11 @@ std::size_t CharacterState::Load(const unsigned char* data, std::size_t size) {
     if (data == nullptr || size < kBlockSize) {
         return 0;
     }
-    const std::int32_t storedExtra = ReadInt(data + 140);
+    const std::int32_t storedExtra = TovReadI32Le(data + 140);
     if (storedExtra < 0 || static_cast<std::size_t>(storedExtra) > size - kBlockSize) {
         return 0;
     }
-    const std::int32_t storedSpeed = ReadInt(data + kSpeedOffset);
+    const std::int32_t storedSpeed = TovReadI32Le(data + kSpeedOffset);
     if (storedSpeed < 0 || storedSpeed > kMaxStoredSpeed) {
         return 0;
     }

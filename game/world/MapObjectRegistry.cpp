@@ -3,14 +3,15 @@
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovSafeWrite.h"
 #include "engine/log/TovLog.h"
+#include "engine/util/TovBytes.h"
+#include "game/world/CharacterState.h"
+#include "game/world/PlacedObjectTable.h"
 #include "game/world/RTChara.h"
 #include "game/world/SlotSeal.h"
 #include "game/world/characters/ClassmateFactory.h"
 #include "game/world/characters/CrowdFactory.h"
 #include "game/world/characters/MinorFactory.h"
 #include "game/world/characters/RTChara000.h"
-#include "game/world/CharacterState.h"
-#include "game/world/PlacedObjectTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -115,12 +116,6 @@ constexpr MapObjectRegistry::FactoryRange kFactory[] = {
 // clang-format on
 
 constexpr int kMaxId = 538;
-
-std::int32_t ReadInt(const unsigned char* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) |
-                                     (static_cast<std::uint32_t>(p[3]) << 24));
-}
 
 bool ById(const smart_ptr<RTChara>& a, const smart_ptr<RTChara>& b) {
     return a->GetId() < b->GetId();
@@ -309,7 +304,7 @@ MapObjectRegistry::LoadResult MapObjectRegistry::LoadFromBytes(const unsigned ch
             TovLog::Printf("%s: record at byte %u is cut short; load refused", shown, static_cast<unsigned>(at));
             return kLoadBadRecord;
         }
-        const int id = ReadInt(record + 24);
+        const int id = TovReadI32Le(record + 24);
         RTChara* object = CreateBehaviour(ClassForId(id));
         if (object == nullptr) {
             TovLog::Printf("%s: unknown map object %d at byte %u; load refused", shown, id, static_cast<unsigned>(at));
@@ -324,13 +319,13 @@ MapObjectRegistry::LoadResult MapObjectRegistry::LoadFromBytes(const unsigned ch
         object->SetOwner(mOwner);
         CharacterState& state = object->GetState();
         state.id = id;
-        state.role = ReadInt(record + 32);
-        state.club = ReadInt(record + 36);
+        state.role = TovReadI32Le(record + 32);
+        state.club = TovReadI32Le(record + 36);
         state.active = 0;
         const std::size_t used = state.Load(record, left);
         if (used == 0) {
             TovLog::Printf("%s: map object %d has extra bytes of size %d outside the file; load refused", shown, id,
-                           static_cast<int>(ReadInt(record + 140)));
+                           static_cast<int>(TovReadI32Le(record + 140)));
             return kLoadBadRecord;
         }
         fresh.push_back(held);
