@@ -28,4 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return gHarness->run(data, size); }
+// libFuzzer keeps only inputs whose entry returns 0; a refused input still adds its coverage.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static_cast<void>(gHarness->run(data, size));
+    return 0;
+}

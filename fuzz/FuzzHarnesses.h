@@ -8,7 +8,11 @@
 #include <span>
 #include <string_view>
 
-using FuzzHarnessFunction = int (*)(const std::uint8_t* data, std::size_t size);
+// What became of one input: the reader took it (perhaps with parts dropped and logged), or refused it
+// through its failure path. The replay test checks it against the verdict a reproducer's name records.
+enum class FuzzVerdict { kAccepted, kRefused };
+
+using FuzzHarnessFunction = FuzzVerdict (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzHarness {
     const char* name; // also the folder name of its corpus and regressions
@@ -20,27 +24,27 @@ std::span<const FuzzHarness> FuzzHarnessTable();
 const FuzzHarness* FindFuzzHarness(std::string_view name);
 
 // Harnesses (one file each under harnesses/).
-int FuzzPackArchive(const std::uint8_t* data, std::size_t size);
-int FuzzScriptContainer(const std::uint8_t* data, std::size_t size);
-int FuzzTextDataFile(const std::uint8_t* data, std::size_t size);
-int FuzzDgfPicture(const std::uint8_t* data, std::size_t size);
-int FuzzSpriteSheet(const std::uint8_t* data, std::size_t size);
-int FuzzFrameList(const std::uint8_t* data, std::size_t size);
-int FuzzSpriteTable(const std::uint8_t* data, std::size_t size);
-int FuzzMapFile(const std::uint8_t* data, std::size_t size);
-int FuzzRegistrySave(const std::uint8_t* data, std::size_t size);
-int FuzzStateBlockSlot(const std::uint8_t* data, std::size_t size);
-int FuzzSettingsRecord(const std::uint8_t* data, std::size_t size);
-int FuzzGameConfig(const std::uint8_t* data, std::size_t size);
-int FuzzWaveDecoder(const std::uint8_t* data, std::size_t size);
-int FuzzOggDecoder(const std::uint8_t* data, std::size_t size);
-int FuzzRegistryIni(const std::uint8_t* data, std::size_t size);
-int FuzzShiftJis(const std::uint8_t* data, std::size_t size);
-int FuzzLogFormat(const std::uint8_t* data, std::size_t size);
-int FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size);
-int FuzzPortrait(const std::uint8_t* data, std::size_t size);
-int FuzzFlyData(const std::uint8_t* data, std::size_t size);
-int FuzzVersionFile(const std::uint8_t* data, std::size_t size);
-int FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
-int FuzzMazeMap(const std::uint8_t* data, std::size_t size);
-int FuzzHeadlessInput(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzPackArchive(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzScriptContainer(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzTextDataFile(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzDgfPicture(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzSpriteSheet(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzFrameList(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzSpriteTable(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzMapFile(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzRegistrySave(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzStateBlockSlot(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzSettingsRecord(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzGameConfig(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzWaveDecoder(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzOggDecoder(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzRegistryIni(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzShiftJis(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzLogFormat(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzPortrait(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzFlyData(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzVersionFile(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzMazeMap(const std::uint8_t* data, std::size_t size);
+FuzzVerdict FuzzHeadlessInput(const std::uint8_t* data, std::size_t size);

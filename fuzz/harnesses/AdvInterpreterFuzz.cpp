@@ -9,12 +9,12 @@
 #include "tests/support/RecordingAdvHost.h"
 #include "tools/lib/ScrWriter.h"
 
-int FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size) {
     std::vector<unsigned char> stream(data, data + size);
     std::uint32_t count = 0;
     std::string error;
     if (!ScrWriter::CountRecords(stream, count, error))
-        return 0; // the container reader refuses such a body before the interpreter sees it
+        return FuzzVerdict::kRefused; // the container reader refuses such a body before the interpreter sees it
     RecordingAdvHost host;
     host.AddScriptBytes("fuzz.scr", stream);
     host.params.SetString("ADVScene::LoadScriptName", "fuzz.scr");
@@ -29,5 +29,5 @@ int FuzzAdvInterpreter(const std::uint8_t* data, std::size_t size) {
         host.NextFrame();
         host.lines.clear();
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -7,10 +7,10 @@
 #include "fuzz/FuzzScratch.h"
 #include "fuzz/harnesses/FuzzSink.h"
 
-int FuzzDgfPicture(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzDgfPicture(const std::uint8_t* data, std::size_t size) {
     TovDGFReader reader;
     if (reader.Decode(data, size) != TovDGFReader::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     const std::uint64_t bytes = static_cast<std::uint64_t>(reader.Width()) * reader.Height() * (reader.BitsPerPixel() / 8);
     if (bytes > 0)
         fuzz::Consume(reader.Pixels()[bytes - 1]);
@@ -18,9 +18,9 @@ int FuzzDgfPicture(const std::uint8_t* data, std::size_t size) {
         fuzz::Consume(reader.Palette()[255 * 4 + 3]);
     fuzz::UseNullGraphics();
     if (!fuzz::WriteScratchFile("fuzz.dgf", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     TovTextuerImage image;
     if (image.Load("fuzz.dgf") == TovTextuerImage::kOk)
         image.Release();
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -7,10 +7,10 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "game/minigames/fly/FlyData.h"
 
-int FuzzFlyData(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzFlyData(const std::uint8_t* data, std::size_t size) {
     FlyData flies;
     if (flies.Parse(reinterpret_cast<const char*>(data), size, "fuzz-fly.txt") != FlyData::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     if (flies.GetLength() < 0 || flies.GetLength() > FlyData::kMaxLength)
         std::abort();
     for (const FlySpawnRecord& record : flies.GetRecords()) {
@@ -18,5 +18,5 @@ int FuzzFlyData(const std::uint8_t* data, std::size_t size) {
         for (int arg : record.args)
             fuzz::Consume(arg);
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -4,11 +4,11 @@
 #include "fuzz/FuzzHarnesses.h"
 #include "fuzz/harnesses/FuzzSink.h"
 
-int FuzzFrameList(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzFrameList(const std::uint8_t* data, std::size_t size) {
     TovFrameListFile list;
     if (list.LoadFromMemory(data, size, "fuzz.faf") != TovFrameListFile::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     for (const TovFrameListRecord& record : list.GetRecords())
         fuzz::Consume(record.name.size(), record.value, record.x, record.y);
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -4,10 +4,9 @@
 #include "fuzz/FuzzScratch.h"
 #include "game/world/GameConfig.h"
 
-int FuzzGameConfig(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzGameConfig(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::WriteScratchFile("game_config.txt", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     GameConfig config;
-    (void)config.LoadGameConfig("game_config.txt");
-    return 0;
+    return config.LoadGameConfig("game_config.txt") == GameConfig::kOk ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }

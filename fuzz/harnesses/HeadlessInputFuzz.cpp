@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-int FuzzHeadlessInput(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzHeadlessInput(const std::uint8_t* data, std::size_t size) {
     HeadlessScript script;
     std::vector<std::string> errors;
     const bool parsed = ParseHeadlessScript(std::string(reinterpret_cast<const char*>(data), size), script, errors);
     fuzz::Consume(parsed, errors.size(), script.until.scene, script.until.key.size());
     for (const HeadlessEvent& event : script.events)
         fuzz::Consume(event.frame, event.x, event.y, event.virtualKey, event.text.size(), event.value.size());
-    return 0;
+    return parsed ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }

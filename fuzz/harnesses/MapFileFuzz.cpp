@@ -19,15 +19,15 @@ void Visit(const TovQuarterMapFile& map, int x, int y) {
 
 } // namespace
 
-int FuzzMapFile(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzMapFile(const std::uint8_t* data, std::size_t size) {
     TovQuarterMapFile map;
     if (map.LoadFromMemory(data, size, "fuzz.map") != TovMapFile::kLoadOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     fuzz::Consume(map.GetTileSpriteName().size(), map.GetObjectSpriteName().size());
     Visit(map, map.GetStartX(), map.GetStartY());
     for (const TovMapFile::ExitPoint& exit : map.GetExits())
         Visit(map, exit.x, exit.y);
     if (!map.GetCells().empty())
         fuzz::Consume(map.GetCellAt(static_cast<int>(map.GetCells().size()) - 1)->tile);
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

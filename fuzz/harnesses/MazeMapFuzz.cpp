@@ -12,10 +12,10 @@ constexpr int kMoves = 64 * MazeWalker::kStepFrames;
 
 } // namespace
 
-int FuzzMazeMap(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzMazeMap(const std::uint8_t* data, std::size_t size) {
     TovQuarterMapFile map;
     if (map.LoadFromMemory(data, size, "maze.map") != TovMapFile::kLoadOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     MazeWalker walker;
     walker.SetMap(&map);
     walker.StartWalking();
@@ -29,5 +29,5 @@ int FuzzMazeMap(const std::uint8_t* data, std::size_t size) {
         walker.GetCell(cx, cy);
         fuzz::Consume(moved.turned, moved.bumped, walker.GetX(), walker.GetY(), cx, cy, walker.GetProgress());
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

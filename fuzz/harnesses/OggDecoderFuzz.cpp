@@ -4,8 +4,7 @@
 #include "fuzz/FuzzHarnesses.h"
 #include "fuzz/harnesses/SoundDecoderFuzz.h"
 
-int FuzzOggDecoder(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzOggDecoder(const std::uint8_t* data, std::size_t size) {
     TovOggVorbisDecoder decoder;
-    fuzz::DecodeToTheEnd(decoder, "fuzz.ogg", data, size);
-    return 0;
+    return fuzz::DecodeToTheEnd(decoder, "fuzz.ogg", data, size) ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }

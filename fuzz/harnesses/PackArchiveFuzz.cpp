@@ -9,12 +9,12 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "platform/fs/File.h"
 
-int FuzzPackArchive(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzPackArchive(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::WriteScratchFile("fuzz.dat", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     TovPackFileLoader loader;
     if (loader.AddPackFile("fuzz.dat") != TovPackFileLoader::kAddOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     int count = 0;
     const PACKFILEINFO* records = loader.GetDirectory("fuzz.dat", count);
     std::vector<unsigned char> chunk(4096);
@@ -31,5 +31,5 @@ int FuzzPackArchive(const std::uint8_t* data, std::size_t size) {
             fuzz::Consume(chunk[0]);
         }
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

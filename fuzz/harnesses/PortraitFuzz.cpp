@@ -8,7 +8,7 @@
 #include "fuzz/FuzzHarnesses.h"
 #include "game/adventure/AdvPortraitReader.h"
 
-int FuzzPortrait(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzPortrait(const std::uint8_t* data, std::size_t size) {
     TovDataFileParser parser;
     parser.Parse(reinterpret_cast<const char*>(data), size);
     AdvPortraitDefinition portrait;
@@ -29,5 +29,5 @@ int FuzzPortrait(const std::uint8_t* data, std::size_t size) {
     }
     if (result == AdvPortraitReader::kOk && portrait.face.empty())
         std::abort();
-    return 0;
+    return result == AdvPortraitReader::kOk ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }

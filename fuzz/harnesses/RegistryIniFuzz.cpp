@@ -10,7 +10,7 @@
 using platform::os::RegistryIni;
 using platform::os::RegistryRoot;
 
-int FuzzRegistryIni(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzRegistryIni(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     RegistryIni registry;
     registry.Parse(text);
@@ -25,5 +25,5 @@ int FuzzRegistryIni(const std::uint8_t* data, std::size_t size) {
             fuzz::Consume(name.size(), value.text.size(), value.number);
     }
     fuzz::Consume(RegistryIni::NormalKey(text).size());
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

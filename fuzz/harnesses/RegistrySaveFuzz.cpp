@@ -6,9 +6,9 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "game/world/MapObjectRegistry.h"
 
-int FuzzRegistrySave(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzRegistrySave(const std::uint8_t* data, std::size_t size) {
     MapObjectRegistry registry(nullptr);
-    (void)registry.LoadFromBytes(data, size, "fuzz-chara.dat");
+    const bool loaded = registry.LoadFromBytes(data, size, "fuzz-chara.dat") == MapObjectRegistry::kLoadOk;
     fuzz::Consume(registry.Serialize().size());
-    return 0;
+    return loaded ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }

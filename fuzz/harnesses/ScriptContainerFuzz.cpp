@@ -5,15 +5,15 @@
 #include "fuzz/FuzzHarnesses.h"
 #include "fuzz/harnesses/FuzzSink.h"
 
-int FuzzScriptContainer(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzScriptContainer(const std::uint8_t* data, std::size_t size) {
     TovScriptFile script;
     if (script.LoadFromMemory(data, size, "fuzz.scr") != TovScriptFile::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     while (const int* record = script.NextRecord()) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(record);
         const std::int32_t length = TovScriptFile::ReadWord(record, 4);
         fuzz::Consume(TovScriptFile::ReadWord(record, 0));
         fuzz::Consume(bytes[length - 1]);
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

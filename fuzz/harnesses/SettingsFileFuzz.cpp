@@ -7,11 +7,12 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "game/world/SystemData.h"
 
-int FuzzSettingsFile(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzSettingsFile(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::WriteScratchFile("system.dat", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     SystemData settings(".");
-    fuzz::Consume(static_cast<int>(settings.Load()), settings.GetScreenMode(), settings.GetBgmVolume());
+    const SystemData::LoadOutcome outcome = settings.Load();
+    fuzz::Consume(static_cast<int>(outcome), settings.GetScreenMode(), settings.GetBgmVolume());
     fuzz::Consume(settings.WriteFileImage().size());
-    return 0;
+    return outcome == SystemData::LoadOutcome::Loaded ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }

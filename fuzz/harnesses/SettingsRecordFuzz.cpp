@@ -6,10 +6,10 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "game/world/SystemData.h"
 
-int FuzzSettingsRecord(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzSettingsRecord(const std::uint8_t* data, std::size_t size) {
     SystemData settings(".");
     if (!settings.ReadFileImage(std::span<const std::uint8_t>(data, size)))
-        return 0;
+        return FuzzVerdict::kRefused;
     fuzz::Consume(settings.WriteFileImage().size());
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -7,10 +7,10 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "platform/text/ShiftJis.h"
 
-int FuzzShiftJis(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzShiftJis(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string utf8 = platform::text::SjisToUtf8(bytes);
     fuzz::Consume(platform::text::Utf8ToSjis(utf8).size());
     fuzz::Consume(platform::text::Utf8ToSjis(bytes).size());
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

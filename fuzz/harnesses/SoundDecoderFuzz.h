@@ -1,6 +1,6 @@
 #pragma once
 // Opens a sound file with the given decoder and decodes it to the end, then once more after a rewind, as
-// a looping stream does.
+// a looping stream does. False when the decoder refused to open it.
 
 #include <vector>
 
@@ -10,9 +10,9 @@
 
 namespace fuzz {
 
-inline void DecodeToTheEnd(TovSoundDecoder& decoder, const char* name, const std::uint8_t* data, std::size_t size) {
+inline bool DecodeToTheEnd(TovSoundDecoder& decoder, const char* name, const std::uint8_t* data, std::size_t size) {
     if (!WriteScratchFile(name, data, size) || decoder.Open(name) != 0)
-        return;
+        return false;
     std::vector<unsigned char> block(16384);
     // Bounded, so a stream that claims endless data cannot hold a run forever.
     constexpr int kMaxBlocks = 4096;
@@ -25,6 +25,7 @@ inline void DecodeToTheEnd(TovSoundDecoder& decoder, const char* name, const std
         }
         decoder.Rewind();
     }
+    return true;
 }
 
 } // namespace fuzz

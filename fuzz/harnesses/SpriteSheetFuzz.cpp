@@ -4,10 +4,10 @@
 #include "fuzz/FuzzHarnesses.h"
 #include "fuzz/harnesses/FuzzSink.h"
 
-int FuzzSpriteSheet(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzSpriteSheet(const std::uint8_t* data, std::size_t size) {
     TovSpriteFile sheet;
     if (sheet.LoadFromMemory(data, size, "fuzz.spr") != TovSpriteFile::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     for (const std::string& picture : sheet.GetPictures())
         fuzz::Consume(picture.size());
     for (const TovSpriteCellRecord& cell : sheet.GetCells())
@@ -17,5 +17,5 @@ int FuzzSpriteSheet(const std::uint8_t* data, std::size_t size) {
         for (const TovSpriteFrame& frame : animation)
             fuzz::Consume(frame.cell, frame.duration);
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -6,18 +6,18 @@
 #include "fuzz/FuzzScratch.h"
 #include "fuzz/harnesses/FuzzSink.h"
 
-int FuzzSpriteTable(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzSpriteTable(const std::uint8_t* data, std::size_t size) {
     fuzz::UseNullGraphics();
     if (!fuzz::WriteScratchFile("fuzz.txt", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     TovSpriteTable table;
     if (table.Load("fuzz.txt") != TovSpriteTable::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     for (int row = -1; row <= table.GetRowCount(); ++row) {
         table.SetRow(row);
         table.Update();
         table.Draw(0.0f, 0.0f);
         fuzz::Consume(table.GetCurrentRow());
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

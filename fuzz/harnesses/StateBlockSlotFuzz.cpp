@@ -5,14 +5,14 @@
 #include "fuzz/harnesses/FuzzSink.h"
 #include "game/world/StateBlock.h"
 
-int FuzzStateBlockSlot(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzStateBlockSlot(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::WriteScratchFile("flag00.dat", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     StateBlock block(".");
     const StateBlock::LoadOutcome outcome = block.LoadFile("flag00.dat");
     if (!StateBlock::IsLoaded(outcome))
-        return 0;
+        return FuzzVerdict::kRefused;
     fuzz::Consume(block.GetDayIndex(), block.GetPartner(), block.CountCompanions());
     fuzz::Consume(block.WriteImage().size());
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

@@ -8,12 +8,12 @@
 #include "fuzz/FuzzScratch.h"
 #include "fuzz/harnesses/FuzzSink.h"
 
-int FuzzTextDataFile(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzTextDataFile(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::WriteScratchFile("fuzz.txt", data, size))
-        return 0;
+        return FuzzVerdict::kRefused;
     TovDataFileParser parser;
     if (parser.Load("fuzz.txt") != TovDataFileParser::kOk)
-        return 0;
+        return FuzzVerdict::kRefused;
     while (const TovDataFileRecord* record = parser.NextRecord()) {
         fuzz::Consume(record->GetKey().size(), record->GetLineCount());
         for (int i = 0; i < record->GetValueCount(); ++i) {
@@ -22,5 +22,5 @@ int FuzzTextDataFile(const std::uint8_t* data, std::size_t size) {
         }
         (void)parser.FindRecord(record->GetKey());
     }
-    return 0;
+    return FuzzVerdict::kAccepted;
 }

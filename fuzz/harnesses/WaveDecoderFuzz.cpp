@@ -4,8 +4,7 @@
 #include "fuzz/FuzzHarnesses.h"
 #include "fuzz/harnesses/SoundDecoderFuzz.h"
 
-int FuzzWaveDecoder(const std::uint8_t* data, std::size_t size) {
+FuzzVerdict FuzzWaveDecoder(const std::uint8_t* data, std::size_t size) {
     TovWaveDecoder decoder;
-    fuzz::DecodeToTheEnd(decoder, "fuzz.wav", data, size);
-    return 0;
+    return fuzz::DecodeToTheEnd(decoder, "fuzz.wav", data, size) ? FuzzVerdict::kAccepted : FuzzVerdict::kRefused;
 }
