@@ -1,6 +1,7 @@
 #include "platform/dialog/DialogModel.h"
 #include "platform/dialog/DialogPixels.h"
 #include "platform/os/StopRequest.h"
+#include "platform/os/Window.h"
 #include "platform/text/ShiftJis.h"
 
 #include <SDL.h>
@@ -58,6 +59,11 @@ int HandleEvent(const SDL_Event& event, Uint32 windowId, DialogModel& model, Dia
 } // namespace
 
 int RunDialog(DialogModel& model, DialogProcedure& procedure) {
+    // The program's one choice of driver, kept started: never a start of its own on another driver.
+    if (os::StartVideo() == os::VideoStatus::None) {
+        std::fprintf(stderr, "dialog: no video: %s\n", os::VideoStartError().c_str());
+        return 0;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "dialog: no video: %s\n", SDL_GetError());
         return 0;

@@ -1,6 +1,7 @@
 #include "platform/dialog/DialogPixels.h"
 #include "platform/dialog/MessageBoxModel.h"
 #include "platform/os/StopRequest.h"
+#include "platform/os/Window.h"
 #include "platform/text/ShiftJis.h"
 
 #include <SDL.h>
@@ -99,6 +100,11 @@ int RunWindow(SDL_Window* window, SDL_Window* owner, const MessageBoxModel& mode
 } // namespace
 
 int RunMessageBox(const MessageBoxModel& model, void* ownerWindow, std::string& error) {
+    // The program's one choice of driver, kept started: never a start of its own on another driver.
+    if (os::StartVideo() == os::VideoStatus::None) {
+        error = os::VideoStartError();
+        return 0;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return 0;

@@ -386,6 +386,8 @@ VideoChoice ChooseVideo() {
 }
 
 const VideoChoice& TheVideoChoice() {
+    // Never stopped: a stop would unload the driver's libraries while the process still runs, and a
+    // start after it could land on another driver.
     static const VideoChoice choice = ChooseVideo();
     return choice;
 }
