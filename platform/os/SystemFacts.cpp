@@ -37,7 +37,7 @@ std::string ReadSmallTextFile(const char* path) {
     return text;
 }
 
-std::string Trim(const std::string& text) {
+std::string TrimSpaces(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return std::string();
@@ -88,7 +88,7 @@ SystemFacts ReadSystemFacts() {
             std::memcpy(brand + i * 16, part, sizeof part);
         }
         if (haveBrand)
-            facts.brand = Trim(brand);
+            facts.brand = TrimSpaces(brand);
     }
 #endif
     facts.cpuInfoText = ReadSmallTextFile("/proc/cpuinfo");
