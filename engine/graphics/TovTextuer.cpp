@@ -62,8 +62,10 @@ int TovTextuer::WritePixels(const unsigned char* pixels, const unsigned char* pa
         TovLog::Printf("TovTextuer::WritePixels(): a %dx%d picture does not fit the texture", width, height);
         return 1;
     }
+    // A picture as large as its texture writes every texel: the texels before need not be kept.
+    const bool whole = std::uint32_t(width) == mDesc.width && std::uint32_t(height) == mDesc.height;
     gfx::LockedRect locked{};
-    if (mTexture->Lock(locked) != gfx::Result::Ok) {
+    if ((whole ? mTexture->LockForOverwrite(locked) : mTexture->Lock(locked)) != gfx::Result::Ok) {
         TovLog::Write("TovTextuer::WritePixels(): the texture cannot be locked");
         return 1;
     }
