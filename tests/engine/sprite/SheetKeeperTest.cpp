@@ -32,8 +32,6 @@ protected:
     static bool Cached(const std::string& sheet) { return TovSprite::Cache().count(sheet) == 1; }
 };
 
-} // namespace
-
 TEST_F(SheetKeeperTest, KeepsTheMostRecentSheetsUpToItsCapacity) {
     const std::string a = Sheet("a"), b = Sheet("b"), c = Sheet("c");
     TovSheetKeeper keeper(2);
@@ -81,3 +79,5 @@ TEST_F(SheetKeeperTest, AnEmptySpriteANewModeAndMemoryPressureKeepNothing) {
     ShowAndLeave(keeper, a);
     EXPECT_TRUE(TovTextuer::RelieveMemoryPressure()) << "a keeper that went no longer answers";
 }
+
+} // namespace
