@@ -159,8 +159,8 @@ private:
     VoicePlayer mVoices;
     ScreenTransition mTransition;
     TovMixer mMixer;
-    // A character sheet is about 3 MB: a dozen covers the hero, the companions and a map's crowd.
-    static constexpr std::size_t kKeptCharacterSheets = 12;
+    // A character sheet is about 3 MB: six hold the hero and the companions met most often.
+    static constexpr std::size_t kKeptCharacterSheets = 6;
     TovSheetKeeper mCharacterSheets{kKeptCharacterSheets};
     bool mWindowed = false;
     bool mActive = false;
