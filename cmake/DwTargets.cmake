@@ -32,7 +32,9 @@ endfunction()
 # Every folder under <dir> that holds .cpp files directly becomes one GoogleTest
 # program; its tests carry the ctest label <label> (the top-level source folder). Each test is a ctest test of
 # its own, or with DW_TEST_PER_PROGRAM each program is one.
-# A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it. The entry point
+# A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it, and DW_TEST_SHARDS: a program
+# that plays long enough to be the suite's longest path runs as that many ctest tests with DW_TEST_PER_PROGRAM,
+# each a GoogleTest shard of its tests, so that ctest spreads them over the cores. The entry point
 # (tests/support/TestMain.cpp) selects SDL's headless drivers.
 function(dw_add_test_folder dir label)
     set(libs ${ARGN})
@@ -49,12 +51,20 @@ function(dw_add_test_folder dir label)
         string(REPLACE "/" "_" name "test_${rel}")
         add_executable(${name} ${srcs})
         set(DW_TEST_EXTRA_LIBS "")
+        set(DW_TEST_SHARDS 1)
         if(EXISTS "${d}/test_libs.cmake")
             include("${d}/test_libs.cmake")
         endif()
         target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock)
         dw_test_code_settings(${name})
-        if(DW_TEST_PER_PROGRAM)
+        if(DW_TEST_PER_PROGRAM AND DW_TEST_SHARDS GREATER 1)
+            math(EXPR last "${DW_TEST_SHARDS} - 1")
+            foreach(shard RANGE ${last})
+                add_test(NAME ${name}_shard${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+                set_tests_properties(${name}_shard${shard} PROPERTIES LABELS ${label}
+                    ENVIRONMENT "GTEST_TOTAL_SHARDS=${DW_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+            endforeach()
+        elseif(DW_TEST_PER_PROGRAM)
             add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
             set_tests_properties(${name} PROPERTIES LABELS ${label})
         else()

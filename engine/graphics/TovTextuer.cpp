@@ -4,6 +4,7 @@
 #include "engine/graphics/TovPixelConvert.h"
 #include "engine/log/TovLog.h"
 
+#include <map>
 #include <vector>
 
 namespace gfx = platform::gfx;
@@ -15,7 +16,37 @@ std::set<TovTextuer*>& TextureSet() {
     return set;
 }
 
+struct PressureHandlers {
+    std::map<int, std::function<bool()>> handlers;
+    int next = 1;
+};
+
+PressureHandlers& Pressure() {
+    static PressureHandlers pressure;
+    return pressure;
+}
+
 } // namespace
+
+int TovTextuer::AddMemoryPressureHandler(std::function<bool()> handler) {
+    PressureHandlers& pressure = Pressure();
+    const int number = pressure.next++;
+    pressure.handlers.emplace(number, std::move(handler));
+    return number;
+}
+
+void TovTextuer::RemoveMemoryPressureHandler(int number) {
+    Pressure().handlers.erase(number);
+}
+
+bool TovTextuer::RelieveMemoryPressure() {
+    bool any = false;
+    // A copy: a handler may remove itself.
+    const auto handlers = Pressure().handlers;
+    for (const auto& [number, handler] : handlers)
+        any = handler() || any;
+    return any;
+}
 
 TovTextuer::TovTextuer() {
     TextureSet().insert(this);
@@ -33,10 +64,18 @@ int TovTextuer::CreateTextuer(int width, int height, Format format, bool renderT
     Release();
     gfx::Device* device = TovGraphicsDevice::Get().GetDevice();
     gfx::TexturePtr texture;
-    if (!device || width <= 0 || height <= 0 ||
-        device->CreateTexture(std::uint32_t(width), std::uint32_t(height), 1,
-                              renderTarget ? gfx::usage::RenderTarget : 0, format,
-                              renderTarget ? gfx::Pool::Default : gfx::Pool::Managed, texture) != gfx::Result::Ok) {
+    auto create = [&] {
+        return device->CreateTexture(std::uint32_t(width), std::uint32_t(height), 1,
+                                     renderTarget ? gfx::usage::RenderTarget : 0, format,
+                                     renderTarget ? gfx::Pool::Default : gfx::Pool::Managed, texture);
+    };
+    gfx::Result result = gfx::Result::InvalidCall;
+    if (device && width > 0 && height > 0) {
+        result = create();
+        if (result == gfx::Result::OutOfVideoMemory && RelieveMemoryPressure())
+            result = create();
+    }
+    if (result != gfx::Result::Ok) {
         // Shift-JIS: "TovTextuer::CreateTextuer() テクスチャの作成に失敗"
         TovLog::Write("TovTextuer::CreateTextuer() "
                       "\x83\x65\x83\x4e\x83\x58\x83\x60\x83\x83\x82\xcc\x8d\xec\x90\xac\x82\xc9\x8e\xb8\x94\x73");
@@ -62,8 +101,10 @@ int TovTextuer::WritePixels(const unsigned char* pixels, const unsigned char* pa
         TovLog::Printf("TovTextuer::WritePixels(): a %dx%d picture does not fit the texture", width, height);
         return 1;
     }
+    // A picture as large as its texture writes every texel: the texels before need not be kept.
+    const bool whole = std::uint32_t(width) == mDesc.width && std::uint32_t(height) == mDesc.height;
     gfx::LockedRect locked{};
-    if (mTexture->Lock(locked) != gfx::Result::Ok) {
+    if ((whole ? mTexture->LockForOverwrite(locked) : mTexture->Lock(locked)) != gfx::Result::Ok) {
         TovLog::Write("TovTextuer::WritePixels(): the texture cannot be locked");
         return 1;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Device.h"
 
+#include <functional>
 #include <set>
 
 class TovTextuer {
@@ -22,7 +23,8 @@ public:
     virtual void Release() = 0;
 
     // Release, then a one-level texture of exactly width x height on the current device. 0 ok, 1 failed
-    // (logged). The width and height members are not changed.
+    // (logged). A creation refused for want of memory is tried once more when a memory pressure
+    // handler let anything go. The width and height members are not changed.
     [[nodiscard]] int CreateTextuer(int width, int height, Format format, bool renderTarget);
     // Takes texture as is; null drops the held one.
     void SetTexture(platform::gfx::TexturePtr texture);
@@ -37,6 +39,12 @@ public:
     // Restores every texture; 1 when any failed (each failure is logged), else 0.
     [[nodiscard]] static int RestoreAll();
     static const std::set<TovTextuer*>& All();
+    // A handler lets go of what it keeps only for speed and says whether it let anything go. Returns
+    // the handler's number for its removal.
+    static int AddMemoryPressureHandler(std::function<bool()> handler);
+    static void RemoveMemoryPressureHandler(int number);
+    // Calls every handler; true when any let something go.
+    static bool RelieveMemoryPressure();
 
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }

@@ -136,7 +136,8 @@ void TovSpriteSurface::FillWorld(float x, float y, float z, bool rotate, float y
                                  float scaleX, float scaleY) {
     // The half-pixel shift makes texels meet pixels.
     Queue(gfx::MatrixTranslation(x - 0.5f, 0.5f - y, z));
-    if (rotate)
+    // A rotation by no angle is the identity: most sprites ask for one every frame.
+    if (rotate && (yaw != 0.0f || pitch != 0.0f || roll != 0.0f))
         Queue(gfx::MatrixRotationYawPitchRoll(yaw, pitch, roll));
     if (scale)
         Queue(gfx::MatrixScaling(scaleX, scaleY, 1.0f));

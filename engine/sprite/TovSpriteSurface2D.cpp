@@ -92,7 +92,8 @@ void TovSpriteSurface2D::Queue(const gfx::Matrix& m) {
 
 void TovSpriteSurface2D::FillWorld(float x, float y, float z, bool rotate, float yaw, float pitch, float roll,
                                    bool scale, float scaleX, float scaleY) {
-    if (rotate)
+    // A rotation by no angle is the identity: most sprites ask for one every frame.
+    if (rotate && (yaw != 0.0f || pitch != 0.0f || roll != 0.0f))
         Queue(gfx::MatrixRotationYawPitchRoll(yaw, pitch, roll));
     if (scale)
         Queue(gfx::MatrixScaling(scaleX, scaleY, 1.0f));

@@ -1,5 +1,7 @@
 #include "game/realtime/MapView.h"
 
+#include "engine/sprite/TovSheetKeeper.h"
+
 #include "engine/sprite/TovSpriteSurfaceBase.h"
 #include "engine/util/TovCollision.h"
 #include "game/world/Place.h"
@@ -158,6 +160,10 @@ void MapView::AddCharacter(RTChara* object) {
     }
     auto sprite = make_smart<MapCharacter>();
     (void)sprite->Load(object, mLowColour && object->GetId() < kFirstFullColourId);
+    if (mSheetKeeper != nullptr && sprite->GetSpriteSet().GetSpriteCount() > 0) {
+        // The sprites of a set share one sheet.
+        mSheetKeeper->Keep(*sprite->GetSpriteSet().GetSprite(0));
+    }
     mCharacters.push_back(sprite);
     ++mCharacterCount;
 }

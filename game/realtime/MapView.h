@@ -17,6 +17,8 @@
 class Place;
 class RTChara;
 
+class TovSheetKeeper;
+
 class MapView : public TovGameObject {
 public:
     static constexpr int kScreenWidth = 640;
@@ -32,6 +34,8 @@ public:
 
     void SetPlace(Place* place) { mPlace = place; }
     void SetLowColour(bool lowColour) { mLowColour = lowColour; }
+    // Where the characters' sheets are kept after the view goes (none: they go with it).
+    void SetSheetKeeper(TovSheetKeeper* keeper) { mSheetKeeper = keeper; }
 
     // Loads the tiles and the cell objects and adds the place's characters; returns 0 (also without a
     // place, which leaves the view empty).
@@ -72,6 +76,7 @@ private:
     TovSprite mTiles;
     Place* mPlace = nullptr;
     bool mLowColour = false;
+    TovSheetKeeper* mSheetKeeper = nullptr;
     std::vector<smart_ptr<MapCellSprite>> mCellSprites;
     std::list<smart_ptr<MapCharacter>> mCharacters;
     int mCharacterCount = 0;

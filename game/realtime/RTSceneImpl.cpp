@@ -59,6 +59,8 @@ int RTSceneImpl::Init() {
 
     mView.SetPlace(game.GetHeroPlace());
     mView.SetLowColour(mRoot->GetSystemData().GetUse16BitTextuer());
+    mRoot->GetCharacterSheets().SetMode(mRoot->GetSystemData().GetUse16BitTextuer() ? 1 : 0);
+    mView.SetSheetKeeper(&mRoot->GetCharacterSheets());
     (void)mView.Start(m + 1, d + 1, true);
 
     mDateClock.Setup(game.GetDayNumber(), game.GetHero(), &game.GetClock(), StateValue(kModeParam));

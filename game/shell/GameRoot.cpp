@@ -117,6 +117,7 @@ void GameRoot::Shutdown() {
     mShutDown = true;
     // Scenes go first: their destructors may still stop music, play a sound or save.
     mRoutine.ReleaseScenes();
+    mCharacterSheets.Clear();
     // Then the workers, so that none of them reads a pack index or a world that is going away.
     mBgm.Shutdown();
     mGameState.StopTimeProgress();

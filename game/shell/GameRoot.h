@@ -9,6 +9,7 @@
 #include "engine/core/smart_ptr.h"
 #include "engine/os/TovWindow.h"
 #include "engine/sound/TovMixer.h"
+#include "engine/sprite/TovSheetKeeper.h"
 #include "engine/task/TovSingleTask.h"
 #include "game/shell/FrameTimer.h"
 #include "game/shell/GameRoutine.h"
@@ -107,6 +108,8 @@ public:
     TovMixer& GetMixer() { return mMixer; }
     TovWindow& GetWindow() { return mWindow; }
     SceneFactoryTable& GetSceneFactory() { return mSceneFactory; }
+    // The character sheets of the last maps, kept for the next map entries.
+    TovSheetKeeper& GetCharacterSheets() { return mCharacterSheets; }
     const GameRootOptions& GetOptions() const { return mOptions; }
 
     // The window has the window-mode style: its close button asks first. The title clears it before it
@@ -161,6 +164,9 @@ private:
     VoicePlayer mVoices;
     ScreenTransition mTransition;
     TovMixer mMixer;
+    // A character sheet is about 3 MB: six hold the hero and the companions met most often.
+    static constexpr std::size_t kKeptCharacterSheets = 6;
+    TovSheetKeeper mCharacterSheets{kKeptCharacterSheets};
     bool mWindowed = false;
     bool mActive = false;
     bool mMinimised = false;

@@ -20,6 +20,8 @@ public:
     virtual ~Texture() = default;
     virtual const SurfaceDesc& Desc() const = 0;
     [[nodiscard]] virtual Result Lock(LockedRect& out) = 0;
+    // Lock for a caller that writes every texel before Unlock: what the texels held before may be lost.
+    [[nodiscard]] virtual Result LockForOverwrite(LockedRect& out) { return Lock(out); }
     virtual void Unlock() = 0;
     virtual bool IsLost() const = 0;
     virtual void PreLoad() {}

@@ -3,6 +3,7 @@
 #include "platform/gfx/GfxMath.h"
 #include "platform/gfx/TexelConvert.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::gfx {
@@ -36,8 +37,17 @@ std::size_t StateIndex(RenderState s) {
 // ---- TextureBase -------------------------------------------------------------------------------
 
 TextureBase::TextureBase(DeviceBase* owner, const SurfaceDesc& desc) : mOwner(owner), mDesc(desc) {
-    if (!IsRenderTarget())
-        mTexels.assign(std::size_t(Pitch()) * desc.height, 0);
+    if (!IsRenderTarget()) {
+        mTexels.resize(std::size_t(Pitch()) * desc.height);
+        mUnwritten = true;
+    }
+}
+
+void TextureBase::ZeroUnwrittenTexels() {
+    if (mUnwritten) {
+        std::fill(mTexels.begin(), mTexels.end(), std::uint8_t(0));
+        mUnwritten = false;
+    }
 }
 
 TextureBase::~TextureBase() {
@@ -46,6 +56,14 @@ TextureBase::~TextureBase() {
 }
 
 Result TextureBase::Lock(LockedRect& out) {
+    return LockTexels(out, false);
+}
+
+Result TextureBase::LockForOverwrite(LockedRect& out) {
+    return LockTexels(out, true);
+}
+
+Result TextureBase::LockTexels(LockedRect& out, bool overwrite) {
     out = LockedRect{0, nullptr};
     if (!mOwner)
         return Result::DeviceLost;
@@ -55,6 +73,10 @@ Result TextureBase::Lock(LockedRect& out) {
     mOwner->OnTextureLocked(*this);
     if (const Result r = EnsureTexels(); r != Result::Ok)
         return r;
+    if (overwrite)
+        mUnwritten = false;
+    else
+        ZeroUnwrittenTexels();
     mLocked = true;
     out.pitch = int(Pitch());
     out.bits = mTexels.data();
@@ -72,7 +94,8 @@ void TextureBase::Unlock() {
 void TextureBase::DropTexels() {
     if (IsRenderTarget() || mLocked)
         return;
-    std::vector<std::uint8_t>().swap(mTexels);
+    TexelStore().swap(mTexels);
+    mUnwritten = false;
     mTexelsDropped = true;
 }
 
@@ -98,7 +121,8 @@ Result TextureBase::EnsureTexels() {
 void TextureBase::OnDeviceLost() {
     mOwner = nullptr;
     mLocked = false;
-    std::vector<std::uint8_t>().swap(mTexels);
+    TexelStore().swap(mTexels);
+    mUnwritten = false;
 }
 
 // ---- DeviceBase --------------------------------------------------------------------------------

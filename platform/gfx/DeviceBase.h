@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace platform::gfx {
@@ -36,6 +37,19 @@ struct BatchState {
     bool operator==(const BatchState&) const = default;
 };
 
+// Leaves the elements a resize adds uninitialised: a texture's storage is zeroed only when it is read
+// before a whole write.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using TexelStore = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
 class TextureBase : public Texture {
 public:
     TextureBase(DeviceBase* owner, const SurfaceDesc& desc);
@@ -43,13 +57,17 @@ public:
 
     const SurfaceDesc& Desc() const override { return mDesc; }
     Result Lock(LockedRect& out) override;
+    Result LockForOverwrite(LockedRect& out) override;
     void Unlock() override;
     bool IsLost() const override { return mOwner == nullptr; }
 
     DeviceBase* Owner() const { return mOwner; }
     bool IsRenderTarget() const { return (mDesc.usage & usage::RenderTarget) != 0; }
     std::uint32_t Pitch() const { return mDesc.width * BytesPerPixel(mDesc.format); }
-    std::vector<std::uint8_t>& Texels() { return mTexels; }
+    TexelStore& Texels() {
+        ZeroUnwrittenTexels();
+        return mTexels;
+    }
     // A backend whose driver keeps the texels may drop this copy once they are uploaded (a large
     // picture would otherwise be held twice); it comes back from the driver when it is wanted again.
     bool HasTexels() const { return !mTexelsDropped; }
@@ -63,9 +81,15 @@ public:
     virtual void OnDeviceLost();
 
 protected:
+    // A texture starts as zero texels; the zeros are written when the texels are first wanted, unless a
+    // whole write comes first.
+    void ZeroUnwrittenTexels();
+    Result LockTexels(LockedRect& out, bool overwrite);
+
     DeviceBase* mOwner;
     SurfaceDesc mDesc;
-    std::vector<std::uint8_t> mTexels; // level 0 in the declared layout (managed textures)
+    TexelStore mTexels; // level 0 in the declared layout (managed textures)
+    bool mUnwritten = false;
     bool mLocked = false;
     bool mTexelsDropped = false;
     bool mKeepTexels = false;

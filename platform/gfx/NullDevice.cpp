@@ -14,21 +14,29 @@ class NullTexture final : public TextureBase {
 public:
     NullTexture(DeviceBase* owner, const SurfaceDesc& desc) : TextureBase(owner, desc) {
         if (IsRenderTarget())
-            mTargetPixels.assign(std::size_t(desc.width) * desc.height, 0);
+            mTargetPixels = TargetPixelStore(std::size_t(desc.width) * desc.height);
     }
     void OnDeviceLost() override {
         TextureBase::OnDeviceLost();
-        std::vector<std::uint32_t>().swap(mTargetPixels);
+        mTargetPixels.Release();
     }
-    std::vector<std::uint32_t> mTargetPixels;
+    TargetPixelStore mTargetPixels;
 };
 
 } // namespace
 
+std::vector<std::uint32_t>& TargetPixelStore::Pixels() {
+    if (mPendingFill) {
+        std::fill(mPixels.begin(), mPixels.end(), mFill);
+        mPendingFill = false;
+    }
+    return mPixels;
+}
+
 NullDevice::NullDevice(const PresentParameters& params, const CreationParameters& creation, const Caps& caps,
                        Format displayFormat)
     : DeviceBase(params, creation, caps, displayFormat),
-      mBackPixels(std::size_t(params.backBufferWidth) * params.backBufferHeight, 0) {}
+      mBackPixels(std::size_t(params.backBufferWidth) * params.backBufferHeight) {}
 
 NullDevice::~NullDevice() {
     LoseAllTextures();
@@ -40,7 +48,7 @@ void NullDevice::ClearRecords() {
     mPresents = 0;
 }
 
-std::vector<std::uint32_t>* NullDevice::TargetPixels(const SurfacePtr& surface) {
+TargetPixelStore* NullDevice::TargetStore(const SurfacePtr& surface) {
     auto* s = dynamic_cast<SurfaceImpl*>(surface.get());
     if (!s)
         return nullptr;
@@ -52,12 +60,17 @@ std::vector<std::uint32_t>* NullDevice::TargetPixels(const SurfacePtr& surface) 
     return &t->mTargetPixels;
 }
 
+std::vector<std::uint32_t>* NullDevice::TargetPixels(const SurfacePtr& surface) {
+    TargetPixelStore* store = TargetStore(surface);
+    return store != nullptr ? &store->Pixels() : nullptr;
+}
+
 Result NullDevice::Clear(std::uint32_t flags, std::uint32_t color, float, std::uint32_t) {
     Flush();
     mClears.push_back(ClearRecord{flags, color});
     if (flags & clearflag::Target) {
-        if (auto* pixels = TargetPixels(mRenderTarget))
-            std::fill(pixels->begin(), pixels->end(), color);
+        if (auto* store = TargetStore(mRenderTarget))
+            store->Clear(color);
     }
     return Result::Ok;
 }
@@ -87,7 +100,7 @@ Result NullDevice::CreateTexture(std::uint32_t width, std::uint32_t height, std:
 Result NullDevice::SetRenderTarget(const SurfacePtr& color, const SurfacePtr&) {
     if (!color)
         return Result::Ok; // keeps the current target, as the runtime does
-    if (!TargetPixels(color))
+    if (!TargetStore(color))
         return Result::InvalidCall;
     Flush();
     mRenderTarget = color;

@@ -1,7 +1,8 @@
 #pragma once
 // The headless device: keeps textures in memory and records every draw, clear and present instead
-// of drawing, so tests can check what was drawn without pixels. Clear fills the target's memory, so
-// back-buffer copies still carry the clear colour. Main thread only.
+// of drawing, so tests can check what was drawn without pixels. A target's memory carries the last clear
+// colour, so back-buffer copies still do; the fill is made when the pixels are read or written, as a
+// frame's clear is mostly followed by the next one. Main thread only.
 
 #include "platform/gfx/DeviceBase.h"
 
@@ -27,6 +28,26 @@ struct DrawRecord {
     Matrix world, view, projection;
     // Triangle strips arrive expanded to lists: 3 vertices a triangle, 2 a line.
     std::vector<RecordedVertex> vertices;
+};
+
+// The pixels of a colour target (A8R8G8B8 words), with the clear not yet filled in.
+class TargetPixelStore {
+public:
+    explicit TargetPixelStore(std::size_t count = 0) : mPixels(count, 0) {}
+    void Clear(std::uint32_t color) {
+        mPendingFill = true;
+        mFill = color;
+    }
+    std::vector<std::uint32_t>& Pixels();
+    void Release() {
+        std::vector<std::uint32_t>().swap(mPixels);
+        mPendingFill = false;
+    }
+
+private:
+    std::vector<std::uint32_t> mPixels;
+    bool mPendingFill = false;
+    std::uint32_t mFill = 0;
 };
 
 struct ClearRecord {
@@ -62,9 +83,10 @@ protected:
                 const PipelineVertex* out, std::size_t count) override;
 
 private:
+    TargetPixelStore* TargetStore(const SurfacePtr& surface);
     std::vector<std::uint32_t>* TargetPixels(const SurfacePtr& surface);
 
-    std::vector<std::uint32_t> mBackPixels;
+    TargetPixelStore mBackPixels;
     std::vector<DrawRecord> mDraws;
     std::vector<ClearRecord> mClears;
     std::uint32_t mPresents = 0;

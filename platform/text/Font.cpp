@@ -42,10 +42,12 @@ constexpr const char* kInstalledPaths[] = {
     "/usr/share/fonts/truetype/ipafont-gothic/ipag.ttf",
 };
 
+} // namespace
+
 // The font file's bytes, mapped read-only: FreeType reads only the tables and outlines it needs, so
 // only those pages become resident, where a copy in memory would hold all of the file (6 MB for the
 // Gothic font). Packages replace font files by renaming, which leaves a mapping intact. Where the file
-// cannot be mapped it is read into memory.
+// cannot be mapped it is read into memory. Outside the anonymous namespace: Font::Impl holds one.
 class FontData {
 public:
     FontData() = default;
@@ -87,6 +89,8 @@ private:
     std::size_t mSize = 0;
     std::vector<unsigned char> mCopy;
 };
+
+namespace {
 
 struct Library {
     FT_Library handle = nullptr;

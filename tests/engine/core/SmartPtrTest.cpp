@@ -238,8 +238,6 @@ TEST_F(SmartPtrTest, MoveAssignFromPointerHeldByReleasedObjectIsSafe) {
     EXPECT_TRUE(head.IsNull());
 }
 
-} // namespace
-
 // An array of one element is made with array new; its block must free it with array delete (the
 // sanitizer build reports a mismatch otherwise).
 TEST_F(SmartPtrTest, MadeArraysOfAnySizeUseAnArrayBlock) {
@@ -253,3 +251,5 @@ TEST_F(SmartPtrTest, MadeArraysOfAnySizeUseAnArrayBlock) {
         EXPECT_EQ(Tracked::sLive, 0) << count;
     }
 }
+
+} // namespace

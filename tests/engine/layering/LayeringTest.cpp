@@ -33,8 +33,6 @@ protected:
     fs::path mRoot;
 };
 
-} // namespace
-
 TEST(Layering, EngineGameAndUpdaterIncludeNoPlatformLibraryHeaders) {
     for (const auto& hit : FindPlatformLibraryIncludes(DW_SOURCE_DIR))
         ADD_FAILURE() << hit;
@@ -76,7 +74,8 @@ TEST_F(LayeringFixtureTree, ReportsUpwardSiblingAndClimbingIncludesOnly) {
 
 TEST_F(LayeringFixtureTree, MinigameFoldersSeeThemselvesAndCommonOnly) {
     Write("game/minigames/common/Frame.h", "#include \"game/shell/Shell.h\"\n");
-    Write("game/minigames/fly/Fly.h", "#include \"game/minigames/common/Frame.h\"\n#include \"game/minigames/fly/Swat.h\"\n");
+    Write("game/minigames/fly/Fly.h",
+          "#include \"game/minigames/common/Frame.h\"\n#include \"game/minigames/fly/Swat.h\"\n");
     Write("game/minigames/musi/Bug.h", "#include \"game/minigames/fly/Fly.h\"\n");
     Write("game/minigames/MinigameScenes.cpp", "#include \"game/minigames/fly/Fly.h\"\n");
     Write("game/minigames/fly/Register.cpp", "#include \"game/minigames/MinigameScenes.h\"\n");
@@ -89,5 +88,8 @@ TEST_F(LayeringFixtureTree, MinigameFoldersSeeThemselvesAndCommonOnly) {
                        "from room game/minigames/fly to room game/minigames");
     EXPECT_EQ(hits[1], "game/minigames/musi/Bug.h:1: include \"game/minigames/fly/Fly.h\" reaches up from room "
                        "game/minigames/musi to room game/minigames/fly");
-    EXPECT_EQ(hits[2], "updater/Up.cpp:1: include \"game/world/World.h\" reaches up from room updater to room game/world");
+    EXPECT_EQ(hits[2],
+              "updater/Up.cpp:1: include \"game/world/World.h\" reaches up from room updater to room game/world");
 }
+
+} // namespace

@@ -70,8 +70,6 @@ protected:
     ScriptedEventSource mSource;
 };
 
-} // namespace
-
 TEST_F(TovWindowTest, CreateRegistersTheClassAndCountsLiveWindows) {
     const int before = TovWindow::LiveCount();
     {
@@ -217,3 +215,5 @@ TEST_F(TovWindowTest, HeadlessRunPumpsScriptedFramesAndEndsOnClose) {
     EXPECT_EQ(log, (std::vector<unsigned>{Message::ActivateApp, Message::KeyDown}));
     EXPECT_EQ(mInput.MouseX(), 320);
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     TovSprite mSprite;
 };
 
-} // namespace
-
 TEST_F(SpriteAnimationTest, FramesShowForTheirDurationPlusOneAndJumpsLoopOrEnd) {
     struct Step {
         int updates; // Update calls since SetAnimation
@@ -124,3 +122,5 @@ TEST_F(SpriteAnimationTest, ABrokenJumpIsLogged) {
     mSprite.Update();
     EXPECT_NE(log.Text().find("g2s/anim.spr animation 2"), std::string::npos) << log.Text();
 }
+
+} // namespace

@@ -27,8 +27,6 @@ SprSheet OnePictureSheet(const std::string& picture) {
 
 class SpriteCacheTest : public SpriteFixture {};
 
-} // namespace
-
 TEST_F(SpriteCacheTest, NamesDifferingInCaseShareOneSheetUntilTheLastRelease) {
     const std::string picture = WritePicture("c1.dgf", Picture(32, 32, White));
     WriteSheet("c1.spr", OnePictureSheet(picture));
@@ -175,3 +173,5 @@ TEST_F(SpriteCacheTest, CellsOfAPictureThatFailedToLoadDrawNothing) {
     sprite.GetSurface(2)->Draw(10, 10, 0);
     EXPECT_EQ(Null().Draws().size(), 1u);
 }
+
+} // namespace

@@ -28,8 +28,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(SpriteTableTest, RowsSetOneAnimationPerSprite) {
     const std::string file = WriteText("set.txt", "#type 1\n"
                                                   "#format g2s/tbl.spr 3\n"
@@ -124,3 +122,5 @@ TEST_F(SpriteTableTest, ASheetThatFailsLeavesSpritesThatDrawNothing) {
     EXPECT_TRUE(Null().Draws().empty());
     EXPECT_TRUE(TovSprite::Cache().empty()) << "the failed sheet is not kept";
 }
+
+} // namespace

@@ -80,8 +80,6 @@ int Width(const std::vector<int>& digits) {
     return w;
 }
 
-} // namespace
-
 TEST(SpriteValue, SplitsTheMagnitudeOnesFirst) {
     struct Case {
         int value, count;
@@ -129,3 +127,5 @@ TEST_F(SpriteValueRender, MissingDigitCellsAreSkipped) {
     TovSpriteValue none;
     none.DrawRightAligned(100, 100, 0, 5, 0); // no sprite: nothing, no crash
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     TovTextuerImage mImage;
 };
 
-} // namespace
-
 TEST_F(SurfaceGeometryTest, TheOriginLandsOnTheDrawPositionInBothKinds) {
     TovSpriteSurface plane;
     TovSpriteSurface2D screen;
@@ -152,11 +150,11 @@ TEST_F(SurfaceGeometryTest, ColourHelpersKeepTheOtherChannels) {
 // their difference wraps, a cell is refused and draws nothing.
 TEST_F(SurfaceGeometryTest, CellsWithBadEdgesAreRefusedAndDrawNothing) {
     const TovRect bad[] = {
-        {10, 0, 5, 8},              // right before left
-        {0, 10, 8, 5},              // bottom above top
-        {0, 0, 33, 32},             // wider than the 32x32 picture
-        {0, 0, 32, 40},             // taller
-        {INT_MIN, 0, INT_MAX, 8},   // the width wraps in 32 bits
+        {10, 0, 5, 8},            // right before left
+        {0, 10, 8, 5},            // bottom above top
+        {0, 0, 33, 32},           // wider than the 32x32 picture
+        {0, 0, 32, 40},           // taller
+        {INT_MIN, 0, INT_MAX, 8}, // the width wraps in 32 bits
         {0, -2147483647, 8, 2147483647},
     };
     TovSpriteSurface plane;
@@ -182,3 +180,5 @@ TEST_F(SurfaceGeometryTest, CellsWithBadEdgesAreRefusedAndDrawNothing) {
         EXPECT_EQ(s->GetSourceWidth(), 32);
     }
 }
+
+} // namespace

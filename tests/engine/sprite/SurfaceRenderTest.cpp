@@ -86,8 +86,6 @@ protected:
     std::vector<std::uint32_t> mPixels;
 };
 
-} // namespace
-
 TEST_F(SurfaceRenderTest, TheOriginPutsTexelsOnPixelsExactly) {
     TovSpriteSurface plane;
     TovSpriteSurface2D screen;
@@ -251,3 +249,5 @@ TEST_F(SurfaceRenderTest, ScaleAndRotationComposeInEachKindsOrder) {
         EXPECT_EQ(maxY, 200 + c.height / 2 - 1) << (c.screen ? "screen" : "plane");
     }
 }
+
+} // namespace

@@ -36,8 +36,6 @@ protected:
     AdvSystem system{host, stage, host};
 };
 
-} // namespace
-
 TEST_F(AdvChoiceItemTest, BarLayout) {
     EXPECT_EQ(AdvChoiceWindow::BarY(1, 0), 224);
     EXPECT_EQ(AdvChoiceWindow::BarY(3, 0), 160);
@@ -175,3 +173,5 @@ TEST(AdvItemHints, TheTableAndItsCharacterEntries) {
             << item;
     EXPECT_STREQ(AdvItemWindow::Hint(14), "\x83\x65\x83\x58\x83\x67\x82\x4F\x82\x50\x82\x4F");
 }
+
+} // namespace

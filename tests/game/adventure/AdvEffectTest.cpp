@@ -36,8 +36,6 @@ protected:
     std::vector<std::string> strings;
 };
 
-} // namespace
-
 TEST_F(AdvEffectTest, ParticlesAtNinetyDegreesRiseStraightUp) {
     TovScriptedRandom random({0});
     TovRandom::Scoped scoped(random);
@@ -236,3 +234,5 @@ TEST_F(AdvEffectTest, TheSlotReplacesFreesAndIgnoresUnknownKinds) {
     slot.Move();
     EXPECT_EQ(slot.GetEffect(), nullptr) << "the clouds end the frame after the command";
 }
+
+} // namespace

@@ -36,8 +36,6 @@ Box TextBox(const AdvMessageLine& line) {
     return {line.textX, line.textY, t.GetMaxWidth(), t.GetTextHeight()};
 }
 
-} // namespace
-
 TEST_F(AdvMessageWindowTest, NameAndTextAreCentredAsAGroup) {
     AdvMessageWindow window;
     window.Show(320, 430, 12, 24, 5, "\x90\xE6\x90\xB6", "Hello there"); // "先生"
@@ -127,3 +125,5 @@ TEST_F(AdvMessageWindowTest, TextPixelsLieInsideTheNameAndTextBoxes) {
         lit += (p & 0xFFFFFF) != 0;
     EXPECT_EQ(lit, 0);
 }
+
+} // namespace

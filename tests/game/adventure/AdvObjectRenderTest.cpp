@@ -52,8 +52,6 @@ protected:
     AdvSceneStage stage{host};
 };
 
-} // namespace
-
 TEST_F(AdvObjectRenderTest, ASpriteObjectAndAnAnimationFrameAtTheirPositions) {
     WriteColourSheet("av3rs.spr", "av3rs.dgf", 16, 16, 0, 0, {0xFFFF0000u});
     advstage::WriteSolid("av3rf.dgf", 16, 16, 0xFF0000FFu);
@@ -133,3 +131,5 @@ TEST_F(AdvObjectRenderTest, ChoiceBarsAndItemIconsAtTheirPlaces) {
     EXPECT_EQ(At(p, 320, 273), kBlack);
     EXPECT_EQ(At(p, 286, 260), kBlack);
 }
+
+} // namespace

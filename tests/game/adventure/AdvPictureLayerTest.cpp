@@ -44,8 +44,6 @@ public:
     bool playing = true;
 };
 
-} // namespace
-
 TEST_F(AdvPictureLayerTest, LoadsBlankTheLayerUntilTheTransitionRecord) {
     AdvPictureLayer layer;
     EXPECT_EQ(layer.GetState(), AdvPictureLayer::kNothing);
@@ -319,3 +317,5 @@ TEST_F(AdvPictureLayerTest, PivotMovesThePositionByItsValueEachTime) {
     EXPECT_EQ(layer.GetTween().GetX(), 16);
     EXPECT_EQ(layer.GetTween().GetY(), 8);
 }
+
+} // namespace

@@ -46,8 +46,6 @@ protected:
     AdvGameWorld mWorld{mGame};
 };
 
-} // namespace
-
 TEST_F(AdvPictureNamesTest, PlaceCases) {
     struct Row {
         int pictureCase, object, place;
@@ -129,3 +127,5 @@ TEST(AdvPictureNames, AMissingObjectGivesTheDefault) {
     EXPECT_EQ(AdvSystem::ResolvePictureName(4, &world), "day31.dgf");
     EXPECT_EQ(AdvSystem::ResolvePictureName(8, &world), "mg055a.dgf");
 }
+
+} // namespace

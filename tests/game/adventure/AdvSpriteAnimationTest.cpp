@@ -36,8 +36,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(AdvSpriteAnimationTest, ThreeOneFrameRecordsWithHideAtEnd) {
     AdvAnimation a;
     ASSERT_EQ(a.Start("av3three.faf", true), 0);
@@ -153,3 +151,5 @@ TEST_F(AdvSpriteAnimationTest, SpriteObjectVisibility) {
     EXPECT_EQ(o.GetSprite().GetCurrentSurface(), nullptr);
     EXPECT_TRUE(o.GetSprite().IsPlaying());
 }
+
+} // namespace

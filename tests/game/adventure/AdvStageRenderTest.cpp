@@ -68,8 +68,6 @@ protected:
     AdvSystem system{host, stage, host};
 };
 
-} // namespace
-
 TEST_F(AdvStageRenderTest, APictureSitsExactlyAtItsTweenPosition) {
     Start("LoadPicture 0 \"av2r64.dgf\"\nTransition 0 0 0\nMove 0 0 100 50 0\n");
     Frame();
@@ -167,3 +165,5 @@ TEST_F(AdvStageRenderTest, ASnapshotShownAloneGivesTheSamePicture) {
     EXPECT_EQ(At(after, 60, 70), kRed);
     EXPECT_EQ(At(after, 130, 100), kGreen);
 }
+
+} // namespace

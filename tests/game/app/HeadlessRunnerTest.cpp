@@ -191,53 +191,28 @@ protected:
         if (!HeadlessFolder::HasSampleData())
             GTEST_SKIP() << "the sample data set is not built";
     }
-
-    // Plays data-src/runs/two-days.txt to its end condition; returns the report.
-    std::string PlayTwoDays(int& outcome) {
-        HeadlessFolder folder;
-        HeadlessScript script;
-        std::vector<std::string> errors;
-        EXPECT_TRUE(
-            ParseHeadlessScript(ReadFile(std::string(DW_SOURCE_DIR) + "/data-src/runs/two-days.txt"), script, errors));
-        HeadlessOptions options;
-        options.dataDir = folder.Path();
-        options.seed = 7;
-        HeadlessRunner runner(options);
-        EXPECT_TRUE(runner.Start());
-        outcome = runner.RunScript(script, kTwoDaysFrameLimit);
-        scene = runner.GetMainSceneId();
-        day = runner.GetRoot().GetGameState().GetDayNumber();
-        scenes = runner.GetSceneHistory();
-        return runner.Report();
-    }
-    // The script ends near frame 2600; a run that misses a click idles on until this limit.
-    static constexpr int kTwoDaysFrameLimit = 4000;
-    int scene = -1;
-    int day = 0;
-    std::vector<int> scenes;
 };
 
 // The logo, the title, the script, the map, an exit, the place selection, the map of another place, the
 // interrupt menu's end of the day, the time progress, the day's closing script and the result, then day 2 up
 // to its place selection; the same seed and input play the same run twice.
 TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDayTheSameWayEachTime) {
-    int outcome = -1;
-    const std::string first = PlayTwoDays(outcome);
-    EXPECT_EQ(outcome, HeadlessRunner::kDone);
-    EXPECT_EQ(scene, SceneId::kPlaceSelect);
-    EXPECT_EQ(day, 2);
-    EXPECT_NE(first.find("InterruptMenuScene::ClickNo=3\n"), std::string::npos);
-    EXPECT_NE(first.find("PlaceSelectScene::NowDay=2\n"), std::string::npos);
+    const TwoDaysRun& first = PlainTwoDays();
+    EXPECT_EQ(first.outcome, HeadlessRunner::kDone);
+    EXPECT_EQ(first.mainScene, SceneId::kPlaceSelect);
+    EXPECT_EQ(first.dayNumber, 2);
+    EXPECT_NE(first.report.find("InterruptMenuScene::ClickNo=3\n"), std::string::npos);
+    EXPECT_NE(first.report.find("PlaceSelectScene::NowDay=2\n"), std::string::npos);
     using namespace SceneId;
     const std::vector<int> expected = {kLogo,     kTitle, kAdv,    kRealTime, kPlaceSelect, kRealTime,
                                        kTimeWait, kAdv,   kResult, kAdv,      kRealTime,    kPlaceSelect};
-    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(first.scenes, expected);
 
-    EXPECT_EQ(first.rfind("frames ", 0), 0u);
+    EXPECT_EQ(first.report.rfind("frames ", 0), 0u);
     // A second run costs seconds more under the sanitizers and checks nothing they would add to.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    const std::string second = PlayTwoDays(outcome);
-    EXPECT_EQ(first, second);
+    const TwoDaysRun second = PlayTwoDays({});
+    EXPECT_EQ(first.report, second.report);
 #endif
 }
 

@@ -1,12 +1,24 @@
 #pragma once
 // A private working folder for one headless run: the built sample data linked in, so that runs in
-// parallel test processes never share their saves or logs.
+// parallel test processes never share their saves or logs. The two-day run of data-src/runs, and the
+// plain one played once for every test of the program that reads it.
 
+#include "engine/util/TovRandom.h"
+#include "game/app/HeadlessRunner.h"
+#include "game/shell/GameRoot.h"
+#include "game/world/GameState.h"
+#include "game/world/SceneRequest.h"
+#include "game/world/StateBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class HeadlessFolder {
 public:
@@ -52,4 +64,61 @@ inline std::string ReadRunFile(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// What a two-day run leaves.
+struct TwoDaysRun {
+    int outcome = -1;
+    int frames = 0;
+    int dayIndex = -1;       // the state block's
+    int dayNumber = 0;       // the game's (day index + 1)
+    int mainScene = -1;      // the scene the run ended in
+    std::vector<int> days;   // the day-start hook's calls
+    std::vector<int> scenes; // the main scenes in the order they ran
+    std::uint64_t state = 0;
+    std::string report;
+    bool titleSeen = false;
+};
+
+// Plays data-src/runs/two-days.txt with seed 7 to its end condition (it ends near frame 2600; a run that
+// misses a click idles on until frame 4000). disturb: draws from the game's generator on the day's result
+// screen, as anything the day did differently would, just before day 2 starts.
+inline TwoDaysRun PlayTwoDays(HeadlessOptions options, bool disturb = false) {
+    HeadlessFolder folder;
+    HeadlessScript script;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(ParseHeadlessScript(ReadRunFile("two-days.txt"), script, errors));
+    options.dataDir = folder.Path();
+    options.seed = 7;
+    HeadlessRunner runner(options);
+    TwoDaysRun run;
+    EXPECT_TRUE(runner.Start());
+    runner.SetDayStartHook([&run](int day) { run.days.push_back(day); });
+    bool disturbed = false;
+    runner.SetFrameHook([&](int) {
+        if (disturb && !disturbed && runner.GetMainSceneId() == SceneId::kResult) {
+            for (int i = 0; i < 17; ++i)
+                static_cast<void>(TovRandom::Next());
+            disturbed = true;
+        }
+    });
+    run.outcome = runner.RunScript(script, 4000);
+    EXPECT_EQ(disturbed, disturb);
+    run.frames = runner.GetFrame();
+    const GameState& game = runner.GetRoot().GetGameState();
+    run.dayIndex = game.GetStateBlock().GetDayIndex();
+    run.dayNumber = game.GetDayNumber();
+    run.mainScene = runner.GetMainSceneId();
+    run.scenes = runner.GetSceneHistory();
+    run.state = runner.StateChecksum();
+    run.report = runner.Report();
+    run.titleSeen = runner.GetFirstTitleTime().has_value();
+    return run;
+}
+
+// The two-day run with the default options, played by the first test that asks for it: the tests that
+// only read the plain run share one play of it.
+inline const TwoDaysRun& PlainTwoDays() {
+    static const TwoDaysRun run = PlayTwoDays({});
+    return run;
 }

@@ -21,47 +21,6 @@ protected:
         if (!HeadlessFolder::HasSampleData())
             GTEST_SKIP() << "the sample data set is not built";
     }
-
-    struct Run {
-        int outcome = -1;
-        int frames = 0;
-        int dayIndex = -1;
-        std::vector<int> days; // the day-start hook's calls
-        std::uint64_t state = 0;
-        std::string report;
-        bool titleSeen = false;
-    };
-
-    // Plays data-src/runs/two-days.txt with seed 7. disturb: draws from the game's generator on the day's
-    // result screen, as anything the day did differently would, just before day 2 starts.
-    static Run PlayTwoDays(HeadlessOptions options, bool disturb = false) {
-        HeadlessFolder folder;
-        HeadlessScript script;
-        std::vector<std::string> errors;
-        EXPECT_TRUE(ParseHeadlessScript(ReadRunFile("two-days.txt"), script, errors));
-        options.dataDir = folder.Path();
-        options.seed = 7;
-        HeadlessRunner runner(options);
-        Run run;
-        EXPECT_TRUE(runner.Start());
-        runner.SetDayStartHook([&run](int day) { run.days.push_back(day); });
-        bool disturbed = false;
-        runner.SetFrameHook([&](int) {
-            if (disturb && !disturbed && runner.GetMainSceneId() == SceneId::kResult) {
-                for (int i = 0; i < 17; ++i)
-                    static_cast<void>(TovRandom::Next());
-                disturbed = true;
-            }
-        });
-        run.outcome = runner.RunScript(script, 4000);
-        EXPECT_EQ(disturbed, disturb);
-        run.frames = runner.GetFrame();
-        run.dayIndex = runner.GetRoot().GetGameState().GetStateBlock().GetDayIndex();
-        run.state = runner.StateChecksum();
-        run.report = runner.Report();
-        run.titleSeen = runner.GetFirstTitleTime().has_value();
-        return run;
-    }
 };
 
 // The state checksum covers what a save keeps and nothing of the scene parameters.
@@ -90,15 +49,15 @@ TEST_F(WholeGameRunTest, TheStateChecksumCoversTheStateBlockButNotTheStore) {
 TEST_F(WholeGameRunTest, ReseedingEachDayMakesADayIndependentOfTheDrawsBeforeIt) {
     HeadlessOptions reseed;
     reseed.reseedDaily = true;
-    const Run plain = PlayTwoDays(reseed);
-    const Run disturbed = PlayTwoDays(reseed, true);
+    const TwoDaysRun plain = PlayTwoDays(reseed);
+    const TwoDaysRun disturbed = PlayTwoDays(reseed, true);
     EXPECT_EQ(plain.outcome, HeadlessRunner::kDone);
     EXPECT_EQ(plain.days, (std::vector<int>{0, 1}));
     EXPECT_EQ(disturbed.days, plain.days);
     EXPECT_EQ(disturbed.state, plain.state);
 
-    const Run once = PlayTwoDays({});
-    const Run onceDisturbed = PlayTwoDays({}, true);
+    const TwoDaysRun& once = PlainTwoDays();
+    const TwoDaysRun onceDisturbed = PlayTwoDays({}, true);
     EXPECT_EQ(once.days, plain.days);
     EXPECT_NE(onceDisturbed.state, once.state);
 }
@@ -108,15 +67,15 @@ TEST_F(WholeGameRunTest, ReseedingEachDayMakesADayIndependentOfTheDrawsBeforeIt)
 TEST_F(WholeGameRunTest, TheWorkerThreadPlaysAsInlineAndTheDayLimitStopsAtTheDayStart) {
     HeadlessOptions worker;
     worker.workerThread = true;
-    const Run inlineRun = PlayTwoDays({});
-    const Run workerRun = PlayTwoDays(worker);
+    const TwoDaysRun& inlineRun = PlainTwoDays();
+    const TwoDaysRun workerRun = PlayTwoDays(worker);
     EXPECT_EQ(workerRun.outcome, HeadlessRunner::kDone);
     EXPECT_EQ(workerRun.report, inlineRun.report);
     EXPECT_TRUE(workerRun.titleSeen);
 
     HeadlessOptions limited;
     limited.untilDay = 1;
-    const Run stopped = PlayTwoDays(limited);
+    const TwoDaysRun stopped = PlayTwoDays(limited);
     EXPECT_EQ(stopped.outcome, HeadlessRunner::kDone);
     EXPECT_EQ(stopped.dayIndex, 1);
     EXPECT_EQ(stopped.days, (std::vector<int>{0, 1}));

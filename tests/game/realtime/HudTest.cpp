@@ -7,8 +7,8 @@
 #include "game/realtime/HeroButtonFace.h"
 #include "game/realtime/MapView.h"
 #include "game/realtime/NamePlate.h"
-#include "game/world/GameClock.h"
 #include "game/world/CharacterNames.h"
+#include "game/world/GameClock.h"
 
 #include <cmath>
 
@@ -23,8 +23,6 @@ int Sys(int cell) {
 }
 
 class HudTest : public RealtimeFixture {};
-
-} // namespace
 
 TEST(NamePlateLayoutTest, LinesAreCentredOnThePlate) {
     struct Case {
@@ -239,3 +237,5 @@ TEST_F(HudTest, FastForwardDialTurnsBackWhileHeldAndSnapsBack) {
     EXPECT_NEAR(d[1].cx, 600, 1e-3);
     EXPECT_NEAR(d[1].cy, 380, 1e-3);
 }
+
+} // namespace

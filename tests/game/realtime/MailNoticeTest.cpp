@@ -70,8 +70,6 @@ protected:
     std::unique_ptr<MailNotice> mNotice;
 };
 
-} // namespace
-
 TEST_F(MailNoticeTest, ArrivalsAreCountedAndTheNoticeSlidesIn) {
     Frames(3);
     EXPECT_EQ(mNotice->GetState(), MailNotice::kHidden);
@@ -258,3 +256,5 @@ TEST_F(MailNoticeTest, WhatLiesUnderTheCursorDependsOnTheState) {
     for (Point p : onMail)
         EXPECT_FALSE(under(p)) << "sliding out " << p.x << "," << p.y;
 }
+
+} // namespace

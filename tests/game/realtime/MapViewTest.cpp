@@ -30,8 +30,6 @@ protected:
     std::unique_ptr<MapView> mView;
 };
 
-} // namespace
-
 TEST_F(MapViewTest, AnchorFollowsMapPixelsWithTruncatedTilesAndSignedRemainders) {
     StartView(OpenMap(10, 10)); // anchor of tile (0, 0): (32, 160)
     FigureChara& c = AddObject(3, 0, 0);
@@ -365,3 +363,5 @@ TEST_F(MapViewTest, LowColourTexturesOnlyForObjectsBelow400) {
     mView->AddCharacter(&low);
     EXPECT_EQ(formatOf(mView->FindSprite(399)), fullFormat) << "the setting off: full colour for every id";
 }
+
+} // namespace

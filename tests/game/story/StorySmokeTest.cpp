@@ -1,18 +1,22 @@
 // Every script number, once on the new game of the sample data set as it starts and once on a world where the
 // story is far along in odd ways: no rule may crash, and the scene keys it leaves must be ones the router can
-// follow.
+// follow. Each block of numbers reads the packs for its first new game only.
 
+#include "engine/file/TovFileRead.h"
 #include "engine/map/TovMapFile.h"
 #include "game/story/GameStoryRules.h"
 #include "game/world/GameState.h"
+#include "game/world/Place.h"
 #include "game/world/PlacedObjectTable.h"
 #include "game/world/SceneParameterStore.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -70,10 +74,49 @@ protected:
         GameStoryRules::Install(mGame);
     }
 
-    // A fresh new game; `rich` turns it into a world far along in the story, from the seed.
-    void NewWorld(bool rich, std::uint32_t seed, SceneParameterStore& store) {
+    // The block's one new game: its configuration and its place maps as read, so that every script after
+    // the first starts from them instead of reading the packs again.
+    void NewBlockGame() {
         mGame.NewGame(0, "Yamada", "Taro");
-        if (!rich) {
+        mConfig = mGame.GetConfig();
+        mMaps.clear();
+        for (int p = 0; p < GameState::kPlaceCount; ++p) {
+            char name[16];
+            std::snprintf(name, sizeof name, "m%02d.map", p);
+            TovFileRead file;
+            ASSERT_EQ(file.Load(name), TovFileRead::kOk) << name;
+            mMaps.emplace_back(file.GetData(), file.GetData() + file.GetSize());
+        }
+    }
+
+    // A new game as NewGame makes it, with the place maps restored from the block's saved bytes (a script
+    // may have switched or changed a place's map) and the placed-record check left to the block's first.
+    void RestoreNewGame() {
+        mGame.GetConfig() = mConfig;
+        mGame.ResetForNewGame(0, "Yamada", "Taro");
+        smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(&mGame));
+        (void)registry->CreateDefaultObjects();
+        GameStateTestAccess::ReplaceRegistry(mGame, std::move(registry));
+        for (int p = 0; p < GameState::kPlaceCount; ++p) {
+            char name[16];
+            std::snprintf(name, sizeof name, "m%02d.map", p);
+            const std::vector<unsigned char>& map = mMaps[static_cast<std::size_t>(p)];
+            ASSERT_EQ(mGame.GetPlace(p)->LoadMapData(map.data(), map.size(), name), 0) << name;
+            mGame.GetStateBlock().SetPlaceMap(p, p);
+        }
+        mGame.StartDay(0);
+        mGame.GetClock().Start(GameClock::kDayFrames, GameClock::kDayStartHour, true);
+    }
+
+    // A new game (the block's first, or one restored); `rich` turns it into a world far along in the
+    // story, from the seed.
+    void NewWorld(bool rich, std::uint32_t seed, SceneParameterStore& store, bool first) {
+        if (first) {
+            NewBlockGame();
+        } else {
+            RestoreNewGame();
+        }
+        if (::testing::Test::HasFatalFailure() || !rich) {
             return;
         }
         std::mt19937 random(seed);
@@ -142,10 +185,12 @@ protected:
     }
 
     void PlayEveryScript(bool rich, int block) {
+        bool first = true;
         for (int adv : ScriptNumbers(block)) {
             SCOPED_TRACE("ADV " + std::to_string(adv));
             SceneParameterStore store;
-            NewWorld(rich, 20261214u + static_cast<std::uint32_t>(adv + 1), store);
+            NewWorld(rich, 20261214u + static_cast<std::uint32_t>(adv + 1), store, first);
+            first = false;
             mGame.ApplyAdvResult(adv, store);
             ExpectRoutable(adv, store);
             if (HasFailure()) {
@@ -155,6 +200,8 @@ protected:
     }
 
     GameState mGame;
+    GameConfig mConfig;
+    std::vector<std::vector<unsigned char>> mMaps;
 };
 
 TEST_P(StorySmoke, EveryScriptLeavesARoutableScene) {

@@ -66,8 +66,6 @@ std::vector<std::int16_t> Ramp(int frames) {
     return samples;
 }
 
-} // namespace
-
 TEST_F(PumpedMixer, CreateBufferTakesOnlyPlayablePcm) {
     OpenAt(22050);
     struct Case {
@@ -368,3 +366,5 @@ TEST(PumpedDevice, BufferOutlivingItsDeviceStaysSafe) {
     EXPECT_EQ(buffer->SetVolume(-100), Result::Ok);
     buffer.reset();
 }
+
+} // namespace

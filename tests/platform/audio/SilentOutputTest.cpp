@@ -84,8 +84,6 @@ protected:
     void TearDown() override { platform::os::SetLogSink(nullptr); }
 };
 
-} // namespace
-
 TEST_F(SilentOutput, TakesOverAtEitherLevelWhenNoCardOpens) {
     const auto drivers = Device::ListDrivers();
     // The disk driver writes to this file: a folder that does not exist makes its open fail.
@@ -170,3 +168,5 @@ TEST_F(SilentOutput, RunsBuffersAtRealTime) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(passes.load(), closedAt);
 }
+
+} // namespace

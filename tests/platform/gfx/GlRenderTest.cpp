@@ -59,8 +59,6 @@ void ExpectNear(std::uint32_t actual, std::uint32_t expected, const char* what) 
             << what << ": actual " << std::hex << actual << " expected " << expected;
 }
 
-} // namespace
-
 TEST_F(GlRender, AnUnscaledPictureReproducesItsTexelsExactly) {
     TexturePtr tex = MakeTexture(64, 32, Format::A8R8G8B8, PatternTexel);
     ASSERT_EQ(d->SetTexture(0, tex), Result::Ok);
@@ -330,3 +328,5 @@ TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
     EXPECT_EQ(ReadBack(*device).at(1000), 0xFF00FF00u);
     device.reset(); // the context goes before the window
 }
+
+} // namespace

@@ -50,8 +50,6 @@ protected:
     bool mHadRuntime = false;
 };
 
-} // namespace
-
 TEST_F(InstanceLockTest, ASecondProcessCannotTakeIt) {
     InstanceLock lock;
     ASSERT_EQ(lock.Acquire("Duskwillows-test"), InstanceLock::Result::Acquired);
@@ -79,3 +77,5 @@ TEST_F(InstanceLockTest, AWorldWritableRuntimeFolderGivesWayToThePrivateCacheFol
     else
         unsetenv("XDG_CACHE_HOME");
 }
+
+} // namespace

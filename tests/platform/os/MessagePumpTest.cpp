@@ -56,8 +56,6 @@ protected:
     Window mWindow;
 };
 
-} // namespace
-
 TEST_F(MessagePumpTest, EventsBecomeMessagesWithTheirParameters) {
     mSource.AddFrame({InputEvent::Move(101, 201)}); // the press below lands where a frame saw the pointer
     RunFrame();
@@ -311,3 +309,5 @@ TEST(WindowIcon, TakesAPictureOfItsStatedSizeOnlyOnceTheWindowExists) {
     EXPECT_EQ(window.IconWidth(), 32);
     EXPECT_EQ(window.IconHeight(), 32);
 }
+
+} // namespace

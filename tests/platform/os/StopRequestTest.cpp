@@ -52,8 +52,6 @@ public:
     int closes = 0;
 };
 
-} // namespace
-
 TEST_F(StopRequestTest, TheSystemMessageWaitEndsOnAStop) {
     SetEventSource(nullptr); // the SDL source waits for real
     StopSoon();
@@ -88,3 +86,5 @@ TEST_F(StopRequestTest, SignalsAreTurnedIntoTheRequest) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
 }
+
+} // namespace

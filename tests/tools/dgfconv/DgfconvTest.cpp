@@ -97,8 +97,6 @@ protected:
     int RunTool(const std::string& in, const std::string& out) const { return Run("dgfconv", {in, out}).exitCode; }
 };
 
-} // namespace
-
 TEST_F(Dgfconv, RgbaAndRgbPngsBecomeThirtyTwoAndTwentyFourBitPictures) {
     const std::vector<std::uint8_t> rgba = {255, 0,  0,  255, 0, 255, 0, 128, 0, 0, 255, 0,
                                             10,  20, 30, 40,  1, 2,   3, 4,   5, 6, 7,   8};
@@ -209,3 +207,5 @@ TEST_F(Dgfconv, BadInputsFailCleanly) {
     EXPECT_FALSE(fs::exists(Path("x.png")));
     EXPECT_FALSE(fs::exists(Path("x.dgf")));
 }
+
+} // namespace

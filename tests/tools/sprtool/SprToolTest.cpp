@@ -36,8 +36,6 @@ const char* kListText = "frame 6 0 0 ev01.dgf\n"
                         "frame 6 -4 2 ev02.dgf\n"
                         "goto 0 0 0\n";
 
-} // namespace
-
 TEST_F(SprTool, SheetsRoundTripThroughDumpAndBuild) {
     Write("sheet.txt", std::string("# a comment and a blank line are allowed\n\n") + kSheetText);
     const auto built = Run("sprtool", {"build-spr", "sheet.txt", "sheet.spr"});
@@ -165,3 +163,5 @@ TEST_F(SprTool, DamagedFilesAreRefusedByDump) {
         EXPECT_TRUE(r.out.empty()) << c.name;
     }
 }
+
+} // namespace

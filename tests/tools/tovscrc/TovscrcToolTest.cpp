@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/script/TovScriptFile.h"
 #include "tests/support/ToolRun.h"
@@ -56,23 +57,39 @@ TEST_F(Tovscrc, ErrorsWriteNothingAndUsageIsCodeTwo) {
                              });
 }
 
+// The sources compile in one run and their dumps in another (a tool process costs a tenth of a second
+// on a busy machine); each compiled sample is dumped by a run of its own.
 TEST_F(Tovscrc, EverySampleSourceDumpsAndRecompilesToTheSameBytes) {
     const std::filesystem::path folder = std::filesystem::path(DW_SOURCE_DIR) / "data-src" / "scripts";
-    int seen = 0;
+    std::vector<std::string> sources;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".txt")
-            continue;
-        SCOPED_TRACE(entry.path().string());
-        ++seen;
-        const std::string name = entry.path().stem().string();
-        const auto compiled = Run("tovscrc", {"-o", name + ".scr", entry.path().string()});
-        ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
-        EXPECT_TRUE(compiled.err.empty()) << compiled.err;
-        const auto dumped = Run("tovscrc", {"--dump", name + ".scr"});
-        ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
-        Write(name + ".dump", dumped.out);
-        ASSERT_EQ(Run("tovscrc", {"-o", name + ".again", name + ".dump"}).exitCode, 0);
-        EXPECT_EQ(ReadBytes(name + ".again"), ReadBytes(name + ".scr"));
+        if (entry.path().extension() == ".txt")
+            sources.push_back(entry.path().string());
     }
-    EXPECT_GE(seen, 5);
+    ASSERT_GE(sources.size(), 5u);
+    std::filesystem::create_directories(mFolder / "scr");
+    std::filesystem::create_directories(mFolder / "dump");
+    std::filesystem::create_directories(mFolder / "again");
+    std::vector<std::string> arguments = {"-d", "scr"};
+    arguments.insert(arguments.end(), sources.begin(), sources.end());
+    const auto compiled = Run("tovscrc", arguments);
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+    EXPECT_TRUE(compiled.err.empty()) << compiled.err;
+
+    std::vector<std::string> dumps = {"-d", "again"};
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        const std::string name = std::filesystem::path(source).stem().string();
+        const auto dumped = Run("tovscrc", {"--dump", "scr/" + name + ".scr"});
+        ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+        Write("dump/" + name + ".txt", dumped.out);
+        dumps.push_back("dump/" + name + ".txt");
+    }
+    const auto again = Run("tovscrc", dumps);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        const std::string name = std::filesystem::path(source).stem().string();
+        EXPECT_EQ(ReadBytes("again/" + name + ".scr"), ReadBytes("scr/" + name + ".scr"));
+    }
 }

@@ -33,8 +33,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(WorldtraceTest, TracesTheChosenObjectsAndEndsEachDay) {
     const auto result = Run("worldtrace", {"--seed", "7", "--days", "2", "--ids", "180,288", "--data", "data"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -83,3 +81,5 @@ TEST_F(WorldtraceTest, RefusesBadCommandLines) {
             {"missing folder", {"--seed", "1", "--days", "1", "--data", "nope"}, 1, "cannot enter the data folder"},
         });
 }
+
+} // namespace

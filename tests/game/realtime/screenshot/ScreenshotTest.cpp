@@ -99,8 +99,6 @@ std::uint32_t Pixel(const std::vector<unsigned char>& bgra, int x, int y) {
     return 0xFF000000u | std::uint32_t(bgra[i]) | std::uint32_t(bgra[i + 1]) << 8 | std::uint32_t(bgra[i + 2]) << 16;
 }
 
-} // namespace
-
 TEST_F(ScreenshotTest, APlaceWithCharactersHudAndAnOpenMail) {
     const std::filesystem::path outFolder = std::filesystem::path(DW_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(outFolder);
@@ -184,3 +182,5 @@ TEST_F(ScreenshotTest, APlaceWithCharactersHudAndAnOpenMail) {
     // The date strip's cell 10 centred on (82, 30).
     EXPECT_EQ(Pixel(pixels, 82, 30), kDateColour);
 }
+
+} // namespace

@@ -91,8 +91,6 @@ protected:
     std::unique_ptr<EffectIcon> mIcon;
 };
 
-} // namespace
-
 TEST(LinearTweenTest, ValueAndLoopingFollowTheRamp) {
     LinearTweenInt t;
     t.Start(-3, 3, 30);
@@ -252,3 +250,5 @@ TEST_F(EffectIconTest, AMissingSheetDrawsNothing) {
     icon.Draw(kX, kY, false);
     EXPECT_TRUE(Null().Draws().empty());
 }
+
+} // namespace
