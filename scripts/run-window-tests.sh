@@ -16,7 +16,7 @@
 # step with the screenshot before it. Screenshots: build/screenshots/window/MODE-NN-STEP.png.
 #   scripts/run-window-tests.sh [--no-build] [--record] [--only window|full|load|sigterm|starts|sound]...
 # --record writes references that are missing (look at them before committing). DW_WINDOW_STARTS sets the
-# number of starts (20).
+# number of starts (20); DW_WINDOW_WAIT how long a played run waits for a window (30 s).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -102,15 +102,19 @@ wait_dialog() {
     done
 }
 
+# How long a played run waits for a window: more than the starts' 10 s, so that a busy machine (other
+# builds beside CI) slows the run down instead of failing it.
+window_wait=${DW_WINDOW_WAIT:-30}
+
 # The dialog's window appears and shows the dialog.
 see_dialog() { # NN
-    step "$1" "dialog: window within 10 s"
-    wait_dialog 10 || {
+    step "$1" "dialog: window within $window_wait s"
+    wait_dialog "$window_wait" || {
         last_shot=$(shot_name "$1" dialog)
         shot "$last_shot" || true
         game_errors
         wait_game_exit 0 && fail "the game ended with exit code $game_rc before any window showed"
-        fail "no visible start-up dialog within 10 s (an invisible window: SDL's offscreen driver?)"
+        fail "no visible start-up dialog within $window_wait s (an invisible window: SDL's offscreen driver?)"
     }
     wait_match "$(shot_name "$1" dialog)" dialog 5 || fail "the dialog does not look as tests/window/dialog.png (distance $last_distance)"
     ok "${win_w}x${win_h} at $win_x,$win_y"
@@ -118,12 +122,12 @@ see_dialog() { # NN
 
 # The game's window (after the dialog) is up and measured.
 see_game_window() { # NN
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + window_wait))
     until find_window '^Duskwillows' $((deadline - SECONDS)) && measure_window; do
         [ $SECONDS -lt "$deadline" ] && game_running && continue
         game_errors
         wait_game_exit 0 && fail "the game ended with exit code $game_rc before its window showed"
-        fail "no visible game window within 10 s"
+        fail "no visible game window within $window_wait s"
     done
 }
 
