@@ -207,6 +207,23 @@ GameState::SaveResult GameState::SaveGame(int slot) {
     }
     const std::string objectsName = MapObjectRegistry::SlotFileName(slot);
     const std::string stagedName = SlotSeal::StagedName(objectsName);
+    // Kept so that a last step that fails can put the slot's old state file back.
+    const std::string stateName = mState.SlotFileName(slot);
+    TovFileRead oldState;
+    const bool hadOldState = oldState.Load(stateName.c_str()) == TovFileRead::kOk;
+    // A save stopped after its commit left the objects its state file names staged: they go in place before
+    // this save stages its own over them, or a stop before this save's commit would leave a state file that
+    // names neither map-object file.
+    if (hadOldState) {
+        const auto serial = SlotSeal::Read(std::span<const std::uint8_t>(oldState.GetData(), oldState.GetSize()));
+        if (serial && SlotSeal::FindObjects(objectsName, serial) == SlotSeal::Objects::Staged &&
+            !ReplaceGameFile(stagedName, objectsName)) {
+            TovLog::Printf("GameState::SaveGame: %s of a stopped save could not be put in place; nothing replaced",
+                           stagedName.c_str());
+            stateWriter.Abort();
+            return kSaveWriteFailed;
+        }
+    }
     std::vector<unsigned char> objects = mRegistry->Serialize();
     SlotSeal::Append(objects, serial);
     if (TovWriteFileSafely(stagedName.c_str(), objects.data(), objects.size()) != TovSafeWriter::kOk) {
@@ -216,10 +233,6 @@ GameState::SaveResult GameState::SaveGame(int slot) {
     }
     if (mSaveFaultHook && mSaveFaultHook(SavePoint::ObjectsStaged))
         return kSaveStopped;
-    // Kept so that a last step that fails can put the slot's old state file back.
-    const std::string stateName = mState.SlotFileName(slot);
-    TovFileRead oldState;
-    const bool hadOldState = oldState.Load(stateName.c_str()) == TovFileRead::kOk;
     if (stateWriter.Commit() != TovSafeWriter::kOk) {
         TovLog::Printf("GameState::SaveGame: slot %d: the state file could not be replaced; nothing replaced", slot);
         static_cast<void>(RemoveGameFile(stagedName));

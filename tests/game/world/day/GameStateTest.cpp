@@ -3,11 +3,11 @@
 
 #include "game/world/GameState.h"
 
-#include "game/world/characters/RTChara000.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
+#include "game/world/characters/RTChara000.h"
 #include "support/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -607,6 +607,27 @@ TEST_F(SlotUnitTest, ASaveStoppedAtEitherPointLeavesTheOldOrTheNewSlotWhole) {
         EXPECT_EQ(LoadMarks(mSystem, 3).objects, 5);
         EXPECT_FALSE(std::filesystem::exists("data/chara03.dat.next"));
     }
+}
+
+// A save stopped after its commit, then the next save of the slot stopped before its own: the first one's
+// staged objects are put in place before the second stages over them, so the slot still loads whole.
+TEST_F(SlotUnitTest, TwoStoppedSavesInARowLeaveTheSlotWhole) {
+    StartMarkedGame();
+    SaveMarked(3, 1);
+    const auto stopped = [this](GameState::SavePoint point, int mark) {
+        StopAt(point);
+        mGame.GetStateBlock().SetParam(5, mark);
+        Object(7)->GetState().step = mark;
+        EXPECT_EQ(mGame.SaveGame(3), GameState::kSaveStopped);
+        mGame.SetSaveFaultHook({});
+    };
+    stopped(GameState::SavePoint::StateReplaced, 2);
+    stopped(GameState::SavePoint::ObjectsStaged, 3);
+
+    const SlotMarks marks = LoadMarks(mSystem, 3);
+    EXPECT_EQ(marks.result, GameState::kLoadOk);
+    EXPECT_EQ(marks.state, 2);
+    EXPECT_EQ(marks.objects, 2);
 }
 
 TEST_F(SlotUnitTest, FilesNotSavedTogetherAreRefusedAsDamagedAndKept) {
