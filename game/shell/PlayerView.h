@@ -1,6 +1,7 @@
 #pragma once
 // PlayerView: what a player sees of a scene when deciding where to click: the click targets the scene
-// offers right now (a button, a person, an exit, "anywhere" to go on) and the windows that are open.
+// offers right now (a button, a person, an exit, "anywhere" to go on), the windows that are open and, in
+// the minigames, the moving pictures as drawn.
 // Scenes fill it on request for test players; it never changes the scene. Main thread only.
 
 #include <string>
@@ -32,8 +33,19 @@ struct PlayerTarget {
     int button = 0;
 };
 
+// A moving picture of a game as it was drawn last: what it shows, where its centre is, and a number that
+// tells like pictures apart (a bug's kind, a book's cover). Only what a player can make out is listed: a
+// picture hidden behind another, or not drawn this frame, is left out.
+struct PlayerSprite {
+    std::string name;
+    int x = 0;
+    int y = 0;
+    int id = 0;
+};
+
 struct PlayerView {
     std::vector<PlayerTarget> targets;
+    std::vector<PlayerSprite> sprites;
     // Names of what is open ("message", "choice", "item", "question", ...).
     std::vector<std::string> windows;
     // How far the map's day-time gauge has moved along its scale, 0 at the day's start to kGaugeScale at its
@@ -43,6 +55,9 @@ struct PlayerView {
 
     void Add(int x, int y, PlayerTarget::Kind kind, int id, std::string label, int button = 0) {
         targets.push_back(PlayerTarget{x, y, kind, id, std::move(label), button});
+    }
+    void AddSprite(std::string name, int x, int y, int id = 0) {
+        sprites.push_back(PlayerSprite{std::move(name), x, y, id});
     }
     bool HasWindow(const std::string& name) const;
 };

@@ -51,6 +51,7 @@ void ZigZagSway::Update(BattingBall& ball) {
 }
 
 void BallDrawer::Draw(TovSpriteSurfaceBase* surface, int x, int y) {
+    drawn.push_back({x, y});
     if (surface != nullptr)
         surface->Draw(static_cast<float>(x), static_cast<float>(y), 0.0f);
 }
@@ -59,6 +60,7 @@ void ShakeDrawer::Draw(TovSpriteSurfaceBase* surface, int x, int y) {
     for (int i = 0; i < 3; ++i) {
         const int ox = NextBelow(40);
         const int oy = NextBelow(40);
+        drawn.push_back({x + ox - 20, y + oy - 20});
         if (surface != nullptr)
             surface->DrawAlpha(static_cast<float>(x + ox - 20), static_cast<float>(y + oy - 20), 0.0f, 0.5f);
     }

@@ -3,6 +3,8 @@
 // classes do nothing (no motion, plain drawing). A behaviour draws its own random values when it is made,
 // so the order in which a pitch builder creates them is the order of the draws. Main thread only.
 
+#include <vector>
+
 class BattingBall;
 class TovSpriteSurfaceBase;
 
@@ -62,10 +64,22 @@ public:
 
 class BallDrawer {
 public:
+    struct Copy {
+        int x;
+        int y;
+    };
+
     virtual ~BallDrawer() = default;
     virtual void Update() {}
     // surface may be null (the sheet did not load): nothing is drawn, but random draws still happen.
     virtual void Draw(TovSpriteSurfaceBase* surface, int x, int y);
+
+    // Where the last draw put the ball's pictures (none while hidden): what a player sees of the ball.
+    const std::vector<Copy>& GetDrawn() const { return drawn; }
+    void ForgetDrawn() { drawn.clear(); }
+
+protected:
+    std::vector<Copy> drawn;
 };
 
 // Three faint copies scattered within 20 pixels.

@@ -35,6 +35,7 @@ void BattingBall::Move() {
 }
 
 void BattingBall::Draw() {
+    drawer->ForgetDrawn();
     if (!active)
         return;
     drawer->Draw(CellDraw::Cell(sprite, kBallCell), GetX(), GetY());

@@ -17,3 +17,8 @@ void BattingScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void BattingScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

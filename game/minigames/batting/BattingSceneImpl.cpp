@@ -4,6 +4,7 @@
 #include "engine/util/TovRandom.h"
 #include "game/minigames/batting/BattingPitch.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <iterator>
@@ -185,4 +186,11 @@ void BattingSceneImpl::StartPitch() {
 
 bool BattingSceneImpl::BallOnScreen() const {
     return IsPointInRect(static_cast<float>(ball.GetX()), static_cast<float>(ball.GetY()), 0.0f, 0.0f, 640.0f, 480.0f);
+}
+
+void BattingSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    if (!ball.IsActive())
+        return;
+    for (const BallDrawer::Copy& copy : ball.GetDrawer()->GetDrawn())
+        view.AddSprite("ball", copy.x, copy.y);
 }

@@ -14,6 +14,7 @@
 #include "game/minigames/common/MinigameFrame.h"
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class BattingSceneImpl {
@@ -41,6 +42,8 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // The ball's pictures as last drawn ("ball"; the shaken ball's faint copies each, nothing while it blinks).
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     int GetLevel() const { return frame.GetLevel(); }

@@ -28,6 +28,8 @@ public:
     bool IsEmpty() const { return flies.empty(); }
     std::size_t GetCount() const { return flies.size(); }
     FlyBase& GetFly(std::size_t i) const { return *flies[i].fly; }
+    // Whether fly i was drawn in the pass just run (a fly added during a pass is not, yet).
+    bool WasDrawn(std::size_t i) const { return flies[i].addedAt + 1 < mMoves; }
 
 private:
     struct Entry {

@@ -17,3 +17,8 @@ void SceneFlyHit::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void SceneFlyHit::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

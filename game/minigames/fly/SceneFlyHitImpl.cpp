@@ -1,9 +1,11 @@
 #include "game/minigames/fly/SceneFlyHitImpl.h"
 
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -117,4 +119,15 @@ void SceneFlyHitImpl::Play(const MinigameInput& input) {
         flies.Clear();
         frame.Lose(MinigameKeys::kFailure);
     }
+}
+
+void SceneFlyHitImpl::DescribeForPlayer(PlayerView& view) const {
+    for (std::size_t i = 0; i < flies.GetCount(); ++i) {
+        if (!flies.WasDrawn(i))
+            continue;
+        const FlyMotion& m = flies.GetFly(i).GetMotion();
+        view.AddSprite("fly", static_cast<int>(std::lround(m.x)), static_cast<int>(std::lround(m.y)));
+    }
+    for (const auto& flash : flashes)
+        view.AddSprite("flash", flash->GetX(), flash->GetY());
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class SceneFlyHitImpl {
@@ -37,6 +38,9 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // The flies as drawn ("fly"; their faint afterimages are left out) and the flash of each counted
+    // strike ("flash").
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     int GetHits() const { return hits; }

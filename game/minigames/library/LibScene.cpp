@@ -16,3 +16,8 @@ int LibScene::Init() {
 void LibScene::Execute() {
     mImpl->Execute();
 }
+
+void LibScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

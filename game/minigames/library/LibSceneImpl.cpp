@@ -5,6 +5,7 @@
 #include "game/minigames/common/CellDraw.h"
 #include "game/minigames/common/DistinctDraw.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
@@ -217,4 +218,14 @@ void LibSceneImpl::OnBookButton(int id, int event) {
     }
     if (event == kGUIEventEnter)
         frame.Audio().PlaySound(kHoverSound, false);
+}
+
+void LibSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    // The row is drawn only while the set is presented; it is put away for the fetching and the turns.
+    if (frame.GetState() == kPresent) {
+        const std::vector<int>& books = bookRow.GetBooks();
+        for (int i = 0; i < static_cast<int>(books.size()) && i < BookRow::kPlaces; ++i)
+            view.AddSprite("book", BookRow::kFirstX + BookRow::kStepX * i, BookRow::kY, books[std::size_t(i)]);
+    }
+    AddGuiButtons(gui, "books", view);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class LibSceneImpl {
@@ -61,6 +62,9 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // The books of the row while they are presented ("book", id the book) and the book buttons while
+    // they take clicks (GUI id the book).
+    void DescribeForPlayer(PlayerView& view) const;
     // The GUI manager's callback.
     void OnBookButton(int id, int event);
 

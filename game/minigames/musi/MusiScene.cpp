@@ -17,3 +17,8 @@ void MusiScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void MusiScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

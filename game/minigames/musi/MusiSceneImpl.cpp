@@ -1,6 +1,7 @@
 #include "game/minigames/musi/MusiSceneImpl.h"
 
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
@@ -106,4 +107,21 @@ void MusiSceneImpl::WindDown() {
         frame.Win();
     else
         frame.Lose(MinigameKeys::kFailure);
+}
+
+void MusiSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    view.AddSprite("catcher", catcher.x, catcher.y);
+    constexpr int kScreenHeight = 480;
+    for (const auto& bug : spawner.GetBugs()) {
+        const TovRect r = bug->Rect();
+        if (r.bottom <= 0 || r.top >= kScreenHeight || bug->IsGone())
+            continue;
+        // A rising bug is drawn behind the foreground: seen once its middle is above the foreground's edge.
+        if (bug->state == FlyingBug::kRising) {
+            if (bug->y < foreground.GetY())
+                view.AddSprite("rising-bug", bug->x, bug->y, bug->kind);
+            continue;
+        }
+        view.AddSprite("bug", bug->x, bug->y, bug->kind);
+    }
 }

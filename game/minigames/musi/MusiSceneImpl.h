@@ -15,6 +15,7 @@
 #include "game/minigames/musi/FixedCellPicture.h"
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class MusiSceneImpl {
@@ -36,6 +37,10 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // The catcher ("catcher") and the bugs a player sees, by kind: rising above the foreground
+    // ("rising-bug"), falling or knocked on the screen ("bug"). Rising bugs behind the foreground and bugs
+    // above the screen are left out.
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     int GetLevel() const { return frame.GetLevel(); }

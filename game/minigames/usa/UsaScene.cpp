@@ -17,3 +17,8 @@ void UsaScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void UsaScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

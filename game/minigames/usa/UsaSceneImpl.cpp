@@ -4,6 +4,7 @@
 #include "engine/log/TovLog.h"
 #include "game/minigames/common/DistinctDraw.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <vector>
@@ -233,4 +234,16 @@ void UsaSceneImpl::OnHole(int id, int event) {
     }
     if (frame.GetState() == kTurn && event == kGUIEventEnter)
         frame.Audio().PlaySound(kHoverSound, false);
+}
+
+void UsaSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    if (frame.GetState() == kJumping) {
+        for (const HoleItem& item : items) {
+            const RabbitPoint p = RabbitHoles::Cover(item.GetHole());
+            view.AddSprite(item.GetKind() == HoleItem::kRabbit ? "rabbit" : "decoy", p.x, p.y, item.GetKind());
+        }
+    }
+    // The opened cover stays enabled while it flies off: it is no cover to click then.
+    if (frame.GetState() == kTurn)
+        AddGuiButtons(gui, "covers", view);
 }

@@ -19,6 +19,7 @@
 #include <array>
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class UsaSceneImpl {
@@ -49,6 +50,9 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // The three items while they jump over the covers ("rabbit", "decoy"; the covers hide them on the
+    // player's turn) and the covers while they take clicks (GUI id the hole).
+    void DescribeForPlayer(PlayerView& view) const;
     // The GUI manager's callback.
     void OnHole(int id, int event);
     // The jump period now; at least 1.

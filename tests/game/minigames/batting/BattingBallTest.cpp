@@ -373,4 +373,39 @@ TEST(BattingBallDrawer, HiddenBlinkShowsRightOf500AndShakeDrawsThreeFaintCopies)
     EXPECT_EQ(random.Drawn() - drawnBefore, 12u) << "the draws happen without a surface too";
 }
 
+// What a player sees of the ball is where the last draw put its pictures: the three shaken copies, nothing
+// while a blink hides it, the one ball once it shows, nothing once the ball is put away.
+TEST(BattingBallDrawer, KeepsWhereTheLastDrawPutTheBall) {
+    TovScriptedRandom random({0, 39, 39, 0, 20, 20});
+    TovRandom::Scoped scoped(random);
+    BattingBall ball;
+    ball.Launch(300, 200);
+    ball.SetDrawer(std::make_shared<ShakeDrawer>());
+    ball.Draw();
+    const std::vector<BallDrawer::Copy>& shaken = ball.GetDrawer()->GetDrawn();
+    ASSERT_EQ(shaken.size(), 3u);
+    EXPECT_EQ(shaken[0].x, 280);
+    EXPECT_EQ(shaken[0].y, 219);
+    EXPECT_EQ(shaken[1].x, 319);
+    EXPECT_EQ(shaken[1].y, 180);
+    EXPECT_EQ(shaken[2].x, 300);
+    EXPECT_EQ(shaken[2].y, 200);
+    ball.Draw();
+    EXPECT_EQ(ball.GetDrawer()->GetDrawn().size(), 3u) << "each draw replaces the last one's copies";
+
+    auto blink = std::make_shared<BlinkDrawer>();
+    blink->phase = 1;
+    ball.SetDrawer(blink);
+    ball.Draw();
+    EXPECT_TRUE(blink->GetDrawn().empty());
+    ball.Translate(210.0f, 0.0f);
+    ball.Draw();
+    ASSERT_EQ(blink->GetDrawn().size(), 1u);
+    EXPECT_EQ(blink->GetDrawn()[0].x, 510);
+
+    ball.Reset();
+    ball.Draw();
+    EXPECT_TRUE(blink->GetDrawn().empty());
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/util/TovRandom.h"
 #include "game/minigames/fly/FlyTypes.h"
 #include "game/minigames/fly/SceneFlyHitImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <cstring>
@@ -188,6 +189,33 @@ TEST_F(FlySceneTest, FlashDrawsAdditiveAndNormalBlendingComesBack) {
     }
     EXPECT_EQ(additive, 1);
     EXPECT_EQ(Device()->GetRenderState(gfx::RenderState::DestBlend), gfx::blend::InvSrcAlpha);
+}
+
+// A fly is seen from the pass it is first drawn in, where it is drawn; a counted strike shows its flash.
+TEST_F(FlySceneTest, ThePlayerSeesTheFliesAsDrawnAndTheFlashOfAStrike) {
+    Start(kOneHitGame);
+    UntilPlay();
+    const auto seen = [&](const char* name) {
+        PlayerView view;
+        mImpl->DescribeForPlayer(view);
+        std::vector<PlayerSprite> out;
+        for (const PlayerSprite& s : view.sprites)
+            if (s.name == name)
+                out.push_back(s);
+        return out;
+    };
+    mImpl->GetFlies().Add(std::make_shared<WanderFly>(0, 300, 310, 300, 310));
+    EXPECT_TRUE(seen("fly").empty());
+    Step();
+    EXPECT_TRUE(seen("fly").empty()) << "moved once, not drawn yet";
+    Step();
+    const std::vector<PlayerSprite> flies = seen("fly");
+    ASSERT_EQ(flies.size(), 1u);
+    EXPECT_EQ(flies[0].x, 300);
+    EXPECT_EQ(flies[0].y, 310);
+    EXPECT_TRUE(seen("flash").empty());
+    Swat(300, 310);
+    EXPECT_EQ(seen("flash").size(), 1u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/gui/TovGUIEvent.h"
 #include "engine/util/TovRandom.h"
 #include "game/minigames/library/LibSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
@@ -273,6 +274,35 @@ TEST_F(LibraryTest, BeginBookOutsideOneToFourIsClamped) {
         Start(c[0]);
         EXPECT_EQ(mImpl->GetBeginBook(), c[1]) << c[0];
         mImpl.reset();
+    }
+}
+
+// The row shows the books while they are presented and is put away for the turn, when the ten book buttons
+// take clicks: the player answers from memory.
+TEST_F(LibraryTest, ThePlayerSeesTheRowWhilePresentedAndTheButtonsOnItsTurn) {
+    TovScriptedRandom random({5, 0});
+    TovRandom::Scoped scoped(random);
+    Start(2);
+    audio.soundLength = 0;
+    UntilPlay();
+    Step();
+    ASSERT_EQ(mImpl->GetState(), LibSceneImpl::kPresent);
+    PlayerView presented;
+    mImpl->DescribeForPlayer(presented);
+    ASSERT_EQ(presented.sprites.size(), 1u);
+    EXPECT_EQ(presented.sprites[0].name, "book");
+    EXPECT_EQ(presented.sprites[0].id, 5);
+    EXPECT_EQ(presented.sprites[0].x, BookRow::kFirstX);
+    EXPECT_TRUE(presented.targets.empty());
+
+    UntilState(LibSceneImpl::kTurn);
+    PlayerView turn;
+    mImpl->DescribeForPlayer(turn);
+    EXPECT_TRUE(turn.sprites.empty());
+    ASSERT_EQ(turn.targets.size(), std::size_t(LibSceneImpl::kBooks));
+    for (const PlayerTarget& t : turn.targets) {
+        EXPECT_EQ(t.label, "books");
+        EXPECT_NEAR(t.x, LibSceneImpl::ButtonX(t.id), 32) << t.id;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/util/TovRandom.h"
 #include "game/minigames/musi/MusiSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <cmath>
@@ -420,6 +421,51 @@ TEST_F(MusiSceneTest, ABadCatchInTheWindDownTurnsAReachedTargetIntoALoss) {
     for (int i = 0; i < 400 && !game.GetFrame().HasWrittenResult(); ++i)
         Step();
     EXPECT_EQ(Params().Get(MinigameKeys::kMusiResult, -1), 0);
+}
+
+// A player sees the catcher, a rising bug once it is above the foreground's edge and every falling or
+// knocked bug on the screen; a bug behind the foreground or above the screen is not seen.
+TEST_F(MusiSceneTest, ThePlayerSeesTheBugsOnTheScreenOnly) {
+    MusiSceneImpl& game = Start(600, 5);
+    struct Bug {
+        int state;
+        int kind;
+        int x;
+        int y;
+        const char* seenAs; // empty: not seen
+    };
+    const Bug bugs[] = {
+        {FlyingBug::kRising, FlyingBug::kGood, 100, 320, ""},          // behind the foreground
+        {FlyingBug::kRising, FlyingBug::kBad, 120, 224, "rising-bug"}, // just above its edge
+        {FlyingBug::kFalling, FlyingBug::kGood, 140, -20, ""},         // above the screen
+        {FlyingBug::kFalling, FlyingBug::kBad, 160, -19, "bug"},       // its lowest row shows
+        {FlyingBug::kKnocked, FlyingBug::kGood, 180, 400, "bug"},
+        {FlyingBug::kFalling, FlyingBug::kGood, 200, 500, ""}, // below the screen
+    };
+    for (const Bug& b : bugs) {
+        auto bug = std::make_shared<FlyingBug>(b.kind, b.x, b.y, 0, 0, 0u);
+        bug->state = b.state;
+        game.GetSpawner().AddBug(bug);
+    }
+    game.GetCatcher().x = 300;
+    PlayerView view;
+    game.DescribeForPlayer(view);
+    ASSERT_FALSE(view.sprites.empty());
+    EXPECT_EQ(view.sprites[0].name, "catcher");
+    EXPECT_EQ(view.sprites[0].x, 300);
+    EXPECT_EQ(view.sprites[0].y, BugCatcher::kY);
+    std::vector<PlayerSprite> seen(view.sprites.begin() + 1, view.sprites.end());
+    for (const Bug& b : bugs) {
+        const auto it = std::find_if(seen.begin(), seen.end(), [&](const PlayerSprite& s) { return s.x == b.x; });
+        if (b.seenAs[0] == '\0') {
+            EXPECT_EQ(it, seen.end()) << "bug at " << b.x;
+            continue;
+        }
+        ASSERT_NE(it, seen.end()) << "bug at " << b.x;
+        EXPECT_EQ(it->name, b.seenAs);
+        EXPECT_EQ(it->y, b.y);
+        EXPECT_EQ(it->id, b.kind);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/util/TovRandom.h"
 #include "game/minigames/usa/UsaSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <set>
@@ -241,6 +242,42 @@ TEST_F(RabbitTest, MissIconsStandInColumnsOfThreeFromTheRight) {
         EXPECT_EQ(RabbitCounter::MissIcon(i).x, expected[i].x) << i;
         EXPECT_EQ(RabbitCounter::MissIcon(i).y, expected[i].y) << i;
     }
+}
+
+// The items are seen while they jump over the covers; on the player's turn only the twelve covers are,
+// and once one is clicked none takes a click.
+TEST_F(RabbitTest, ThePlayerSeesTheJumpsAndThenOnlyTheCovers) {
+    TovScriptedRandom random({4, 0, 7});
+    TovRandom::Scoped scoped(random);
+    Start(2, 1, 10, 6);
+    UntilFirstJump();
+    PlayerView jumping;
+    mImpl->DescribeForPlayer(jumping);
+    EXPECT_TRUE(jumping.targets.empty());
+    ASSERT_EQ(jumping.sprites.size(), 3u);
+    int rabbits = 0;
+    for (const PlayerSprite& s : jumping.sprites) {
+        if (s.name != "rabbit")
+            continue;
+        ++rabbits;
+        EXPECT_EQ(s.x, RabbitHoles::Cover(mImpl->RabbitHole()).x);
+        EXPECT_EQ(s.y, RabbitHoles::Cover(mImpl->RabbitHole()).y);
+    }
+    EXPECT_EQ(rabbits, 1);
+
+    UntilState(UsaSceneImpl::kTurn);
+    PlayerView turn;
+    mImpl->DescribeForPlayer(turn);
+    EXPECT_TRUE(turn.sprites.empty());
+    ASSERT_EQ(turn.targets.size(), std::size_t(RabbitHoles::kCount));
+    for (const PlayerTarget& t : turn.targets)
+        EXPECT_EQ(t.label, "covers");
+
+    ClickHole(0);
+    ASSERT_EQ(mImpl->GetState(), UsaSceneImpl::kReveal);
+    PlayerView reveal;
+    mImpl->DescribeForPlayer(reveal);
+    EXPECT_TRUE(reveal.targets.empty());
 }
 
 } // namespace
