@@ -4,9 +4,12 @@
 // pick, and moves the pointer there, rests a frame on it (buttons take a press only after the pointer
 // has rested on them) and clicks. A minigame is played by its winning or losing policy: the rules'
 // generator picks at a game's first play, later plays of it alternate (within a day with --reseed-daily).
+// Its own choices on the map and in the menus come only from the screen's DescribeForPlayer (the targets,
+// windows and gauge a player sees), which screen is up, the day starting and the ending having been shown,
+// as a player knows them; the minigame policies in turn see only their scene's DescribeForPlayer.
 // It also keeps the run's record: the scenes entered, the scripts played, the minigames won and lost and
-// the ending. Reading the parameter store serves that record only, never a
-// decision. Main thread only.
+// the ending. Reading the parameter store serves that record only, never a decision (the ending it notes
+// is the one on the screen). Main thread only.
 
 #include "tools/dwrun/autoplay/AutoplayRules.h"
 

@@ -1,41 +1,72 @@
 #include "tools/dwrun/policies/FlySwatPolicy.h"
 
-#include "game/minigames/fly/SceneFlyHit.h"
-#include "game/minigames/fly/SceneFlyHitImpl.h"
+#include <cstdlib>
 
-#include <cmath>
+namespace {
+// How far a fly may be from where it was going and still be taken for the same one.
+constexpr int kMatchReach = 40;
+// Passes a fly swung at is left alone: time for a struck one to fall off the screen.
+constexpr int kRestPasses = 16;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+} // namespace
 
-PolicyMouse FlySwatPolicy::Play(int, SceneBase* scene) {
-    PolicyMouse mouse;
-    auto* fly = dynamic_cast<SceneFlyHit*>(scene);
-    if (mPressed || fly == nullptr || fly->GetImpl() == nullptr || fly->GetImpl()->GetState() != 2) {
-        // The release stays where the press was: the press is seen a frame after the pointer arrived.
-        if (mPressed) {
-            mouse.x = mAimX;
-            mouse.y = mAimY;
+void FlySwatPolicy::Watch(const std::vector<PlayerSprite>& flies) {
+    std::vector<Track> seen;
+    std::vector<bool> taken(mTracks.size(), false);
+    for (const PlayerSprite& f : flies) {
+        Track now;
+        now.x = f.x;
+        now.y = f.y;
+        int match = -1;
+        int best = kMatchReach + 1;
+        for (std::size_t i = 0; i < mTracks.size(); ++i) {
+            const Track& was = mTracks[i];
+            const int d = std::abs(was.x + was.vx - now.x) + std::abs(was.y + was.vy - now.y);
+            if (!taken[i] && d < best) {
+                best = d;
+                match = static_cast<int>(i);
+            }
         }
+        if (match >= 0) {
+            const Track& was = mTracks[std::size_t(match)];
+            taken[std::size_t(match)] = true;
+            now.vx = now.x - was.x;
+            now.vy = now.y - was.y;
+            now.sightings = was.sightings + 1;
+            now.swungAt = was.swungAt;
+        }
+        seen.push_back(now);
+    }
+    mTracks = std::move(seen);
+}
+
+PolicyMouse FlySwatPolicy::Play(int pass, SceneBase* scene) {
+    PolicyMouse mouse;
+    Watch(SpritesNamed(See(scene), "fly"));
+    if (mPressed) {
+        // The release stays where the press was: the press is seen a pass after the pointer arrived.
+        mouse.x = mAimX;
+        mouse.y = mAimY;
         mPressed = false;
         return mouse;
     }
-    FlyList& flies = fly->GetImpl()->GetFlies();
-    for (std::size_t i = 0; i < flies.GetCount(); ++i) {
-        const FlyBase& f = flies.GetFly(i);
-        const FlyMotion& m = f.GetMotion();
-        if (!m.hittable || m.status != FlyMotion::kAlive || f.GetFront() == nullptr)
+    Track* target = nullptr;
+    for (Track& t : mTracks) {
+        if (t.sightings < 2 || pass - t.swungAt < kRestPasses)
             continue;
-        // The pointer arrives this frame and the press is seen with the next one: aim two steps ahead.
-        FlyMotion next = m;
-        next.Step();
-        next.Step();
-        if (!next.IsInside())
+        const int x = t.x + 2 * t.vx;
+        const int y = t.y + 2 * t.vy;
+        if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight)
             continue;
-        mouse.x = static_cast<int>(std::lround(next.x));
-        mouse.y = static_cast<int>(std::lround(next.y));
-        mouse.left = true;
-        mPressed = true;
-        mAimX = mouse.x;
-        mAimY = mouse.y;
-        return mouse;
+        if (target == nullptr || t.swungAt < target->swungAt)
+            target = &t;
     }
+    if (target == nullptr)
+        return mouse;
+    target->swungAt = pass;
+    mouse.x = mAimX = target->x + 2 * target->vx;
+    mouse.y = mAimY = target->y + 2 * target->vy;
+    mouse.left = mPressed = true;
     return mouse;
 }

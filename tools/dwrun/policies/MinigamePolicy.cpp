@@ -2,7 +2,23 @@
 
 #include "game/app/HeadlessRunner.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/SceneBase.h"
 #include "platform/os/EventSource.h"
+
+PlayerView MinigamePolicy::See(SceneBase* scene) {
+    PlayerView view;
+    if (scene != nullptr)
+        scene->DescribeForPlayer(view);
+    return view;
+}
+
+std::vector<PlayerSprite> MinigamePolicy::SpritesNamed(const PlayerView& view, const std::string& name) {
+    std::vector<PlayerSprite> out;
+    for (const PlayerSprite& s : view.sprites)
+        if (s.name == name)
+            out.push_back(s);
+    return out;
+}
 
 PolicyMouse MinigamePolicy::Next(int pass, SceneBase* scene) {
     PolicyMouse mouse;

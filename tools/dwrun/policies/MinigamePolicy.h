@@ -2,7 +2,10 @@
 // Play policies for single-scene runs (dwrun --scene N --policy NAME): a policy looks at the scene as the
 // pass before left it and gives the mouse for the coming pass, which reaches the game through the runner's
 // scripted mouse like any other input. Every policy clicks on the scene's first pass (closing the help
-// picture) and releases on the second; its own play starts on the third pass. Main thread only.
+// picture) and releases on the second; its own play starts on the third pass. A policy decides only from
+// what a player sees: the scene's PlayerView now and what it remembers of earlier ones. Main thread only.
+
+#include "game/shell/PlayerView.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +30,11 @@ public:
     PolicyMouse Next(int pass, SceneBase* scene);
 
 protected:
+    // What the scene shows a player now (empty without a scene).
+    static PlayerView See(SceneBase* scene);
+    // The sprites of one name.
+    static std::vector<PlayerSprite> SpritesNamed(const PlayerView& view, const std::string& name);
+
     // From the third pass on.
     virtual PolicyMouse Play(int pass, SceneBase* scene) = 0;
 };

@@ -1,7 +1,7 @@
 #include "tools/dwrun/policies/MusiCatchPolicy.h"
 
-#include "game/minigames/musi/MusiScene.h"
-#include "game/minigames/musi/MusiSceneImpl.h"
+#include "game/minigames/musi/BugCatcher.h"
+#include "game/minigames/musi/FlyingBug.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +17,8 @@ constexpr int kCatchReach = 35;
 constexpr int kBadMargin = 8;
 // Aim this close to a good bug's centre.
 constexpr int kGoodMargin = 24;
+// How far a bug may be from where it was going and still be taken for the same one (a knock turns it).
+constexpr int kMatchReach = 48;
 // Where the catcher waits when no bug is on its way.
 constexpr int kCentre = (BugCatcher::kLeftmost + BugCatcher::kRightmost) / 2;
 
@@ -27,14 +29,15 @@ struct Landing {
     std::vector<int> xs;
 };
 
-// Follows a bug as it would move untouched; pass 0 is where the catch test of the coming pass sees it.
-Landing Follow(const FlyingBug& bug) {
+// Follows a bug as it would move untouched, from where it was seen at the speed it was seen to move; pass 0
+// is where the catch test of the coming pass sees it.
+Landing Follow(const MusiCatchPolicy::Track& bug) {
     Landing out;
     out.kind = bug.kind;
-    int state = bug.state, x = bug.x, y = bug.y, vx = bug.vx, vy = bug.vy;
+    int x = bug.x, y = bug.y, vx = bug.vx, vy = bug.vy;
     const int top = BugCatcher::kY - 10 - 20;
     const int bottom = BugCatcher::kY + 17 + 20;
-    for (int t = 0; t < kHorizon && state != FlyingBug::kGone; ++t) {
+    for (int t = 0; t < kHorizon && y <= FlyingBug::kGoneY; ++t) {
         if (y >= top && y <= bottom) {
             if (out.first < 0)
                 out.first = t;
@@ -44,14 +47,7 @@ Landing Follow(const FlyingBug& bug) {
         }
         x += vx;
         y += vy;
-        if (state == FlyingBug::kRising && y < FlyingBug::kTurnY) {
-            state = FlyingBug::kFalling;
-            vy = bug.fallSpeed;
-        } else if (state == FlyingBug::kKnocked) {
-            vy += bug.gravity;
-        }
-        if (y > FlyingBug::kGoneY)
-            state = FlyingBug::kGone;
+        vy += bug.ay;
     }
     return out;
 }
@@ -120,22 +116,57 @@ std::pair<int, int> BestRun(const std::vector<Landing>& landings, int x) {
 
 } // namespace
 
+void MusiCatchPolicy::Watch(const std::vector<PlayerSprite>& bugs) {
+    std::vector<Track> seen;
+    std::vector<bool> taken(mTracks.size(), false);
+    for (const PlayerSprite& b : bugs) {
+        Track now;
+        now.kind = b.id;
+        now.x = b.x;
+        now.y = b.y;
+        // The same bug one pass on: the nearest of its kind to where it was going.
+        int match = -1;
+        int best = kMatchReach + 1;
+        for (std::size_t i = 0; i < mTracks.size(); ++i) {
+            const Track& was = mTracks[i];
+            if (taken[i] || was.kind != now.kind)
+                continue;
+            const int d = std::abs(was.x + was.vx - now.x) + std::abs(was.y + was.vy + was.ay - now.y);
+            if (d < best) {
+                best = d;
+                match = static_cast<int>(i);
+            }
+        }
+        if (match >= 0) {
+            const Track& was = mTracks[std::size_t(match)];
+            taken[std::size_t(match)] = true;
+            now.vx = now.x - was.x;
+            now.vy = now.y - was.y;
+            now.ay = was.sightings >= 2 ? now.vy - was.vy : 0;
+            now.sightings = was.sightings + 1;
+        }
+        seen.push_back(now);
+    }
+    mTracks = std::move(seen);
+}
+
 PolicyMouse MusiCatchPolicy::Play(int, SceneBase* scene) {
     PolicyMouse mouse;
-    auto* musi = dynamic_cast<MusiScene*>(scene);
-    if (musi == nullptr || musi->GetImpl() == nullptr)
+    const PlayerView view = See(scene);
+    const std::vector<PlayerSprite> catcher = SpritesNamed(view, "catcher");
+    Watch(SpritesNamed(view, "bug"));
+    if (catcher.empty())
         return mouse;
-    const MusiSceneImpl& game = *musi->GetImpl();
-    const int state = game.GetState();
-    if (state != MusiSceneImpl::kPlayState && state != MusiSceneImpl::kWindDownState)
-        return mouse;
+    // Only bugs seen falling for two passes have a speed to plan with.
     std::vector<Landing> landings;
-    for (const auto& bug : game.GetSpawner().GetBugs()) {
-        Landing l = Follow(*bug);
+    for (const Track& bug : mTracks) {
+        if (bug.sightings < 2)
+            continue;
+        Landing l = Follow(bug);
         if (l.first >= 0)
             landings.push_back(std::move(l));
     }
-    const int x = game.GetCatcher().x;
+    const int x = catcher.front().x;
     // The run's first bug, taken from the place under it nearest the second bug where no bad bug lands in the
     // net on the way (places the catcher's steps reach from where it is).
     const auto [first, second] = BestRun(landings, x);

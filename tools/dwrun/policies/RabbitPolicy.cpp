@@ -1,24 +1,31 @@
 #include "tools/dwrun/policies/RabbitPolicy.h"
 
-#include "game/minigames/usa/UsaScene.h"
-#include "game/minigames/usa/UsaSceneImpl.h"
+#include <cstdlib>
 
 PolicyMouse RabbitPolicy::Play(int, SceneBase* scene) {
     PolicyMouse mouse;
-    auto* usa = dynamic_cast<UsaScene*>(scene);
-    const UsaSceneImpl* game = usa != nullptr ? usa->GetImpl() : nullptr;
-    if (game == nullptr || game->GetState() != UsaSceneImpl::kTurn) {
+    const PlayerView view = See(scene);
+    const std::vector<PlayerSprite> followed = SpritesNamed(view, mDecoy ? "decoy" : "rabbit");
+    if (!followed.empty()) {
+        mSeen = true;
+        mLastX = followed.front().x;
+        mLastY = followed.front().y;
+    }
+    // The cover nearest the last seen place: the covers take clicks only on the player's turn.
+    const PlayerTarget* cover = nullptr;
+    for (const PlayerTarget& t : view.targets) {
+        if (t.label != "covers")
+            continue;
+        const auto distance = [&](const PlayerTarget& c) { return std::abs(c.x - mLastX) + std::abs(c.y - mLastY); };
+        if (cover == nullptr || distance(t) < distance(*cover))
+            cover = &t;
+    }
+    if (!mSeen || cover == nullptr) {
         mPhase = 0;
         return mouse;
     }
-    int hole = game->RabbitHole();
-    if (mDecoy)
-        for (int i = 0; i < UsaSceneImpl::kItems; ++i)
-            if (game->GetItem(i).GetKind() != HoleItem::kRabbit)
-                hole = game->GetItem(i).GetHole();
-    const RabbitPoint p = RabbitHoles::Cover(hole);
-    mouse.x = p.x;
-    mouse.y = p.y;
+    mouse.x = cover->x;
+    mouse.y = cover->y;
     // Over the cover first, then press, then release: the button needs all three to report a click.
     mouse.left = mPhase == 1;
     mPhase = (mPhase + 1) % 3;

@@ -1,8 +1,9 @@
 // The autoplayer's winning and losing policy of every minigame, played through the real game root at every
 // level the story starts that game with (and for the maze every map, with the game time the game's config
-// gives it): the winning policy wins and the losing one loses. A whole game hands the choice between them
-// to a seed, so a policy that fails at one level makes that outcome vanish from the game. Each case plays
-// two games of one to six thousand frames: plain build only.
+// gives it), for seeds 1-10, and the table of wins printed. The winning policy wins every seed but those a
+// level's row allows, with the reason; the losing one never wins. A whole game hands the choice between
+// them to a seed, so a policy that fails at one level makes that outcome vanish from the game. The five
+// hundred games run in worker processes side by side: plain build only.
 #include "game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
@@ -17,15 +18,26 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 // Long enough for the slowest game (the maze's 90 seconds and its banners) several times over.
 constexpr int kFrameLimit = 20000;
+constexpr int kSeeds = 10;
+// What a run that did not get to write a result reports.
+constexpr int kNoResult = -1;
+constexpr int kRunFailed = -2;
 
 // How the story starts a game: its level key (empty: no level) or, for the maze, a map record.
 enum class Start { kLevel, kMazeMap, kPlain };
@@ -37,6 +49,9 @@ struct OutcomeCase {
     std::string_view levelKey;
     int level; // the level value, or the maze's map record
     ParamKey<std::int64_t> result;
+    // Seeds of 1-10 the winning policy may lose, and why a player loses them too.
+    int mayLose = 0;
+    const char* why = "";
 };
 
 using namespace MinigameKeys;
@@ -64,23 +79,32 @@ const OutcomeCase kCases[] = {
     {"maze_map0", SceneId::kMaze, Start::kMazeMap, "", 0, kMazeResult},
     {"maze_map1", SceneId::kMaze, Start::kMazeMap, "", 1, kMazeResult},
     {"maze_map2", SceneId::kMaze, Start::kMazeMap, "", 2, kMazeResult},
-    {"bugs_hard", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 0, kMusiResult},
+    // Good bugs come down faster than the catcher can take the ones on the screen: 31-34 of the 35 when the
+    // time runs out (seeds 7, 8 and 10 today).
+    {"bugs_hard", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 0, kMusiResult, 3,
+     "too many bugs at once: 31-34 of 35 caught in time"},
     {"bugs_normal", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 1, kMusiResult},
     {"bugs_easy", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 2, kMusiResult},
     {"daruma", SceneId::kDaruma, Start::kPlain, "", 0, kDarumaResult},
 };
 
-// Plays the game as the story starts it with the policy; the result it wrote, -1 for none.
+// One game: a case, its winning or losing policy, a seed.
+struct PlayedRun {
+    std::size_t caseIndex;
+    bool winning;
+    std::uint32_t seed;
+};
+
+// Plays the game as the story starts it with the policy; the result it wrote, kNoResult for none and
+// kRunFailed when it could not be played. Runs in a worker: it reports, it does not assert.
 int Play(const OutcomeCase& c, const std::string& policy, std::uint32_t seed) {
     HeadlessFolder folder;
     HeadlessOptions options;
     options.seed = seed;
     options.dataDir = folder.Path();
     HeadlessRunner runner(options);
-    if (!runner.Start()) {
-        ADD_FAILURE() << c.name << ": the game did not start";
-        return -1;
-    }
+    if (!runner.Start())
+        return kRunFailed;
     std::vector<std::pair<std::string, std::string>> sets;
     if (c.start == Start::kLevel) {
         sets.emplace_back(std::string(c.levelKey), std::to_string(c.level));
@@ -89,45 +113,120 @@ int Play(const OutcomeCase& c, const std::string& policy, std::uint32_t seed) {
         GameConfig& config = runner.GetRoot().GetGameState().GetConfig();
         static_cast<void>(config.LoadGameConfig("game_config.txt"));
         const MazeRecord& maze = config.GetMazeMap(c.level);
-        EXPECT_FALSE(maze.mapFile.empty()) << c.name;
-        EXPECT_GT(maze.gameTime, 0) << c.name;
+        if (maze.mapFile.empty() || maze.gameTime <= 0)
+            return kRunFailed;
         sets.emplace_back(std::string(kMazeMapFileName.text), maze.mapFile);
         sets.emplace_back(std::string(kMazeGameTime.text), std::to_string(maze.gameTime));
     }
-    EXPECT_TRUE(runner.StartScene(c.scene, sets)) << c.name;
     std::unique_ptr<MinigamePolicy> made = CreateMinigamePolicy(policy);
-    if (made == nullptr) {
-        ADD_FAILURE() << "no policy " << policy;
-        return -1;
-    }
+    if (made == nullptr || !runner.StartScene(c.scene, sets))
+        return kRunFailed;
     runner.SetFrameHook(PolicyDriver(runner, std::move(made), runner.GetFrame()));
     HeadlessScript script;
     script.until.kind = HeadlessUntil::Kind::kMainFinished;
-    EXPECT_EQ(runner.RunScript(script, kFrameLimit), HeadlessRunner::kDone) << c.name << " " << policy;
-    return static_cast<int>(runner.GetRoot().GetParameters().Get(c.result, -1));
+    if (runner.RunScript(script, kFrameLimit) != HeadlessRunner::kDone)
+        return kRunFailed;
+    return static_cast<int>(runner.GetRoot().GetParameters().Get(c.result, kNoResult));
 }
 
-void PrintTo(const OutcomeCase& c, std::ostream* out) {
-    *out << c.name;
+int PlayRun(const PlayedRun& run) {
+    const OutcomeCase& c = kCases[run.caseIndex];
+    const auto [win, lose] = Autoplayer::PolicyNames(c.scene);
+    return Play(c, run.winning ? win : lose, run.seed);
 }
 
-class PolicyOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
+// Plays every run in `workers` processes side by side (each a game root of its own: the game's state is
+// one per process); the results in the order of runs.
+std::vector<int> PlayAll(const std::vector<PlayedRun>& runs, unsigned workers) {
+    std::vector<int> results(runs.size(), kRunFailed);
+    std::vector<std::pair<pid_t, FILE*>> children;
+    for (unsigned w = 0; w < workers; ++w) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            break;
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            FILE* out = fdopen(fds[1], "w");
+            for (std::size_t i = w; i < runs.size(); i += workers)
+                std::fprintf(out, "%zu %d\n", i, PlayRun(runs[i]));
+            std::fclose(out);
+            _exit(0);
+        }
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            break;
+        }
+        children.emplace_back(pid, fdopen(fds[0], "r"));
+    }
+    for (auto& [pid, in] : children) {
+        std::size_t i = 0;
+        int result = 0;
+        while (std::fscanf(in, "%zu %d", &i, &result) == 2)
+            if (i < results.size())
+                results[i] = result;
+        std::fclose(in);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    return results;
+}
 
-TEST_P(PolicyOutcomeTest, WinningPolicyWinsAndLosingPolicyLoses) {
+unsigned Workers() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+}
+
+// "7/10 (lost 2 5 9)": the wins, and the seeds without one.
+std::string Tally(const std::vector<int>& bySeed, int& wins) {
+    wins = 0;
+    std::string lost;
+    for (int s = 0; s < kSeeds; ++s) {
+        if (bySeed[std::size_t(s)] == kSuccess)
+            ++wins;
+        else
+            lost += " " + std::to_string(s + 1) + (bySeed[std::size_t(s)] == kRunFailed ? "!" : "");
+    }
+    std::string out = std::to_string(wins) + "/" + std::to_string(kSeeds);
+    return lost.empty() ? out : out + " (lost" + lost + ")";
+}
+
+TEST(PolicyOutcomeTest, WinningPolicyWinsAndLosingPolicyLosesForTenSeeds) {
     if (!HeadlessFolder::HasSampleData())
         GTEST_SKIP() << "no sample data built";
     if (kSanitized)
-        GTEST_SKIP() << "two whole minigames a case: plain build only";
-    const OutcomeCase& c = GetParam();
-    const auto [win, lose] = Autoplayer::PolicyNames(c.scene);
-    ASSERT_FALSE(win.empty()) << c.name;
-    // A seed of its own per level, so that the cases see different bugs, waves and books.
-    const std::uint32_t seed = 11 + static_cast<std::uint32_t>(c.level);
-    EXPECT_EQ(Play(c, win, seed), kSuccess) << c.name << ": " << win;
-    EXPECT_EQ(Play(c, lose, seed), kFailure) << c.name << ": " << lose;
-}
+        GTEST_SKIP() << "five hundred whole minigames: plain build only";
+    std::vector<PlayedRun> runs;
+    for (std::size_t c = 0; c < std::size(kCases); ++c)
+        for (const bool winning : {true, false})
+            for (std::uint32_t seed = 1; seed <= kSeeds; ++seed)
+                runs.push_back({c, winning, seed});
+    const std::vector<int> results = PlayAll(runs, Workers());
 
-INSTANTIATE_TEST_SUITE_P(EveryStartedLevel, PolicyOutcomeTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+    std::ostringstream table;
+    table << "game              winning policy wins     losing policy wins  why the winning one may lose\n";
+    for (std::size_t c = 0; c < std::size(kCases); ++c) {
+        const OutcomeCase& oc = kCases[c];
+        const auto [win, lose] = Autoplayer::PolicyNames(oc.scene);
+        ASSERT_FALSE(win.empty()) << oc.name;
+        std::vector<int> winRuns, loseRuns;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            if (runs[i].caseIndex == c)
+                (runs[i].winning ? winRuns : loseRuns).push_back(results[i]);
+        int wins = 0, losingWins = 0;
+        const std::string winTally = Tally(winRuns, wins);
+        static_cast<void>(Tally(loseRuns, losingWins));
+        char line[256];
+        std::snprintf(line, sizeof line, "%-17s %-23s %-19d %s\n", oc.name, winTally.c_str(), losingWins,
+                      oc.mayLose > 0 ? oc.why : "");
+        table << line;
+        EXPECT_GE(wins, kSeeds - oc.mayLose) << oc.name << ": " << win << " wins " << winTally;
+        EXPECT_EQ(std::count(loseRuns.begin(), loseRuns.end(), kFailure), kSeeds)
+            << oc.name << ": " << lose << " does not lose every seed";
+        EXPECT_EQ(std::count(winRuns.begin(), winRuns.end(), kRunFailed), 0) << oc.name << ": a run failed";
+    }
+    std::printf("%s", table.str().c_str());
+}
 
 } // namespace
