@@ -20,7 +20,8 @@ public:
     // One frame of the scene; raises `finished` when done.
     void Execute() override = 0;
 
-    // What a player sees of the scene to click on now; changes nothing. The base offers nothing.
+    // What a player sees of the scene now (what to click on; a minigame's moving pictures as drawn);
+    // changes nothing. The base offers nothing.
     virtual void DescribeForPlayer(PlayerView& view) { (void)view; }
 
     // Set by the router before the scene is started; never null while the scene runs.
