@@ -1,7 +1,7 @@
 // Classmates 23 to 38 on the shared story messages, type by type: where the festival-eve seat and return
 // (809, 815) leave each one and its seat prop, the two evening poses (912, 917), the place-19 gathering and
-// its end (848, 852); type 28's day start at steps 18 and 6, and type 3's tour under the sample data's
-// travel times.
+// its end (848, 852); the walk of types 29, 33 and 37 to their seat props; type 28's day start at steps 18
+// and 6, and type 3's tour under the sample data's travel times.
 
 #include "game/world/characters/RTCharaKit.h"
 #include "tests/game/world/classmates/ClassmateSupport.h"
@@ -260,4 +260,52 @@ TEST(MessageSequenceTest, Type3TourUnderTheSampleTravelTimes) {
     EXPECT_EQ(s.step, 0);
     EXPECT_EQ(s.icon, 1);
     EXPECT_EQ(world.State(348).motion, -1);
+}
+
+TEST(LateSeatRouteTest, TypesWalkToTheirSeatPropWhereItStandsWhenTheMessageArrives) {
+    struct Row {
+        int id, message, prop;
+        int startStep, endStep;
+        int rowOffset;                // the seat's row against the prop's
+        int iconOffsetX, iconOffsetY; // kKeep: the offset stays
+    };
+    const Row rows[] = {
+        {29, 247, 457, 1, 2, kKeep, kKeep, kKeep}, // its approach is the fixed tile (8, 43): it ends on row 43
+        {33, 274, 456, 3, 4, -1, kKeep, kKeep},
+        {37, 287, 459, 8, 9, -1, 10, 75},
+    };
+    const TilePoint seat = {20, 44};
+    for (const Row& row : rows) {
+        const std::string name = MessageName(row.id, row.message);
+        BehaviourWorld world({row.id, row.prop});
+        world.State(row.prop).SetTile(seat.x, seat.y);
+        world.State(row.prop).motion = 0;
+        ASSERT_TRUE(WriteKeptWord(world.State(row.prop), kPhaseWord, 0));
+        const int offsetX = world.State(row.id).iconOffsetX;
+        const int offsetY = world.State(row.id).iconOffsetY;
+        world.Message(row.id, row.message, 30);
+        EXPECT_EQ(world.State(row.id).step, row.startStep) << name;
+        EXPECT_EQ(KeptWord(world.State(row.prop), kPhaseWord), 1) << name << ": the phase word at once";
+        EXPECT_EQ(world.State(row.prop).motion, 0) << name << ": the motion once seated";
+        world.State(row.prop).SetTile(seat.x + 5, seat.y); // the route was read when the message came
+        ASSERT_GT(world.RunUntilIdle(row.id, 20000), 0) << name;
+        const int seatRow = row.rowOffset == kKeep ? 43 : seat.y + row.rowOffset;
+        ExpectSpot(world, row.id, {11, seat.x, seatRow, 2, 3, 0, row.endStep}, name);
+        EXPECT_EQ(world.State(row.prop).motion, 1) << name;
+        EXPECT_EQ(world.State(row.id).iconOffsetX, row.iconOffsetX == kKeep ? offsetX : row.iconOffsetX) << name;
+        EXPECT_EQ(world.State(row.id).iconOffsetY, row.iconOffsetY == kKeep ? offsetY : row.iconOffsetY) << name;
+    }
+}
+
+TEST(LateSeatRouteTest, WithoutItsPropATypeLogsAndOnlyGoesToPlace11) {
+    for (const int id : {29, 33, 37}) {
+        BehaviourWorld world({id});
+        const int message = id == 29 ? 247 : id == 33 ? 274 : 287;
+        world.Message(id, message, 10);
+        ASSERT_GT(world.RunUntilIdle(id, 20000), 0) << id;
+        EXPECT_EQ(world.State(id).place, 11) << id;
+        EXPECT_EQ(world.TileX(id), behaviourtest::kEntryX) << id << ": on the entry tile";
+        EXPECT_EQ(world.TileY(id), behaviourtest::kEntryY) << id;
+        EXPECT_NE(world.LogText().find("chara " + std::to_string(id) + ": no object"), std::string::npos) << id;
+    }
 }
