@@ -252,13 +252,8 @@ TEST(MessageSequenceTest, Type3TourUnderTheSampleTravelTimes) {
         EXPECT_NE(next, tour.end()) << "tour tile (" << stop.x << ", " << stop.y << ") in order";
     }
     EXPECT_GE(leftAt, argument + 10 * static_cast<int>(tour.size() - 2)) << "a tile every 10 frames at most";
-    const CharacterState& s = world.State(3);
-    EXPECT_EQ(s.place, 8);
-    EXPECT_EQ(world.TileX(3), 6);
-    EXPECT_EQ(world.TileY(3), 34);
-    EXPECT_EQ(s.speed, 24);
-    EXPECT_EQ(s.step, 0);
-    EXPECT_EQ(s.icon, 1);
+    ExpectSpot(world, 3, {8, 6, 34, 3, 3, 1, 0}, "type 3 at home");
+    EXPECT_EQ(world.State(3).speed, 24);
     EXPECT_EQ(world.State(348).motion, -1);
 }
 
