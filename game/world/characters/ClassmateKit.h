@@ -1,10 +1,11 @@
 #pragma once
 // What the classmates share beyond the behaviour base: the story questions only they ask (late progress,
-// the chain event, held items, companion counts), the seat pose, crowd pokes by type, and one handler for
-// the family of story messages most classmates answer alike (the festival-eve seat and return, the two
-// evening poses, the place-19 gathering and the chain icons), filled with each type's values from a small
-// table. A type that answers one of those messages differently keeps its own code for it and leaves the
-// entry out of its table. Used on the thread that advances the world.
+// the chain event, held items, companion counts), the seat pose, the walk to a seat prop of place 11, crowd
+// pokes by type, and one handler for the family of story messages most classmates answer alike (the
+// festival-eve seat and return with the seat prop that follows them, the two evening poses, the place-19
+// gathering and the chain icons), filled with each type's values from a small table. A type that answers
+// one of those messages differently keeps its own code for it and leaves the entry out of its table. Used
+// on the thread that advances the world.
 
 #include "game/world/characters/RTCharaKit.h"
 #include "game/world/path/PathFinder.h"
