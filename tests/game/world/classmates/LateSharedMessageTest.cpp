@@ -219,8 +219,9 @@ TEST(MessageSequenceTest, Type3TourUnderTheSampleTravelTimes) {
                                std::filesystem::copy_options::overwrite_existing);
     GameConfig& config = world.Game().GetConfig();
     ASSERT_EQ(config.LoadGameConfig("game_config.txt"), GameConfig::kOk);
-    // The sample's times between places are long; the trips to and from place 0 (off the maps) cost none.
-    ASSERT_GT(config.GetTravelTime(8, 1), 300);
+    // The sample's own times between places; the trips to and from place 0 (off the maps) cost none.
+    ASSERT_GT(config.GetTravelTime(8, 1), 0);
+    ASSERT_NE(config.GetTravelTime(8, 1), behaviourtest::TravelTime(8, 1));
     ASSERT_EQ(config.GetTravelTime(8, 0), 0);
     ASSERT_EQ(config.GetTravelTime(0, 8), 0);
     const int argument = 90;
