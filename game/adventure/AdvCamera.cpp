@@ -56,7 +56,7 @@ void AdvCamera::Move() {
     mViewY = mCentreY.GetValue() + dy;
     TovGraphicsDevice& graphics = TovGraphicsDevice::Get();
     graphics.SetCamera(mViewX, mViewY, mWidth.GetValue(), mHeight.GetValue());
-    graphics.SetCameraRotation(mYaw.Value(), mPitch.Value(), mRoll.Value());
+    graphics.SetCameraRotation(mYaw.GetValue(), mPitch.GetValue(), mRoll.GetValue());
 }
 
 void AdvCamera::Draw() {

@@ -41,9 +41,9 @@ public:
     int GetCentreY() const { return mCentreY.GetValue(); }
     int GetWidth() const { return mWidth.GetValue(); }
     int GetHeight() const { return mHeight.GetValue(); }
-    float GetYaw() const { return mYaw.Value(); }
-    float GetPitch() const { return mPitch.Value(); }
-    float GetRoll() const { return mRoll.Value(); }
+    float GetYaw() const { return mYaw.GetValue(); }
+    float GetPitch() const { return mPitch.GetValue(); }
+    float GetRoll() const { return mRoll.GetValue(); }
     // The view centre handed to the device by the last Move (shake included).
     int GetViewX() const { return mViewX; }
     int GetViewY() const { return mViewY; }

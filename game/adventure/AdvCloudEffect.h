@@ -28,8 +28,8 @@ public:
     void Draw() override;
     void Command(const std::vector<std::int32_t>&, const std::vector<std::string>&) override { mStop = true; }
 
-    float GetX(int cloud) const { return mX[static_cast<std::size_t>(cloud)].Value(); }
-    float GetY(int cloud) const { return mY[static_cast<std::size_t>(cloud)].Value(); }
+    float GetX(int cloud) const { return mX[static_cast<std::size_t>(cloud)].GetValue(); }
+    float GetY(int cloud) const { return mY[static_cast<std::size_t>(cloud)].GetValue(); }
 
 private:
     TovSprite mSprite;

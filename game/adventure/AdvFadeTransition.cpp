@@ -13,5 +13,5 @@ void AdvFadeTransition::Draw(float x, float y, float, float, float, float, float
     if (mFrom)
         mFrom->surface.Draw(x, y, 0.0f);
     if (mTo)
-        mTo->surface.DrawAlpha(x, y, 0.0f, mAlpha.Value());
+        mTo->surface.DrawAlpha(x, y, 0.0f, mAlpha.GetValue());
 }

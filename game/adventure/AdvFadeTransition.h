@@ -14,7 +14,7 @@ public:
     void Draw(float x, float y, float scaleX, float scaleY, float yaw, float pitch, float roll) override;
     bool IsDone() const override { return mAlpha.frames <= mAlpha.elapsed; }
 
-    float GetAlpha() const { return mAlpha.Value(); }
+    float GetAlpha() const { return mAlpha.GetValue(); }
 
 private:
     TweenTrack mAlpha;

@@ -29,7 +29,7 @@ void AdvPageTurn::Cut(const AdvPicture& picture, Half top, Half bottom, int& off
 }
 
 std::array<AdvPageTurn::Piece, 3> AdvPageTurn::Plan() const {
-    const float a = mAngle.Value();
+    const float a = mAngle.GetValue();
     if (a > -kPi / 2)
         return {Piece{kToTop, 0.0f}, Piece{kFromTop, a}, Piece{kFromBottom, 0.0f}};
     return {Piece{kToTop, 0.0f}, Piece{kFromBottom, 0.0f}, Piece{kToBottom, a + kPi}};

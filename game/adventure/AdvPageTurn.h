@@ -27,7 +27,7 @@ public:
     void Draw(float x, float y, float scaleX, float scaleY, float yaw, float pitch, float roll) override;
     bool IsDone() const override { return mAngle.frames <= mAngle.elapsed; }
 
-    float GetAngle() const { return mAngle.Value(); }
+    float GetAngle() const { return mAngle.GetValue(); }
     // The three halves drawn at the current angle, in order.
     std::array<Piece, 3> Plan() const;
     const TovSpriteSurface& GetSurface(Half half) const { return mSurfaces[half]; }

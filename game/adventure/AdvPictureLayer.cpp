@@ -291,7 +291,7 @@ void AdvPictureLayer::Draw() {
     if (mAfterimageOn && mCurrent)
         for (const TrailEntry& entry : mTrail)
             DrawPicture(*mCurrent, entry.x, entry.y, entry.scaleX, entry.scaleY, entry.yaw, entry.pitch, entry.roll,
-                        entry.alpha.Value());
+                        entry.alpha.GetValue());
     const int x = mTween.GetX();
     const int y = mTween.GetY();
     const float sx = mTween.GetScaleX();

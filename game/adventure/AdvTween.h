@@ -23,12 +23,12 @@ public:
 
     int GetX() const { return mX.GetValue(); }
     int GetY() const { return mY.GetValue(); }
-    float GetYaw() const { return mYaw.Value(); }
-    float GetPitch() const { return mPitch.Value(); }
-    float GetRoll() const { return mRoll.Value(); }
-    float GetScaleX() const { return mScaleX.Value(); }
-    float GetScaleY() const { return mScaleY.Value(); }
-    float GetAlpha() const { return mAlpha.Value(); }
+    float GetYaw() const { return mYaw.GetValue(); }
+    float GetPitch() const { return mPitch.GetValue(); }
+    float GetRoll() const { return mRoll.GetValue(); }
+    float GetScaleX() const { return mScaleX.GetValue(); }
+    float GetScaleY() const { return mScaleY.GetValue(); }
+    float GetAlpha() const { return mAlpha.GetValue(); }
 
 private:
     LinearRamp mX;

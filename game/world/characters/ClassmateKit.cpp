@@ -9,17 +9,19 @@
 bool ClassmateKit::HandleSharedMessage(const ClassmateMessages& table, int message, int argument) {
     switch (message) {
     case 809:
-        if (!table.eve) {
+    case 815: {
+        const std::optional<SpotMove>& spot = message == 809 ? table.eve : table.back;
+        if (!spot) {
             return false;
         }
-        ApplySpot(*table.eve);
-        return true;
-    case 815:
-        if (!table.back) {
-            return false;
+        ApplySpot(*spot);
+        if (table.seatProp != kKeep) {
+            const int value = message == 815 ? 1 : 0;
+            SetPhaseWordOf(table.seatProp, value);
+            SetMotionOfNow(FindObject(table.seatProp), value);
         }
-        ApplySpot(*table.back);
         return true;
+    }
     case 912:
         if (table.poseMotion == kKeep) {
             return false;
@@ -86,6 +88,27 @@ void ClassmateKit::ApplySpot(const SpotMove& spot) {
     if (spot.step != kKeep) {
         StepNow(spot.step);
     }
+}
+
+void ClassmateKit::GoToSeatProp(const SeatRoute& route) {
+    GoToPlace(11, 1);
+    SetPhaseWordOf(route.prop, 1);
+    const RTChara* seat = FindObject(route.prop);
+    if (seat == nullptr) {
+        TovLog::Printf("chara %d: no object %d to sit on", GetId(), route.prop);
+        return;
+    }
+    const int x = seat->GetState().TileX();
+    const TilePoint approach = route.approach.value_or(TilePoint{x + 1, seat->GetState().TileY() - 1});
+    WalkTo(approach.x, approach.y, 1);
+    WalkStraight(x, 1, true);
+    SetMotion(2);
+    if (route.iconOffset) {
+        SetIconOffset(route.iconOffset->x, route.iconOffset->y);
+    }
+    SetMotionOf(route.prop, 1);
+    SetDirection(3);
+    SetStep(route.endStep);
 }
 
 bool ClassmateKit::LateProgress() const {

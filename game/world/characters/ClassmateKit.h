@@ -1,12 +1,14 @@
 #pragma once
 // What the classmates share beyond the behaviour base: the story questions only they ask (late progress,
-// the chain event, held items, companion counts), the seat pose, crowd pokes by type, and one handler for
-// the family of story messages most classmates answer alike (the festival-eve seat and return, the two
-// evening poses, the place-19 gathering and the chain icons), filled with each type's values from a small
-// table. A type that answers one of those messages differently keeps its own code for it and leaves the
-// entry out of its table. Used on the thread that advances the world.
+// the chain event, held items, companion counts), the seat pose, the walk to a seat prop of place 11, crowd
+// pokes by type, and one handler for the family of story messages most classmates answer alike (the
+// festival-eve seat and return with the seat prop that follows them, the two evening poses, the place-19
+// gathering and the chain icons), filled with each type's values from a small table. A type that answers
+// one of those messages differently keeps its own code for it and leaves the entry out of its table. Used
+// on the thread that advances the world.
 
 #include "game/world/characters/RTCharaKit.h"
+#include "game/world/path/PathFinder.h"
 
 #include <initializer_list>
 #include <optional>
@@ -46,6 +48,18 @@ struct ClassmateMessages {
     std::optional<GatherSpec> gather{}; // 848
     int gatherEndStep = kKeep;          // 852: step n; icon 0
     bool chainIcons = false;            // 714: icon 6; 717 and 733: icon 0
+    // The seat prop follows the eve and the return: its phase word and motion := 0 on 809, 1 on 815.
+    int seatProp = kKeep;
+};
+
+// The walk to a seat prop of place 11: "GoToPlace (11, 1); phase word of the prop := 1; with (x, y) the
+// prop's tile, queue WalkTo (approach), WalkStraight (x, 1, along x), SetMotion (2), SetIconOffset (if any),
+// SetMotionOf (prop, 1), SetDirection (3), SetStep (endStep)".
+struct SeatRoute {
+    int prop = 0;
+    std::optional<TilePoint> approach{}; // none: the tile right of and above the prop's, (x + 1, y - 1)
+    std::optional<TilePoint> iconOffset{};
+    int endStep = 0;
 };
 
 class ClassmateKit : public RTCharaKit {
@@ -55,6 +69,8 @@ public:
 
     // "move to p; ..." as one write sequence: clear, move, pose, tile, icon, step.
     void ApplySpot(const SpotMove& spot);
+    // Queues the route to the seat; without the prop only the GoToPlace stands, logged.
+    void GoToSeatProp(const SeatRoute& route);
 
     // Story questions; neutral answers (false, -1, 0) without a world.
     bool LateProgress() const;

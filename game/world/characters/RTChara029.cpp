@@ -1,17 +1,21 @@
 #include "game/world/characters/RTChara029.h"
 
-#include "engine/log/TovLog.h"
 #include "game/world/path/PathFinder.h"
 
 namespace {
+
+constexpr int kSeatProp = 457;
 
 // clang-format off
 constexpr Placement kHome = {.place = 15, .x = 3, .y = 58, .pose = Pose(0, 2), .speed = 24};
 constexpr Placement kSeat = {.place = 11, .x = 7, .y = 43, .pose = EveningPose(3, 2, 3), .speed = 24, .icon = 0, .newStep = 2};
 
 const ClassmateMessages kMessages = {
+    .eve = SpotMove{.place = 15, .x = 3, .y = 58, .motion = 0, .direction = 2, .icon = 1, .step = 5},
+    .back = SpotMove{.place = 11, .x = 7, .y = 43, .motion = 2, .direction = 3, .icon = 0, .step = 2},
     .poseMotion = 2,
     .restMotion = 3,
+    .seatProp = kSeatProp,
 };
 
 constexpr TilePoint kCircuit[] = {
@@ -19,7 +23,6 @@ constexpr TilePoint kCircuit[] = {
 };
 // clang-format on
 
-constexpr int kSeatProp = 457;
 constexpr int kBackAt = 63000;
 
 } // namespace
@@ -108,38 +111,11 @@ void RTChara029::OnMessage(int message, int argument) {
     if (HandleSharedMessage(kMessages, message, argument)) {
         return;
     }
-    switch (message) {
-    case 247: {
+    if (message == 247) {
         ClearActions();
         IconNow(0);
         StepNow(1);
         Wait(argument);
-        GoToPlace(11, 1);
-        SetPhaseWordOf(kSeatProp, 1);
-        const RTChara* seat = FindObject(kSeatProp);
-        if (seat == nullptr) {
-            TovLog::Printf("chara %d: no object %d to sit on", GetId(), kSeatProp);
-            break;
-        }
-        WalkTo(8, 43, 1);
-        WalkStraight(seat->GetState().TileX(), 1, true);
-        SetMotion(2);
-        SetMotionOf(kSeatProp, 1);
-        SetDirection(3);
-        SetStep(2);
-        break;
-    }
-    case 809:
-        ApplySpot({.place = 15, .x = 3, .y = 58, .motion = 0, .direction = 2, .icon = 1, .step = 5});
-        SetPhaseWordOf(kSeatProp, 0);
-        SetMotionOfNow(FindObject(kSeatProp), 0);
-        break;
-    case 815:
-        ApplySpot({.place = 11, .x = 7, .y = 43, .motion = 2, .direction = 3, .icon = 0, .step = 2});
-        SetPhaseWordOf(kSeatProp, 1);
-        SetMotionOfNow(FindObject(kSeatProp), 1);
-        break;
-    default:
-        break;
+        GoToSeatProp({.prop = kSeatProp, .approach = TilePoint{8, 43}, .endStep = 2});
     }
 }

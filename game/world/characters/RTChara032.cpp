@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr int kSeatProp = 458;
+
 // clang-format off
 constexpr Placement kFirstDay = {.place = 9, .x = 5, .y = 12, .pose = Pose(0, 3), .speed = 24, .icon = 1, .newStep = 0};
 constexpr Placement kLaterDays[] = {
@@ -11,12 +13,14 @@ constexpr Placement kLaterDays[] = {
 };
 
 const ClassmateMessages kMessages = {
+    .eve = SpotMove{.place = 9, .x = 5, .y = 12, .motion = 0, .direction = 3, .icon = 4, .step = 7},
+    .back = SpotMove{.place = 11, .x = 9, .y = 43, .motion = 3, .direction = 3, .icon = 0, .step = 3},
     .poseMotion = 3,
     .restMotion = 4,
+    .seatProp = kSeatProp,
 };
 // clang-format on
 
-constexpr int kSeatProp = 458;
 constexpr int kLateAfter = 63000;
 constexpr int kOutAt = 54000;
 
@@ -132,16 +136,6 @@ void RTChara032::OnMessage(int message, int argument) {
         GoToPlace(11, 1);
         SetPhaseWordOf(kSeatProp, 1);
         ToTheSeat();
-        break;
-    case 809:
-        ApplySpot({.place = 9, .x = 5, .y = 12, .motion = 0, .direction = 3, .icon = 4, .step = 7});
-        SetPhaseWordOf(kSeatProp, 0);
-        SetMotionOfNow(FindObject(kSeatProp), 0);
-        break;
-    case 815:
-        ApplySpot({.place = 11, .x = 9, .y = 43, .motion = 3, .direction = 3, .icon = 0, .step = 3});
-        SetPhaseWordOf(kSeatProp, 1);
-        SetMotionOfNow(FindObject(kSeatProp), 1);
         break;
     case 1072:
         ClearActions();

@@ -1,20 +1,22 @@
 #include "game/world/characters/RTChara033.h"
 
-#include "engine/log/TovLog.h"
-
 namespace {
+
+constexpr int kSeatProp = 456;
 
 // clang-format off
 constexpr Placement kHome = {.place = 2, .x = 13, .y = 55, .pose = Pose(0, 3), .speed = 24, .icon = 1, .newStep = 0};
 constexpr Placement kSeat = {.place = 11, .x = 5, .y = 43, .pose = EveningPose(3, 2, 3), .speed = 24, .newStep = 4};
 
 const ClassmateMessages kMessages = {
+    .eve = SpotMove{.place = 2, .x = 13, .y = 55, .motion = 0, .direction = 3, .icon = 1, .step = 5},
+    .back = SpotMove{.place = 11, .x = 5, .y = 43, .motion = 2, .direction = 3, .icon = 0, .step = 4},
     .poseMotion = 2,
     .restMotion = 3,
+    .seatProp = kSeatProp,
 };
 // clang-format on
 
-constexpr int kSeatProp = 456;
 constexpr int kOutAt = 36000;
 
 } // namespace
@@ -86,40 +88,11 @@ void RTChara033::OnMessage(int message, int argument) {
     if (HandleSharedMessage(kMessages, message, argument)) {
         return;
     }
-    switch (message) {
-    case 274: {
+    if (message == 274) {
         ClearActions();
         StepNow(3);
         IconNow(0);
         Wait(argument);
-        GoToPlace(11, 1);
-        SetPhaseWordOf(kSeatProp, 1);
-        const RTChara* seat = FindObject(kSeatProp);
-        if (seat == nullptr) {
-            TovLog::Printf("chara %d: no object %d to sit by", GetId(), kSeatProp);
-            break;
-        }
-        const int x = seat->GetState().TileX();
-        const int y = seat->GetState().TileY();
-        WalkTo(x + 1, y - 1, 1);
-        WalkStraight(x, 1, true);
-        SetMotion(2);
-        SetMotionOf(kSeatProp, 1);
-        SetDirection(3);
-        SetStep(4);
-        break;
-    }
-    case 809:
-        ApplySpot({.place = 2, .x = 13, .y = 55, .motion = 0, .direction = 3, .icon = 1, .step = 5});
-        SetPhaseWordOf(kSeatProp, 0);
-        SetMotionOfNow(FindObject(kSeatProp), 0);
-        break;
-    case 815:
-        ApplySpot({.place = 11, .x = 5, .y = 43, .motion = 2, .direction = 3, .icon = 0, .step = 4});
-        SetPhaseWordOf(kSeatProp, 1);
-        SetMotionOfNow(FindObject(kSeatProp), 1);
-        break;
-    default:
-        break;
+        GoToSeatProp({.prop = kSeatProp, .endStep = 4});
     }
 }

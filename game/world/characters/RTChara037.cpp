@@ -1,8 +1,8 @@
 #include "game/world/characters/RTChara037.h"
 
-#include "engine/log/TovLog.h"
-
 namespace {
+
+constexpr int kSeatProp = 459;
 
 // clang-format off
 constexpr Placement kHome = {.place = 3, .x = 17, .y = 18, .pose = Pose(0, 0), .speed = 24, .icon = 5, .newStep = 0};
@@ -12,10 +12,9 @@ const ClassmateMessages kMessages = {
     .back = SpotMove{.place = 11, .x = 11, .y = 43, .motion = 2, .direction = 3, .icon = 0, .step = 9},
     .poseMotion = 2,
     .restMotion = 3,
+    .seatProp = kSeatProp,
 };
 // clang-format on
-
-constexpr int kSeatProp = 459;
 
 struct Outing {
     int step;
@@ -120,7 +119,6 @@ int RTChara037::TalkEvent() {
 
 void RTChara037::OnMessage(int message, int argument) {
     if (HandleSharedMessage(kMessages, message, argument)) {
-        SetPhaseAfterSpot(message);
         return;
     }
     switch (message) {
@@ -130,41 +128,17 @@ void RTChara037::OnMessage(int message, int argument) {
         StepNow(7);
         Wait(argument);
         break;
-    case 287: {
+    case 287:
         ClearActions();
         StepNow(8);
         IconNow(0);
         Wait(argument);
-        GoToPlace(11, 1);
-        SetPhaseWordOf(kSeatProp, 1);
-        const RTChara* seat = FindObject(kSeatProp);
-        if (seat == nullptr) {
-            TovLog::Printf("chara %d: no object %d to sit on", GetId(), kSeatProp);
-            break;
-        }
-        const int x = seat->GetState().TileX();
-        const int y = seat->GetState().TileY();
-        WalkTo(x + 1, y - 1, 1);
-        WalkStraight(x, 1, true);
-        SetMotion(2);
-        SetIconOffset(10, 75);
-        SetMotionOf(kSeatProp, 1);
-        SetDirection(3);
-        SetStep(9);
+        GoToSeatProp({.prop = kSeatProp, .iconOffset = TilePoint{10, 75}, .endStep = 9});
         break;
-    }
     case 1053:
         IconNow(0);
         break;
     default:
         break;
-    }
-}
-
-void RTChara037::SetPhaseAfterSpot(int message) {
-    if (message == 809 || message == 815) {
-        const int value = message == 815 ? 1 : 0;
-        SetPhaseWordOf(kSeatProp, value);
-        SetMotionOfNow(FindObject(kSeatProp), value);
     }
 }

@@ -12,8 +12,5 @@ public:
     void OnMessage(int message, int argument) override;
 
 private:
-    // The seat follows the festival-eve moves: phase word and motion 0 on 809, 1 on 815.
-    void SetPhaseAfterSpot(int message);
-
     bool mGroupFive = false; // more than four companions of group (2, 1), taken when seated at the day start
 };

@@ -273,7 +273,7 @@ TEST_F(AdvPictureLayerTest, AfterimageTrail) {
         layer.GetTween().SetPosition(10 * i, 0, 0);
         layer.Move();
         EXPECT_EQ(layer.GetTrail().size(), std::size_t(std::min(i + 1, 2)));
-        EXPECT_FLOAT_EQ(layer.GetTrail().front().alpha.Value(), 0.0f);
+        EXPECT_FLOAT_EQ(layer.GetTrail().front().alpha.GetValue(), 0.0f);
         EXPECT_EQ(layer.GetTrail().front().x, 10 * i);
     }
     layer.StopAfterimage();
@@ -290,11 +290,11 @@ TEST_F(AdvPictureLayerTest, AfterimageTrail) {
             const auto& trail = layer.GetTrail();
             ASSERT_EQ(trail.size(), 3u);
             EXPECT_EQ(trail[0].x, 9);
-            EXPECT_FLOAT_EQ(trail[0].alpha.Value(), 0.5f);
+            EXPECT_FLOAT_EQ(trail[0].alpha.GetValue(), 0.5f);
             EXPECT_EQ(trail[1].x, 6);
-            EXPECT_FLOAT_EQ(trail[1].alpha.Value(), 0.25f);
+            EXPECT_FLOAT_EQ(trail[1].alpha.GetValue(), 0.25f);
             EXPECT_EQ(trail[2].x, 3);
-            EXPECT_FLOAT_EQ(trail[2].alpha.Value(), 0.0f);
+            EXPECT_FLOAT_EQ(trail[2].alpha.GetValue(), 0.0f);
         }
     }
     EXPECT_EQ(sizes, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3}));

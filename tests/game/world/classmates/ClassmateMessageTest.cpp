@@ -47,13 +47,7 @@ TEST(SharedMessageTest, FestivalEveSeatAndReturn) {
         world.Object(row.id)->Wait(100);
         world.Message(row.id, row.message);
         const std::string name = "type " + std::to_string(row.id) + " message " + std::to_string(row.message);
-        EXPECT_EQ(state.place, row.place) << name;
-        EXPECT_EQ(world.TileX(row.id), row.x) << name;
-        EXPECT_EQ(world.TileY(row.id), row.y) << name;
-        EXPECT_EQ(state.motion, row.motion) << name;
-        EXPECT_EQ(state.direction, row.direction) << name;
-        EXPECT_EQ(state.icon, row.icon == kKeep ? 9 : row.icon) << name;
-        EXPECT_EQ(state.step, row.step) << name;
+        ExpectSpot(world, row.id, {row.place, row.x, row.y, row.motion, row.direction, row.icon, row.step}, name);
         EXPECT_TRUE(world.CheckInvariants().empty()) << name;
     }
 }

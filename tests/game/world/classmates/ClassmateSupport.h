@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the classmate tests: the fifteen ids, story rules whose late-progress and chain answers a test
-// sets, a snapshot of the fields the day start writes, and the first walk target queued.
+// sets, a snapshot of the fields the day start writes, the check of where a classmate was left, and the
+// walk targets queued.
 
 #include "game/world/StoryRules.h"
 #include "game/world/actions/PathWalkActions.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <tuple>
 
 namespace classmatetest {
@@ -57,6 +59,23 @@ inline void AllCompanions(behaviourtest::BehaviourWorld& world) {
     for (int id = 1; id <= 39; ++id) {
         world.SetCompanion(id);
     }
+}
+
+// Where a message or a walk leaves a classmate.
+struct Spot {
+    int place, x, y, motion, direction, icon, step; // icon kKeep: `keptIcon`, the one the test put there
+};
+
+inline void ExpectSpot(behaviourtest::BehaviourWorld& world, int id, const Spot& spot, const std::string& name,
+                       int keptIcon = 9) {
+    const CharacterState& state = world.State(id);
+    EXPECT_EQ(state.place, spot.place) << name;
+    EXPECT_EQ(world.TileX(id), spot.x) << name;
+    EXPECT_EQ(world.TileY(id), spot.y) << name;
+    EXPECT_EQ(state.motion, spot.motion) << name;
+    EXPECT_EQ(state.direction, spot.direction) << name;
+    EXPECT_EQ(state.icon, spot.icon == kKeep ? keptIcon : spot.icon) << name;
+    EXPECT_EQ(state.step, spot.step) << name;
 }
 
 // Every walk-by-path target queued, in order.

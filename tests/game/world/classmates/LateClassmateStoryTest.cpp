@@ -166,22 +166,27 @@ TEST(LateClassmateMessageTest, EndStatesOnceTheWalkIsOver) {
 }
 
 TEST(LateClassmateMessageTest, Type34WaitsTheArgumentLess10AndANegativeWaitEndsAtOnce) {
-    for (const int argument : {5, 40}) {
+    // Its first step toward place 11 comes once the wait is over: Wait (n) holds n + 1 updates.
+    struct Row {
+        int argument, wait;
+    };
+    for (const Row& row : {Row{40, 30}, Row{100, 90}, Row{10, 0}, Row{5, 0}}) {
         BehaviourWorld world({34, 460});
-        world.Message(34, 279, argument);
+        world.Message(34, 279, row.argument);
         int waits = 0;
-        int frames = 0;
         for (const smart_ptr<CharaAction>& action : world.Object(34)->GetActions()) {
-            if (const auto* wait = dynamic_cast<const WaitAction*>(action.Get())) {
-                ++waits;
-                (void)wait;
-            }
+            waits += dynamic_cast<const WaitAction*>(action.Get()) != nullptr ? 1 : 0;
         }
-        while (world.State(34).place == 1 && frames < 5000) {
+        EXPECT_EQ(waits, row.wait > 0 ? 1 : 0) << row.argument;
+        const int x = world.State(34).x;
+        const int y = world.State(34).y;
+        int still = 0;
+        while (world.State(34).x == x && world.State(34).y == y && still < 1000) {
             world.RunFrames(1);
-            ++frames;
+            ++still;
         }
-        EXPECT_EQ(waits, argument > 10 ? 1 : 0) << argument;
+        EXPECT_GE(still, row.wait + 1) << "argument " << row.argument;
+        EXPECT_LE(still, row.wait + 3) << "argument " << row.argument;
     }
 }
 
