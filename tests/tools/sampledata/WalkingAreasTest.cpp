@@ -43,22 +43,37 @@ constexpr Area kFixedAreas[] = {
 
 constexpr Line kFixedLines[] = {
     {12, 5, 26, 4, 26, "type 5 to its seat"},
-    {12, 8, 25, 8, 26, "type 5's partner to its seat"},
+    {12, 8, 25, 8, 26, "type 279 beside type 5"},
     {7, 63, 24, 63, 25, "type 7 into object 505"},
-    {10, 28, 22, 29, 22, "the library post"},
-    {11, 4, 43, 3, 43, "the bench seat of object 455"},
-    {11, 8, 40, 7, 40, "the bench of object 454"},
-    {11, 4, 46, 5, 46, "the evening seat at (5, 46)"},
-    {11, 10, 46, 9, 46, "the evening seat at (9, 46)"},
-    {11, 6, 46, 7, 46, "the evening seat at (7, 46)"},
-    {11, 10, 43, 9, 43, "the seat of object 458"},
+    {10, 28, 22, 29, 22, "type 23's post"},
+    {11, 4, 43, 3, 43, "type 10 onto object 455"},
+    {11, 8, 40, 7, 40, "type 20 onto object 454"},
+    {11, 4, 46, 5, 46, "type 23's evening seat"},
+    {11, 10, 46, 9, 46, "type 27's evening seat"},
+    {11, 6, 46, 7, 46, "type 31's evening seat"},
+    {11, 10, 43, 9, 43, "type 32 onto object 458"},
     {19, 12, 6, 11, 6, "type 26's evening post"},
+    {2, 24, 56, 24, 58, "the door of object 439"},
     // Type 34's training run in place 1 (from its own column, 67).
     {1, 67, 10, 67, 8, "type 34's run"},
     {1, 67, 8, 69, 8, "type 34's run"},
     {1, 69, 8, 69, 44, "type 34's run"},
     {1, 69, 44, 67, 44, "type 34's run"},
     {1, 67, 44, 67, 41, "type 34's run"},
+};
+
+// The last steps onto the benches of place 11 (objects 454-464), from the tile beside the bench object:
+// (object, dx, dy) of the start; the step ends on the bench's column, on the start's row.
+struct BenchStep {
+    int object, dx, dy;
+    const char* who;
+};
+constexpr BenchStep kBenchSteps[] = {
+    {456, 1, -1, "the step onto object 456"},
+    {457, 0, 0, "the walk onto object 457 from (8, 43)"},
+    {459, 1, -1, "the step onto object 459"},
+    {460, 1, 1, "the step onto the seat below object 460"},
+    {464, -1, 1, "the step onto the seat below object 464"},
 };
 
 // The corners of the square that types 148-151 walk in place 1.
@@ -170,6 +185,16 @@ TEST_F(WalkingAreas, TheFixedAreasAndLinesAreFreeOnEveryCell) {
         ExpectFree(line);
     for (const auto& corner : kSquareCorners)
         ExpectFree(1, corner[0], corner[1], "the square of types 148-151");
+    for (const BenchStep& step : kBenchSteps) {
+        PlacedRoutine routine = PlacedRoutine::None;
+        std::span<const int> w;
+        ASSERT_TRUE(FindPlacedRecord(step.object, routine, w)) << step.who;
+        ASSERT_EQ(routine, PlacedRoutine::R454) << step.who;
+        // Object 457's walk starts from (8, 43), the others' beside the object.
+        const int x0 = step.object == 457 ? 8 : w[0] + step.dx;
+        const int y = step.object == 457 ? 43 : w[1] + step.dy;
+        ExpectFree(Line{11, x0, y, w[0], y, step.who});
+    }
 }
 
 TEST_F(WalkingAreas, ThePlacedRecordsAreasAndRoutesAreFreeOnEveryCell) {
