@@ -6,6 +6,7 @@
 #include "game/app/HeadlessRunner.h"
 #include "game/minigames/library/LibScene.h"
 #include "game/minigames/library/LibSceneImpl.h"
+#include "game/minigames/usa/RabbitHoles.h"
 #include "game/minigames/usa/UsaScene.h"
 #include "game/minigames/usa/UsaSceneImpl.h"
 #include "game/shell/GameRoot.h"
@@ -13,9 +14,11 @@
 #include "game/world/SceneRequest.h"
 #include "tests/support/Sanitized.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
+#include "tools/lib/PngFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -119,6 +122,45 @@ TEST_F(MinigameRunTest, PicturesOfABookAndOfTheJumpingItems) {
         // Hole 0: its cover's face left of where an item stands, and the rim of the hole picture below it.
         EXPECT_EQ(Rgb(pixels, width, 25, 60), 0xc08040u) << std::hex << Rgb(pixels, width, 25, 60);
         EXPECT_EQ(Rgb(pixels, width, 25, 124), 0x201008u) << std::hex << Rgb(pixels, width, 25, 124);
+    }
+}
+
+TEST_F(MinigameRunTest, InThePlayersTurnTheCoversHideTheRabbitAndTheDecoys) {
+    if (kSanitized)
+        GTEST_SKIP() << "software OpenGL under the sanitizers is too slow; plain build only";
+    HeadlessFolder folder;
+    Begin(folder, SceneId::kUsa, "UsaScene::GameLevel", "idle", true);
+    const auto game = [&]() -> UsaSceneImpl* {
+        auto* scene = dynamic_cast<UsaScene*>(Main());
+        return scene != nullptr ? scene->GetImpl() : nullptr;
+    };
+    PlayUntil(3000, [&] { return game() != nullptr && game()->GetState() == UsaSceneImpl::kTurn; });
+    ASSERT_NE(game(), nullptr);
+    ASSERT_EQ(game()->GetState(), UsaSceneImpl::kTurn);
+    runner->Move(600, 470); // the pointer (white-rimmed) off the field
+    runner->RunUntil(2, [] { return false; });
+    unsigned width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = runner->Capture(width, height);
+    if (pixels.empty())
+        GTEST_SKIP() << "no OpenGL pixels here";
+    ASSERT_EQ(width, 640u);
+    // The picture for a person to look at: <build>/screenshots/rabbit-turn.png.
+    const std::filesystem::path shots = std::filesystem::path(DW_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    std::string error;
+    EXPECT_TRUE(WritePngBgra((shots / "rabbit-turn.png").string(), width, height,
+                             reinterpret_cast<const unsigned char*>(pixels.data()), error))
+        << error;
+    // The sample items' colours: the rabbit's fur and eyes, the decoys' grey and their carrot.
+    const std::set<std::uint32_t> itemColours{0xffffff, 0xe04060, 0x808080, 0xa0a0a0, 0x30a030, 0xf08020};
+    for (int i = 0; i < UsaSceneImpl::kItems; ++i) {
+        const RabbitPoint p = RabbitHoles::Cover(game()->GetItem(i).GetHole());
+        int seen = 0;
+        // Everything an item cell could cover around its hole, ears included.
+        for (int y = p.y - 48; y < p.y + 40; ++y)
+            for (int x = p.x - 32; x < p.x + 32; ++x)
+                seen += itemColours.count(Rgb(pixels, width, x, y)) != 0;
+        EXPECT_EQ(seen, 0) << "item " << i << " shows " << seen << " pixels at hole " << game()->GetItem(i).GetHole();
     }
 }
 

@@ -189,9 +189,9 @@ TEST_F(SampleDataPictures, EveryManifestFileIsWhereTheManifestPutsItAndLoadsByIt
                 EXPECT_EQ(map.GetHeight(), 80);
                 EXPECT_FALSE(map.GetExits().empty());
             } else { // a minigame field: its goals are exit cells
-                EXPECT_TRUE(std::any_of(map.GetCells().begin(), map.GetCells().end(),
-                                        [](const TovMapFile::Cell& c) { return c.exit != 0; }))
-                    << m.name;
+                EXPECT_TRUE(std::any_of(map.GetCells().begin(), map.GetCells().end(), [](const TovMapFile::Cell& c) {
+                    return c.exit != 0;
+                })) << m.name;
             }
         } else if (m.name.starts_with("cs") && ext == "txt") {
             TovSpriteTable set;
@@ -266,6 +266,24 @@ TEST_F(SampleDataPictures, PlaceSelectAndTimeProgressFindTheirCells) {
         EXPECT_GE(picture.GetWidth(), p.width) << p.name;
         EXPECT_GE(picture.GetHeight(), p.height) << p.name;
     }
+    // The time-progress pieces where the screen draws them (cell, x, y): every one lies on the screen, and the
+    // caption is centred on its point.
+    TovSpriteFile daywait;
+    ASSERT_EQ(daywait.Load("daywait.spr"), TovSpriteFile::kOk);
+    struct Drawn {
+        std::size_t cell;
+        int x, y;
+    };
+    for (const Drawn& d : {Drawn{0, 26, 180}, Drawn{1, 538, 180}, Drawn{2, 92, 191}, Drawn{3, 92 + 449, 191},
+                           Drawn{4, 44, 245}, Drawn{4, 606, 245}, Drawn{5, 320, 70}}) {
+        ASSERT_LT(d.cell, daywait.GetCells().size());
+        const auto& c = daywait.GetCells()[d.cell];
+        const int left = d.x - c.originX, top = d.y - c.originY;
+        EXPECT_TRUE(left >= 0 && top >= 0 && left + c.right - c.left <= 640 && top + c.bottom - c.top <= 480)
+            << "cell " << d.cell << " at (" << d.x << ", " << d.y << ") runs off the screen";
+    }
+    const auto& caption = daywait.GetCells()[5];
+    EXPECT_EQ(caption.originX * 2, caption.right - caption.left) << "the caption is centred";
     for (const TimeWaitFigureEntry& figure : TimeWaitFigureTable) {
         TovSpriteTable set;
         ASSERT_EQ(set.Load(figure.file), TovSpriteTable::kOk) << figure.file;
