@@ -31,6 +31,7 @@ protected:
         if (!HeadlessFolder::HasSampleData())
             GTEST_SKIP() << "the sample data set is not built";
         ExtrasFixture::SetUp();
+        mFixtureSetUp = true;
         for (const char* pack : {"event.dat", "std.dat", "etc.dat"})
             ASSERT_EQ(mLoader.AddPackFile((HeadlessFolder::DataFolder() / pack).string().c_str()),
                       TovPackFileLoader::kAddOk);
@@ -44,12 +45,15 @@ protected:
             host.system.SetCgSeen(n);
     }
     void TearDown() override {
+        if (!mFixtureSetUp)
+            return; // skipped before the fixture was set up: nothing to undo
         mKaisou.reset();
         mMusic.reset();
         mAlbum.reset();
         TovTextuer::ReleaseAll();
         ExtrasFixture::TearDown();
     }
+    bool mFixtureSetUp = false;
     static ::testing::AssertionResult Near(const std::vector<std::uint32_t>& px, int x, int y, std::uint32_t rgb) {
         if (px.size() != 640u * 480u)
             return ::testing::AssertionFailure() << "no picture";
