@@ -1,7 +1,8 @@
 // The play policies given a screen made up pass by pass: they act on what the screen shows and what they
 // saw earlier, so a ball drawn shaken or hidden by a blink, a rabbit gone under the covers and books put
 // away before the turn are played as a player plays them, and objects falling towards the climb hero are
-// dodged as far as they have come into view and at the speeds they were watched falling.
+// dodged as far as they have come into view and at the speeds they were watched falling, and the maze is
+// walked on the cells seen so far.
 #include "game/shell/SceneBase.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
@@ -231,6 +232,63 @@ TEST(PolicySightTest, ClimbMovesALaneAtATimeAndWaitsWhileTheHeroMoves) {
         EXPECT_EQ(clicks, expected);
         EXPECT_EQ(heroX, 420);
     }
+}
+
+// A maze screen: the hero at the centre facing `direction`, standing at map pixel (hx, hy), and every cell
+// of the rows as drawn ('#' wall, 'e' goal, '.' floor; '?' not on the screen).
+PlayerView MazeScreen(const std::vector<std::string>& rows, int hx, int hy, int direction) {
+    PlayerView view;
+    view.AddSprite("hero", 320, 240, direction);
+    for (int cy = 0; cy < int(rows.size()); ++cy) {
+        for (int cx = 0; cx < int(rows[std::size_t(cy)].size()); ++cx) {
+            const char look = rows[std::size_t(cy)][std::size_t(cx)];
+            if (look == '?')
+                continue;
+            const int u = cx * 16 + 8 - hx;
+            const int v = cy * 16 + 8 - hy;
+            view.AddSprite(look == '#' ? "wall" : look == 'e' ? "goal" : "floor", 320 + 2 * (u + v), 240 + v - u);
+        }
+    }
+    return view;
+}
+
+// The hero walks up (-y) the middle column into a fork. In the second half of his step into the fork's
+// cell the policy holds the button that turns him towards the goal it has seen, or with none seen towards
+// cells it has not seen; in the first half of a step it holds nothing. A goal seen a pass before and gone
+// from the screen since is still headed for.
+TEST(PolicySightTest, MazeSteersByTheCellsItHasSeen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int hy;      // map y of the hero at column 2 (x 40)
+        char button; // 'L', 'R' or 0
+    };
+    const std::vector<std::string> goalLeft = {"#####", "e...#", "##.##", "##.##", "#####"};
+    const Case cases[] = {
+        {"goal on the left", goalLeft, 16 + 11, 'L'},
+        {"goal on the right", {"#####", "#...e", "##.##", "##.##", "#####"}, 16 + 11, 'R'},
+        {"no goal: towards the unseen", {"#####", "#...?", "##.##", "##.##", "#####"}, 16 + 11, 'R'},
+        {"no goal: the unseen on the left", {"#####", "?...#", "##.##", "##.##", "#####"}, 16 + 11, 'L'},
+        {"first half of a step", goalLeft, 32 + 2, 0},
+        {"before the fork: straight on", goalLeft, 32 + 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("maze-route");
+        ShownScene scene;
+        scene.view = MazeScreen(c.rows, 40, c.hy, 2);
+        const PolicyMouse mouse = policy->Next(kFirstPlayPass, &scene);
+        EXPECT_EQ(mouse.left, c.button == 'L');
+        EXPECT_EQ(mouse.right, c.button == 'R');
+    }
+    SCOPED_TRACE("goal seen before");
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("maze-route");
+    ShownScene scene;
+    scene.view = MazeScreen(goalLeft, 40, 16 + 12, 2);
+    static_cast<void>(policy->Next(kFirstPlayPass, &scene));
+    // Now the goal is off the screen and a cell on the right not drawn: new to it, that cell would lead right.
+    scene.view = MazeScreen({"#####", "?..?#", "##.##", "##.##", "#####"}, 40, 16 + 11, 2);
+    EXPECT_TRUE(policy->Next(kFirstPlayPass + 1, &scene).left);
 }
 
 } // namespace
