@@ -27,7 +27,7 @@ void ClimbHero::Move() {
 }
 
 void ClimbHero::Draw() {
-    CellDraw::DrawCurrent(mSprite, static_cast<float>(GetX()), 300.0f);
+    CellDraw::DrawCurrent(mSprite, static_cast<float>(GetX()), static_cast<float>(kY));
 }
 
 void ClimbHero::ChangeLane(int from, int to, int laneState) {

@@ -17,6 +17,8 @@ public:
     static constexpr int kRightLane = 420;
     static constexpr int kLaneFrames = 10;
     static constexpr int kSettled = 3;
+    // Where he is drawn and hit, whatever his lane.
+    static constexpr int kY = 300;
 
     void SetSound(MinigameAudio* audio, int soundId) {
         mAudio = audio;
@@ -31,7 +33,7 @@ public:
     void StartClimbing();
     void StopClimbing();
     int GetX() const { return mLane.Value(); }
-    TovRect GetHitRect() const { return {GetX() - 10, 270, GetX() + 10, 330}; }
+    TovRect GetHitRect() const { return {GetX() - 10, kY - 30, GetX() + 10, kY + 30}; }
     int GetLaneState() const { return mLaneState; }
     bool IsClimbing() const { return mClimbing; }
 

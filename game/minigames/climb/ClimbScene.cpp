@@ -17,3 +17,8 @@ void ClimbScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void ClimbScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

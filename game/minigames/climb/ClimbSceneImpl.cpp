@@ -2,6 +2,7 @@
 
 #include "engine/log/TovLog.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
@@ -95,5 +96,16 @@ void ClimbSceneImpl::Play(const MinigameInput& input) {
     if (!wall.scrolling) {
         hero.StopClimbing();
         frame.Win();
+    }
+}
+
+void ClimbSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    constexpr int kScreenHeight = 480;
+    view.AddSprite("hero", hero.GetX(), ClimbHero::kY);
+    for (const auto& object : spawner.GetObjects()) {
+        const TovRect r = object->GetHitRect();
+        if (r.bottom <= 0 || r.top >= kScreenHeight || object->gone)
+            continue;
+        view.AddSprite("object", object->x, static_cast<int>(object->y), object->cell);
     }
 }

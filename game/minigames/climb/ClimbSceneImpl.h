@@ -11,6 +11,7 @@
 #include "game/minigames/common/MinigameFrame.h"
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class ClimbSceneImpl {
@@ -29,6 +30,10 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // The hero ("hero", at his lane x as drawn, between lanes while he moves) and the falling objects with
+    // a row on the screen ("object", id its cell). Objects still wholly above the screen are left out, and
+    // so is how fast anything falls.
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     int GetLevel() const { return frame.GetLevel(); }

@@ -17,3 +17,8 @@ void MazeScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void MazeScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

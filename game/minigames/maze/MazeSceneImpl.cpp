@@ -1,6 +1,8 @@
 #include "game/minigames/maze/MazeSceneImpl.h"
 
+#include "game/minigames/common/QuarterField.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
@@ -94,5 +96,29 @@ void MazeSceneImpl::Play() {
         tick = kTickFrames;
     } else {
         --tick;
+    }
+}
+
+void MazeSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    // The field is drawn once the help picture has been clicked away.
+    if (frame.GetState() == MinigameFrame::kHelpState)
+        return;
+    // The camera as the field draws it: the hero at the screen's centre.
+    int hx = 0, hy = 0;
+    hero.GetScreenPosition(hx, hy);
+    view.AddSprite("hero", 320, 240, hero.GetWalker().GetDirection());
+    for (int cy = 0; cy < map.GetHeight(); ++cy) {
+        for (int cx = 0; cx < map.GetWidth(); ++cx) {
+            int sx = 0, sy = 0;
+            map.CellToScreen(cx, cy, sx, sy);
+            sx += 320 - hx;
+            sy += 240 - hy;
+            if (sx < 0 || sx >= 640 || sy < 0 || sy >= 480)
+                continue;
+            const char* look = QuarterField::IsWalkBlocked(map, cx, cy) ? "wall"
+                               : QuarterField::IsGoal(map, cx, cy)      ? "goal"
+                                                                        : "floor";
+            view.AddSprite(look, sx, sy);
+        }
     }
 }

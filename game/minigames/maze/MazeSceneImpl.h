@@ -13,6 +13,7 @@
 
 class GameRoot;
 class MazeScene;
+struct PlayerView;
 class SceneBase;
 
 class MazeSceneImpl {
@@ -34,6 +35,10 @@ public:
     void Execute();
     // One pass with this input (Execute reads it from the root's mouse).
     void Step(const MinigameInput& input);
+    // Once the field shows (from the first click): the hero at the screen's centre ("hero", id the
+    // direction he faces) and every cell whose centre is on the screen, at that centre, as it looks: a
+    // prop ("wall"), a goal tile ("goal") or plain floor ("floor"). Cells off the screen are left out.
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     MinigameFrame& GetFrame() { return frame; }

@@ -1,9 +1,10 @@
 // The climb game: the wave timer and lane pattern of the spawner, lane changes, a hit that freezes
-// everything, and a top-request countdown below 1.
+// everything, a top-request countdown below 1, and what a player sees of the falling objects.
 #include "MinigameFixture.h"
 
 #include "engine/util/TovRandom.h"
 #include "game/minigames/climb/ClimbSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <fstream>
@@ -166,6 +167,40 @@ TEST_F(ClimbTest, AScrollOfZeroPlaysAsOne) {
         Step();
     EXPECT_EQ(mImpl->GetState(), 3) << "the wall stopped at its top: won";
     EXPECT_LE(passes, 128 + 353 + 1);
+}
+
+// A player sees the hero and each object with a row on the screen (an object is 100 pixels tall about its
+// y), by its cell; one still wholly above the screen, or fallen below it, is not seen.
+TEST_F(ClimbTest, ThePlayerSeesTheObjectsOnTheScreenOnly) {
+    Tune(1200, 6, 6, 0);
+    Start();
+    UntilPlay();
+    for (int i = 0; i < 200 && mImpl->GetSpawner().GetObjects().size() < 2; ++i)
+        Step();
+    const auto& objects = mImpl->GetSpawner().GetObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    objects[1]->y = -300.0f;
+    struct Case {
+        float y;
+        bool seen;
+    };
+    for (const Case c :
+         {Case{-50.0f, false}, Case{-49.0f, true}, Case{200.7f, true}, Case{529.0f, true}, Case{530.0f, false}}) {
+        objects[0]->y = c.y;
+        PlayerView view;
+        mImpl->DescribeForPlayer(view);
+        ASSERT_FALSE(view.sprites.empty());
+        EXPECT_EQ(view.sprites[0].name, "hero");
+        EXPECT_EQ(view.sprites[0].x, ClimbHero::kCentreLane);
+        EXPECT_EQ(view.sprites[0].y, 300);
+        ASSERT_EQ(view.sprites.size(), c.seen ? 2u : 1u) << "y " << c.y;
+        if (!c.seen)
+            continue;
+        EXPECT_EQ(view.sprites[1].name, "object");
+        EXPECT_EQ(view.sprites[1].x, objects[0]->x);
+        EXPECT_EQ(view.sprites[1].y, static_cast<int>(c.y));
+        EXPECT_EQ(view.sprites[1].id, objects[0]->cell);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The maze: turn requests, the walk from cell centre to cell centre, goals, the time-out and the tick, on
-// small maps written for each case and a scene implementation stepped pass by pass with recorded sound.
+// small maps written for each case and a scene implementation stepped pass by pass with recorded sound; and
+// what a player sees of the maze.
 #include "MinigameFixture.h"
 
 #include "game/minigames/maze/MazeSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 #include "tools/lib/MapWriter.h"
 
@@ -171,6 +173,47 @@ TEST_F(MazeTest, AMissingMapBlocksEverythingAndOnlyTimeEndsTheGame) {
         Step();
     EXPECT_EQ(mImpl->GetState(), 4);
     EXPECT_FALSE(mImpl->GetHero().IsAtGoal());
+}
+
+// The sprite of that name at a screen point, or null.
+const PlayerSprite* SpriteAt(const PlayerView& view, const std::string& name, int x, int y) {
+    for (const PlayerSprite& s : view.sprites)
+        if (s.name == name && s.x == x && s.y == y)
+            return &s;
+    return nullptr;
+}
+
+// A player sees nothing of the field under the help picture; then the hero at the screen's centre facing
+// his way and the cells around him where they are drawn (a step along +x is 32 right and 16 up, along +y 32
+// right and 16 down). A goal far up the corridor comes into sight only as he nears it.
+TEST_F(MazeTest, ThePlayerSeesTheCellsOnTheScreenOnly) {
+    std::vector<std::string> rows = {"###", "#e#"};
+    rows.insert(rows.end(), 26, "#.#");
+    rows.insert(rows.end(), {"#S#", "###"});
+    WriteMaze("corridor.map", rows);
+    Start("corridor.map");
+    PlayerView help;
+    mImpl->DescribeForPlayer(help);
+    EXPECT_TRUE(help.sprites.empty());
+    UntilPlay();
+    PlayerView start;
+    mImpl->DescribeForPlayer(start);
+    ASSERT_FALSE(start.sprites.empty());
+    EXPECT_EQ(start.sprites[0].name, "hero");
+    EXPECT_EQ(start.sprites[0].x, 320);
+    EXPECT_EQ(start.sprites[0].y, 240);
+    EXPECT_EQ(start.sprites[0].id, 2) << "facing -y";
+    EXPECT_NE(SpriteAt(start, "floor", 320, 240), nullptr) << "the start cell";
+    EXPECT_NE(SpriteAt(start, "wall", 288, 256), nullptr) << "the wall on his -x side";
+    EXPECT_NE(SpriteAt(start, "floor", 288, 224), nullptr) << "the cell ahead";
+    for (const PlayerSprite& s : start.sprites)
+        EXPECT_NE(s.name, "goal") << "27 cells up: off the screen";
+    // 18 cells up the corridor the goal is 9 cells ahead, on the screen.
+    for (int i = 0; i < 18 * 16; ++i)
+        Step();
+    PlayerView near;
+    mImpl->DescribeForPlayer(near);
+    EXPECT_NE(SpriteAt(near, "goal", 320 - 9 * 32, 240 - 9 * 16), nullptr);
 }
 
 } // namespace

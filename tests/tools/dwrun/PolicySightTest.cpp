@@ -1,6 +1,8 @@
 // The play policies given a screen made up pass by pass: they act on what the screen shows and what they
 // saw earlier, so a ball drawn shaken or hidden by a blink, a rabbit gone under the covers and books put
-// away before the turn are played as a player plays them.
+// away before the turn are played as a player plays them, and objects falling towards the climb hero are
+// dodged as far as they have come into view and at the speeds they were watched falling, and the maze is
+// walked on the cells seen so far.
 #include "game/shell/SceneBase.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
@@ -131,6 +133,162 @@ TEST(PolicySightTest, LibraryAnswersFromTheBooksItSawPresented) {
             EXPECT_TRUE(PressedAtX(*policy, scene, pass, 3).empty());
         }
     }
+}
+
+// A climb screen: the hero drawn at x, and falling objects at (lane, y).
+PlayerView ClimbScreen(int heroX, const std::vector<std::pair<int, int>>& objects) {
+    PlayerView view;
+    view.AddSprite("hero", heroX, 300);
+    for (const auto& [lane, y] : objects)
+        view.AddSprite("object", lane, y, 13);
+    return view;
+}
+
+// Which button the climb policy clicks on a pass: 'L', 'R' or 0.
+char ClimbClick(MinigamePolicy& policy, ShownScene& scene, int pass) {
+    const PolicyMouse mouse = policy.Next(pass, &scene);
+    return mouse.left ? 'L' : mouse.right ? 'R' : 0;
+}
+
+// One object of a wave in view and the other still above the screen: the free lane is not known yet, and
+// the policy stays where it is; with both in view it heads for the lane they leave free.
+TEST(PolicySightTest, ClimbWaitsForTheWholeWaveBeforeChoosingALane) {
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("climb-dodge");
+    ShownScene scene;
+    int pass = kFirstPlayPass;
+    for (int y = -45; y < -30; y += 5, ++pass) {
+        scene.view = ClimbScreen(320, {{420, y}});
+        EXPECT_EQ(ClimbClick(*policy, scene, pass), 0) << "at y " << y;
+    }
+    scene.view = ClimbScreen(320, {{420, -30}, {320, -48}});
+    EXPECT_EQ(ClimbClick(*policy, scene, pass), 'L');
+}
+
+// Going from the left lane to the free right one, the hero passes the centre lane, where an object falls.
+// The two screens at the deciding pass are alike; only the fall watched before them differs: slow, the
+// centre is crossed in time; fast, the policy waits. An object seen once is taken as fast.
+TEST(PolicySightTest, ClimbEntersALaneOnlyWhenTheFallItWatchedLeavesTime) {
+    struct Case {
+        int speed;
+        char clicks; // the first click over the passes, 0 for none
+        int at;      // the pass of that click, counted from the first sighting
+    };
+    for (const Case c : {Case{2, 'R', 1}, Case{12, 0, 0}}) {
+        SCOPED_TRACE(c.speed);
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("climb-dodge");
+        ShownScene scene;
+        char first = 0;
+        int firstAt = -1;
+        for (int i = 0; i < 3; ++i) {
+            const int y = 110 - c.speed * (2 - i);
+            scene.view = ClimbScreen(220, {{220, y}, {320, y + 10}});
+            const char click = ClimbClick(*policy, scene, kFirstPlayPass + i);
+            if (click != 0 && first == 0) {
+                first = click;
+                firstAt = i;
+            }
+        }
+        EXPECT_EQ(first, c.clicks);
+        if (c.clicks != 0) {
+            EXPECT_EQ(firstAt, c.at);
+        }
+    }
+}
+
+// The hero is seen moving between lanes for ten passes after a click: the policy clicks again only once he
+// stands in a lane, and goes on to the free lane a lane at a time. A click that never moved him is lost, and
+// the policy clicks again.
+TEST(PolicySightTest, ClimbMovesALaneAtATimeAndWaitsWhileTheHeroMoves) {
+    for (const bool firstLost : {false, true}) {
+        SCOPED_TRACE(firstLost ? "first click lost" : "every click taken");
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("climb-dodge");
+        ShownScene scene;
+        int heroX = 220;
+        int y = -20;
+        // The lane move now running: from, to and frames done (the game's ten-frame change).
+        int from = 0, to = 0, done = 0;
+        bool lost = firstLost;
+        std::vector<std::pair<int, char>> clicks; // hero x at each click
+        for (int pass = kFirstPlayPass; pass < kFirstPlayPass + 40; ++pass, y += 3) {
+            scene.view = ClimbScreen(heroX, {{220, y}, {320, y + 20}});
+            const char click = ClimbClick(*policy, scene, pass);
+            if (click != 0) {
+                clicks.emplace_back(heroX, click);
+                EXPECT_EQ(to, 0) << "clicked while the hero moved, at x " << heroX;
+                if (lost)
+                    lost = false;
+                else
+                    from = heroX, to = heroX + (click == 'R' ? 100 : -100), done = 0;
+            }
+            if (to != 0) {
+                heroX = from + (to - from) * ++done / 10;
+                if (done == 10)
+                    to = 0;
+            }
+        }
+        std::vector<std::pair<int, char>> expected = {{220, 'R'}, {320, 'R'}};
+        if (firstLost)
+            expected.insert(expected.begin(), {220, 'R'});
+        EXPECT_EQ(clicks, expected);
+        EXPECT_EQ(heroX, 420);
+    }
+}
+
+// A maze screen: the hero at the centre facing `direction`, standing at map pixel (hx, hy), and every cell
+// of the rows as drawn ('#' wall, 'e' goal, '.' floor; '?' not on the screen).
+PlayerView MazeScreen(const std::vector<std::string>& rows, int hx, int hy, int direction) {
+    PlayerView view;
+    view.AddSprite("hero", 320, 240, direction);
+    for (int cy = 0; cy < int(rows.size()); ++cy) {
+        for (int cx = 0; cx < int(rows[std::size_t(cy)].size()); ++cx) {
+            const char look = rows[std::size_t(cy)][std::size_t(cx)];
+            if (look == '?')
+                continue;
+            const int u = cx * 16 + 8 - hx;
+            const int v = cy * 16 + 8 - hy;
+            view.AddSprite(look == '#' ? "wall" : look == 'e' ? "goal" : "floor", 320 + 2 * (u + v), 240 + v - u);
+        }
+    }
+    return view;
+}
+
+// The hero walks up (-y) the middle column into a fork. In the second half of his step into the fork's
+// cell the policy holds the button that turns him towards the goal it has seen, or with none seen towards
+// cells it has not seen; in the first half of a step it holds nothing. A goal seen a pass before and gone
+// from the screen since is still headed for.
+TEST(PolicySightTest, MazeSteersByTheCellsItHasSeen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int hy;      // map y of the hero at column 2 (x 40)
+        char button; // 'L', 'R' or 0
+    };
+    const std::vector<std::string> goalLeft = {"#####", "e...#", "##.##", "##.##", "#####"};
+    const Case cases[] = {
+        {"goal on the left", goalLeft, 16 + 11, 'L'},
+        {"goal on the right", {"#####", "#...e", "##.##", "##.##", "#####"}, 16 + 11, 'R'},
+        {"no goal: towards the unseen", {"#####", "#...?", "##.##", "##.##", "#####"}, 16 + 11, 'R'},
+        {"no goal: the unseen on the left", {"#####", "?...#", "##.##", "##.##", "#####"}, 16 + 11, 'L'},
+        {"first half of a step", goalLeft, 32 + 2, 0},
+        {"before the fork: straight on", goalLeft, 32 + 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("maze-route");
+        ShownScene scene;
+        scene.view = MazeScreen(c.rows, 40, c.hy, 2);
+        const PolicyMouse mouse = policy->Next(kFirstPlayPass, &scene);
+        EXPECT_EQ(mouse.left, c.button == 'L');
+        EXPECT_EQ(mouse.right, c.button == 'R');
+    }
+    SCOPED_TRACE("goal seen before");
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("maze-route");
+    ShownScene scene;
+    scene.view = MazeScreen(goalLeft, 40, 16 + 12, 2);
+    static_cast<void>(policy->Next(kFirstPlayPass, &scene));
+    // Now the goal is off the screen and a cell on the right not drawn: new to it, that cell would lead right.
+    scene.view = MazeScreen({"#####", "?..?#", "##.##", "##.##", "#####"}, 40, 16 + 11, 2);
+    EXPECT_TRUE(policy->Next(kFirstPlayPass + 1, &scene).left);
 }
 
 } // namespace

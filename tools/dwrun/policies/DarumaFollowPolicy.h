@@ -2,6 +2,8 @@
 // "daruma-follow": holds the left button to follow the watcher two cells back, hides (a right click) when
 // the warning sign comes up, stays hidden while the watcher warns or looks back, and walks on to the goal
 // once the watcher has gone; near the top of the path it hides ahead of the watcher's last look back.
+// It reads only what the screen shows: where the two figures stand, whether the hero is on the path, the
+// watcher walking, showing the warning sign, looking back or gone from the path.
 
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
