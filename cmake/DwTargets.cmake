@@ -28,6 +28,40 @@ function(dw_test_code_settings target)
     endif()
 endfunction()
 
+# dw_test_timeout(<out-var> <ctest-name>...)
+# A test's time limit: five times the longest time DwTestTimes.cmake records for the names given (a program
+# run on two cores beside the rest of the suite), at least a minute, times the slowdown of the tree's
+# sanitizer. A program not measured yet gets five minutes. Enough for a busy machine; a hung test still
+# ends long before CI's own limit.
+include(DwTestTimes)
+function(dw_test_timeout out)
+    set(measured 0)
+    foreach(test IN LISTS ARGN)
+        list(FIND DW_TEST_SECONDS ${test} at)
+        if(at GREATER -1)
+            math(EXPR at "${at} + 1")
+            list(GET DW_TEST_SECONDS ${at} seconds)
+            if(seconds GREATER measured)
+                set(measured ${seconds})
+            endif()
+        endif()
+    endforeach()
+    if(measured GREATER 0)
+        math(EXPR limit "5 * ${measured}")
+        if(limit LESS 60)
+            set(limit 60)
+        endif()
+    else()
+        set(limit 300)
+    endif()
+    if(DW_SANITIZE STREQUAL "address")
+        math(EXPR limit "${limit} * ${DW_TEST_ASAN_SLOWDOWN}")
+    elseif(DW_SANITIZE STREQUAL "thread")
+        math(EXPR limit "${limit} * ${DW_TEST_TSAN_SLOWDOWN}")
+    endif()
+    set(${out} ${limit} PARENT_SCOPE)
+endfunction()
+
 # dw_add_test_folder(<dir> <label> <libs...>)
 # Every folder under <dir> that holds .cpp files directly becomes one GoogleTest
 # program; its tests carry the ctest label <label> (the top-level source folder). Each test is a ctest test of
@@ -57,20 +91,30 @@ function(dw_add_test_folder dir label)
         endif()
         target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock)
         dw_test_code_settings(${name})
+        set_property(GLOBAL APPEND PROPERTY DW_TEST_PROGRAMS ${name})
         if(DW_TEST_PER_PROGRAM AND DW_TEST_SHARDS GREATER 1)
             math(EXPR last "${DW_TEST_SHARDS} - 1")
             foreach(shard RANGE ${last})
+                dw_test_timeout(timeout ${name}_shard${shard})
                 add_test(NAME ${name}_shard${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-                set_tests_properties(${name}_shard${shard} PROPERTIES LABELS ${label}
+                set_tests_properties(${name}_shard${shard} PROPERTIES LABELS ${label} TIMEOUT ${timeout}
                     ENVIRONMENT "GTEST_TOTAL_SHARDS=${DW_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
             endforeach()
         elseif(DW_TEST_PER_PROGRAM)
+            dw_test_timeout(timeout ${name})
             add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-            set_tests_properties(${name} PROPERTIES LABELS ${label})
+            set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${timeout})
         else()
+            # A test of its own takes at most what its whole program (or its slowest shard) takes.
+            set(measured_as ${name})
+            math(EXPR last "${DW_TEST_SHARDS} - 1")
+            foreach(shard RANGE ${last})
+                list(APPEND measured_as ${name}_shard${shard})
+            endforeach()
+            dw_test_timeout(timeout ${measured_as})
             gtest_discover_tests(${name}
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                PROPERTIES LABELS ${label}
+                PROPERTIES LABELS ${label} TIMEOUT ${timeout}
                 DISCOVERY_TIMEOUT 60)
         endif()
     endforeach()

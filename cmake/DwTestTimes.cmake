@@ -1,0 +1,89 @@
+# Seconds each ctest test takes in the plain tree (RelWithDebInfo, unity build, one ctest test per program)
+# while the whole suite runs on two cores: `scripts/test-times.sh` measures them and writes this file.
+# cmake/DwTargets.cmake turns them into time limits.
+set(DW_TEST_SECONDS
+    test_engine_core 1
+    test_engine_data 1
+    test_engine_file 1
+    test_engine_graphics 2
+    test_engine_gui 1
+    test_engine_layering 2
+    test_engine_log 1
+    test_engine_map 1
+    test_engine_os 3
+    test_engine_script 1
+    test_engine_sound 4
+    test_engine_sprite 1
+    test_engine_task 1
+    test_engine_text 1
+    test_engine_util 1
+    test_fuzz 1
+    test_game_adventure 5
+    test_game_app 34
+    test_game_menus 19
+    test_game_minigames 2
+    test_game_minigames_batting 1
+    test_game_minigames_fly 1
+    test_game_minigames_fly_runs 5
+    test_game_minigames_library 1
+    test_game_minigames_musi 1
+    test_game_minigames_pitching 2
+    test_game_minigames_runs 19
+    test_game_minigames_usa 1
+    test_game_realtime 2
+    test_game_realtime_scenes_gl 4
+    test_game_realtime_screenshot 2
+    test_game_shell_bgmstress 29
+    test_game_shell_dialog 1
+    test_game_shell_effects 1
+    test_game_shell_eventcg 1
+    test_game_shell_frame 1
+    test_game_shell_gui 1
+    test_game_shell_input 1
+    test_game_shell_root 2
+    test_game_shell_routing 1
+    test_game_shell_sound 1
+    test_game_shell_transition 2
+    test_game_story_shard0 14
+    test_game_story_shard1 32
+    test_game_story_shard2 30
+    test_game_story_shard3 26
+    test_game_world_actions 1
+    test_game_world_classmates 9
+    test_game_world_crowd 4
+    test_game_world_day 3
+    test_game_world_hero 1
+    test_game_world_minor 4
+    test_game_world_path 1
+    test_game_world_registry 1
+    test_game_world_results 2
+    test_game_world_state 1
+    test_game_world_whole 14
+    test_game_world_worker 1
+    test_platform_audio 2
+    test_platform_dialog 1
+    test_platform_gfx 2
+    test_platform_input 1
+    test_platform_input_ime 1
+    test_platform_os 5
+    test_platform_text 1
+    test_platform_text_glyphs 1
+    test_tools_dgfconv 2
+    test_tools_dwrun 8
+    test_tools_dwrun_autoplay 6
+    test_tools_dwrun_ballgames 10
+    test_tools_dwrun_outcomes 21
+    test_tools_help 2
+    test_tools_maptool 2
+    test_tools_sampledata 9
+    test_tools_sprtool 7
+    test_tools_tovpack 6
+    test_tools_tovsave 6
+    test_tools_tovscr 5
+    test_tools_tovscrc 31
+    test_tools_worldtrace 22
+    test_updater 5
+)
+# How much slower the sanitizer trees run a test program, at most, than the plain tree.
+set(DW_TEST_ASAN_SLOWDOWN 4)
+set(DW_TEST_TSAN_SLOWDOWN 10)
