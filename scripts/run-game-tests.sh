@@ -25,7 +25,8 @@ asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
 read -r -a seeds <<<"${DW_GAME_SEEDS:-1 50 113}"
 frames=${DW_GAME_FRAMES:-3000000}
-# No run may hold CI up: a run still going after this many seconds is stopped and fails.
+# No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
+# later) and fails.
 limit=${DW_GAME_TIMEOUT:-900}
 asan_days=${DW_GAME_ASAN_DAYS:-5}
 tsan_days=${DW_GAME_TSAN_DAYS:-3}
@@ -56,7 +57,7 @@ data=$build/dist
 [ -x "$dwrun" ] || fail "$dwrun is not built"
 [ -f "$data/std.dat" ] || fail "no sample data in $data (the sample-data target)"
 # The autoplayer comes with its own flag; without it there is no whole game to play.
-if ! "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
+if ! timeout -k 5 60 "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
     fail "$dwrun has no --autoplay flag: this dwrun cannot play a whole game by itself"
 fi
 
@@ -103,7 +104,7 @@ play() {
     shift
     local t rc=0
     t=$(date +%s)
-    timeout "$limit" env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
+    timeout -k 10 "$limit" env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
     echo "$rc" >"$work/$name.rc"
     seconds_since "$t" >"$work/$name.time"
 }
