@@ -1,6 +1,8 @@
-# Seconds each ctest test takes in the plain tree (RelWithDebInfo, unity build, one ctest test per program)
-# while the whole suite runs on two cores: `scripts/test-times.sh` measures them and writes this file.
-# cmake/DwTargets.cmake turns them into time limits.
+# Seconds each ctest test takes while its tree's whole suite runs on two cores (`taskset -c 0,1 ctest -j2`):
+# DW_TEST_SECONDS in the plain tree (RelWithDebInfo, unity build, one ctest test per program),
+# DW_TEST_SECONDS_address in the ASan tree, DW_TEST_SECONDS_thread in the TSan tree.
+# `scripts/test-times.sh --write [TREE]` measures a tree and writes its table; cmake/DwTargets.cmake turns the
+# figures into time limits.
 set(DW_TEST_SECONDS
     test_engine_core 1
     test_engine_data 1
@@ -84,6 +86,96 @@ set(DW_TEST_SECONDS
     test_tools_worldtrace 22
     test_updater 5
 )
-# How much slower the sanitizer trees run a test program, at most, than the plain tree.
-set(DW_TEST_ASAN_SLOWDOWN 4)
-set(DW_TEST_TSAN_SLOWDOWN 10)
+set(DW_TEST_SECONDS_address
+    test_engine_core 1
+    test_engine_data 1
+    test_engine_file 2
+    test_engine_graphics 12
+    test_engine_gui 1
+    test_engine_layering 13
+    test_engine_log 2
+    test_engine_map 2
+    test_engine_os 7
+    test_engine_script 2
+    test_engine_sound 10
+    test_engine_sprite 14
+    test_engine_task 1
+    test_engine_text 9
+    test_engine_util 2
+    test_fuzz 4
+    test_game_adventure 46
+    test_game_app 106
+    test_game_menus 164
+    test_game_minigames 16
+    test_game_minigames_batting 15
+    test_game_minigames_fly 7
+    test_game_minigames_fly_runs 11
+    test_game_minigames_library 8
+    test_game_minigames_musi 5
+    test_game_minigames_pitching 10
+    test_game_minigames_runs 6
+    test_game_minigames_usa 10
+    test_game_realtime 54
+    test_game_realtime_scenes_gl 2
+    test_game_realtime_screenshot 6
+    test_game_shell_bgmstress 55
+    test_game_shell_dialog 3
+    test_game_shell_effects 5
+    test_game_shell_eventcg 3
+    test_game_shell_frame 3
+    test_game_shell_gui 3
+    test_game_shell_input 3
+    test_game_shell_root 11
+    test_game_shell_routing 4
+    test_game_shell_sound 6
+    test_game_shell_transition 24
+    test_game_story_shard0 91
+    test_game_story_shard1 71
+    test_game_story_shard2 66
+    test_game_story_shard3 65
+    test_game_world_actions 3
+    test_game_world_classmates 267
+    test_game_world_crowd 44
+    test_game_world_day 58
+    test_game_world_hero 7
+    test_game_world_minor 174
+    test_game_world_path 2
+    test_game_world_registry 2
+    test_game_world_results 17
+    test_game_world_state 2
+    test_game_world_whole 8
+    test_game_world_worker 2
+    test_platform_audio 5
+    test_platform_dialog 2
+    test_platform_gfx 29
+    test_platform_input 2
+    test_platform_input_ime 2
+    test_platform_os 11
+    test_platform_text 3
+    test_platform_text_glyphs 3
+    test_tools_dgfconv 17
+    test_tools_dwrun 19
+    test_tools_dwrun_autoplay 6
+    test_tools_dwrun_ballgames 5
+    test_tools_dwrun_outcomes 3
+    test_tools_help 18
+    test_tools_maptool 9
+    test_tools_sampledata 132
+    test_tools_sprtool 75
+    test_tools_tovpack 18
+    test_tools_tovsave 14
+    test_tools_tovscr 6
+    test_tools_tovscrc 91
+    test_tools_worldtrace 71
+    test_updater 12
+)
+# The TSan tree runs three tests (scripts/run-tsan.sh: `taskset -c 0,1 bash scripts/run-tsan.sh`).
+set(DW_TEST_SECONDS_thread
+    test_game_shell_bgmstress 37
+    test_game_world_day 29
+    test_game_world_worker 1
+)
+# A tree without its own figure for a test (a new test) takes the plain one times its sanitizer's slowdown:
+# the ASan tree measured up to 43 times the plain tree's time, the TSan tree up to 10.
+set(DW_TEST_ASAN_SLOWDOWN 50)
+set(DW_TEST_TSAN_SLOWDOWN 20)

@@ -4,7 +4,7 @@
 # again alone on the same two cores for its CPU time of all threads) with the machine's load before and
 # after, and with --write records every test's wall time (the longer of the two for the ten), rounded up, in
 # cmake/DwTestTimes.cmake, from which the tests' time limits are made (five times each).
-#   scripts/test-times.sh [--write] [--no-cpu] [BUILD_DIR]   (default build, as scripts/run-tests.sh makes it)
+#   scripts/test-times.sh [--write] [--no-cpu] [BUILD_DIR]   (default build; build-asan for the ASan table)
 # Other work on the machine slows the figures down: compare them with the load printed beside them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -87,13 +87,21 @@ done
 echo "test-times: load at the end: $(load)"
 
 if [ "$write" = 1 ]; then
-    out=cmake/DwTestTimes.cmake
-    {
-        sed -n '1,/^set(DW_TEST_SECONDS$/p' "$out"
-        # A test run alone as well keeps the longer of its two times.
-        cat "$work/times.txt" "$work/alone.txt" 2>/dev/null | sort -k1,1 -k2,2nr | sort -s -u -k1,1 | awk '{ s = int($2); if (s < $2) s++; if (s < 1) s = 1; printf "    %s %d\n", $1, s }'
-        sed -n '/^set(DW_TEST_SECONDS$/,$p' "$out" | sed -n '/^)$/,$p'
-    } >"$work/times.cmake"
-    mv "$work/times.cmake" "$out"
-    echo "test-times: wrote $out"
+    # The plain tree's table, or the sanitizer tree's own (its slowdown differs from program to program).
+    sanitizer=$(sed -n 's/^DW_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")
+    table=DW_TEST_SECONDS${sanitizer:+_$sanitizer}
+    # A test run alone as well keeps the longer of its two times.
+    cat "$work/times.txt" "$work/alone.txt" 2>/dev/null | python3 -c '
+import math, re, sys
+table, path = sys.argv[1], sys.argv[2]
+seconds = {}
+for line in sys.stdin:
+    name, value = line.split()
+    seconds[name] = max(seconds.get(name, 0), max(1, math.ceil(float(value))))
+body = "set(%s\n%s)\n" % (table, "".join("    %s %d\n" % (n, seconds[n]) for n in sorted(seconds)))
+text = open(path).read()
+old = re.compile(r"^set\(%s\n.*?^\)\n" % table, re.S | re.M)
+text = old.sub(lambda m: body, text) if old.search(text) else text + body
+open(path, "w").write(text)' "$table" cmake/DwTestTimes.cmake
+    echo "test-times: wrote $table in cmake/DwTestTimes.cmake"
 fi
