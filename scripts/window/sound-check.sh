@@ -114,8 +114,13 @@ start_to_title() {
         cat "$folder/stderr.txt" >&2
         fail "the game window did not appear after the start-up dialog"
     }
-    # The logo takes a click once it is up; a press held a moment is seen by any frame.
+    # The logo takes a click once it is up; a press held a moment is seen by any frame. SDL may have replaced
+    # its first window in place meanwhile: the click goes to the one there now.
     sleep 3
+    game_window=$(wait_window "$game" "$dialog") || {
+        cat "$folder/stderr.txt" >&2
+        fail "the game window went away before the title"
+    }
     xdo mousemove --window "$game_window" 320 240 mousedown 1
     sleep 0.15
     xdo mouseup 1
@@ -145,8 +150,9 @@ start_server
 start_to_title "$work/with-server" PULSE_SERVER="unix:$socket"
 [ "$(silent_lines "$work/with-server")" -eq 0 ] ||
     fail "the game played silently although a sound server was running: $(grep -h "playing silently" "$work/with-server"/*.txt)"
-PULSE_SERVER="unix:$socket" timeout -k 2 "$record_seconds" parec -d dwcheck.monitor --format=s16le --rate=44100 \
-    --channels=2 --raw >"$work/title.raw" || true
+# The recording ends after its length of sound, however long parec takes to connect on a busy machine.
+PULSE_SERVER="unix:$socket" timeout -k 2 "$((record_seconds + 20))" parec -d dwcheck.monitor --format=s16le \
+    --rate=44100 --channels=2 --raw | head -c "$((record_seconds * 44100 * 4))" >"$work/title.raw" || true
 stop_game
 python3 - "$work/title.raw" <<'PY' || fail "the title's music was not heard on the sound server (silent recording)"
 import array, math, sys
