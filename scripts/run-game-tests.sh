@@ -110,6 +110,11 @@ play() {
 }
 
 first=${seeds[0]}
+# The runs of the other seeds, by name (none when one seed is given).
+others=()
+for s in "${seeds[@]:1}"; do
+    others+=("seed-$s")
+done
 whole() { # NAME SEED [FLAGS...]
     local name=$1 seed=$2
     shift 2
@@ -174,7 +179,7 @@ check_ending() { # NAME: an ending's script, then the title
 }
 
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
-for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") saved loaded asan tsan; do
+for name in "seed-$first" "again-$first" "${others[@]}" saved loaded asan tsan; do
     [ -f "$work/$name.rc" ] || {
         problems+=("$name: did not run")
         continue
@@ -185,14 +190,14 @@ for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") sa
     check_run "$name"
 done
 echo
-for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do
+for name in "seed-$first" "${others[@]}"; do
     echo "== $name"
     grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
     echo "adv ($(line "$name" adv | wc -w) scripts): $(line "$name" adv)"
 done
 echo
 
-for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") loaded; do
+for name in "seed-$first" "again-$first" "${others[@]}" loaded; do
     check_ending "$name"
 done
 a=$(line "seed-$first" checksum)
@@ -203,7 +208,7 @@ b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
-visited=$(for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do line "$name" visited; done |
+visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds together: $visited"
 missing=()
