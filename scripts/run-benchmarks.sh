@@ -74,12 +74,14 @@ import json, sys
 skip = {"name", "run_name", "run_type", "repetitions", "repetition_index", "threads", "iterations",
         "real_time", "cpu_time", "time_unit", "family_index", "per_family_instance_index", "aggregate_name",
         "aggregate_unit", "error_occurred", "error_message"}
+def figure(value):
+    return "%.0f" % value if value >= 100 else "%.3g" % value
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("error_occurred"):
         print(b["name"], "error", "-", "-", b.get("error_message", "").replace(" ", "_"))
         continue
     counters = ",".join("%s=%g" % (k, v) for k, v in b.items() if k not in skip and isinstance(v, (int, float)))
-    print(b["name"], "%.3g" % b["real_time"], "%.3g" % b["cpu_time"], b["time_unit"], counters or "-")
+    print(b["name"], figure(b["real_time"]), figure(b["cpu_time"]), b["time_unit"], counters or "-")
 PY
 }
 
