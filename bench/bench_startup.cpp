@@ -2,8 +2,9 @@
 // the logo scene), then frames run until the title is the main scene. The logo waits for a click on its
 // title picture; it is clicked through as a player in a hurry does (a click every other frame). The
 // argument picks the null backend (0) or OpenGL under the offscreen driver (1). Wall time per start, split
-// into the runner's Start, the first frame (the logo's first picture) and the frames after it; target: under 1 s. The process's own start (loading,
-// static set-up) is not in it.
+// into the runner's Start, the first frame (the logo's first picture) and the frames after it, and the CPU time
+// of all the process's threads (the GL backend's rasteriser has its own); target: under 1 s of CPU. The
+// process's own start (loading, static set-up) is not in it.
 
 #include "game/app/HeadlessRunner.h"
 #include "game/world/SceneRequest.h"
@@ -69,4 +70,5 @@ BENCHMARK(BM_StartToTitle)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();

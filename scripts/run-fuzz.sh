@@ -18,9 +18,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_FUZZ=ON -DDW_BUILD_BENCH=OFF \
-    -DDW_UNITY_BUILD=ON >/dev/null
-cmake --build "$dir" -j "$jobs" --target dwfuzz fuzzseeds
+. scripts/trees.sh
+configure_fuzz_tree "$dir"
+cmake --build "$dir" -j "$jobs" --target "${fuzz_targets[@]}"
 # The seeds come from the sample data the main tree built, or from a data set built here.
 data=$root/build/dist
 if [ ! -f "$data/std.dat" ]; then
@@ -31,8 +31,8 @@ fi
 work=$root/$dir/fuzz-run
 rm -rf "$work"
 mkdir -p "$work"
-"$dir/bin/fuzzseeds" "$data" "$work/corpus" "$root/data-src/runs"
-mapfile -t harnesses < <(DW_FUZZ_HARNESS=list "$dir/bin/dwfuzz")
+timeout -k 10 300 "$dir/bin/fuzzseeds" "$data" "$work/corpus" "$root/data-src/runs"
+mapfile -t harnesses < <(DW_FUZZ_HARNESS=list timeout -k 10 60 "$dir/bin/dwfuzz")
 
 run_one() {
     local name=$1
@@ -40,7 +40,8 @@ run_one() {
     mkdir -p "$corpus" "$findings"
     local dict=()
     [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
-    DW_FUZZ_HARNESS=$name "$dir/bin/dwfuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+    # libFuzzer stops itself after its time; a harness stuck outside its per-input limit is stopped later.
+    DW_FUZZ_HARNESS=$name timeout -k 10 "$((seconds + 120))" "$dir/bin/dwfuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
         -malloc_limit_mb=1024 -print_final_stats=1 -close_fd_mask=2 -artifact_prefix="$findings/" "${dict[@]}" "$corpus" \
         >"$work/$name.log" 2>&1
 }

@@ -25,7 +25,8 @@ asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
 read -r -a seeds <<<"${DW_GAME_SEEDS:-1 50 113}"
 frames=${DW_GAME_FRAMES:-3000000}
-# No run may hold CI up: a run still going after this many seconds is stopped and fails.
+# No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
+# later) and fails.
 limit=${DW_GAME_TIMEOUT:-900}
 asan_days=${DW_GAME_ASAN_DAYS:-5}
 tsan_days=${DW_GAME_TSAN_DAYS:-3}
@@ -56,7 +57,7 @@ data=$build/dist
 [ -x "$dwrun" ] || fail "$dwrun is not built"
 [ -f "$data/std.dat" ] || fail "no sample data in $data (the sample-data target)"
 # The autoplayer comes with its own flag; without it there is no whole game to play.
-if ! "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
+if ! timeout -k 5 60 "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
     fail "$dwrun has no --autoplay flag: this dwrun cannot play a whole game by itself"
 fi
 
@@ -103,12 +104,17 @@ play() {
     shift
     local t rc=0
     t=$(date +%s)
-    timeout "$limit" env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
+    timeout -k 10 "$limit" env "${vars[@]}" "$@" --frames "$frames" --data-dir "$work/$folder" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
     echo "$rc" >"$work/$name.rc"
     seconds_since "$t" >"$work/$name.time"
 }
 
 first=${seeds[0]}
+# The runs of the other seeds, by name (none when one seed is given).
+others=()
+for s in "${seeds[@]:1}"; do
+    others+=("seed-$s")
+done
 whole() { # NAME SEED [FLAGS...]
     local name=$1 seed=$2
     shift 2
@@ -173,7 +179,7 @@ check_ending() { # NAME: an ending's script, then the title
 }
 
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
-for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") saved loaded asan tsan; do
+for name in "seed-$first" "again-$first" "${others[@]}" saved loaded asan tsan; do
     [ -f "$work/$name.rc" ] || {
         problems+=("$name: did not run")
         continue
@@ -184,14 +190,14 @@ for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") sa
     check_run "$name"
 done
 echo
-for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do
+for name in "seed-$first" "${others[@]}"; do
     echo "== $name"
     grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
     echo "adv ($(line "$name" adv | wc -w) scripts): $(line "$name" adv)"
 done
 echo
 
-for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") loaded; do
+for name in "seed-$first" "again-$first" "${others[@]}" loaded; do
     check_ending "$name"
 done
 a=$(line "seed-$first" checksum)
@@ -202,7 +208,7 @@ b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
-visited=$(for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do line "$name" visited; done |
+visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds together: $visited"
 missing=()

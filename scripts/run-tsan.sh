@@ -9,15 +9,12 @@ cd "$root"
 
 jobs=$(nproc)
 dir=${DW_TSAN_DIR:-build-tsan}
-targets=(test_game_world_day test_game_world_worker test_game_shell_bgmstress)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 . scripts/trees.sh
 configure_tsan_tree "$dir"
-cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
-# The tests run in the build folder, as ctest runs them.
-cd "$dir"
-for t in "${targets[@]}"; do
-    "./tests/$t"
-done
+# dwrun too, for the whole-game ThreadSanitizer run of scripts/run-game-tests.sh.
+cmake --build "$dir" -j "$jobs" --target "${tsan_targets[@]}"
+# Through ctest, in the build folder, with each test's time limit.
+ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"

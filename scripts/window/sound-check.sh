@@ -53,6 +53,9 @@ echo "autospawn = no" >"$work/client.conf"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" PULSE_CLIENTCONFIG="$work/client.conf"
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER PULSE_SERVER
 socket="$work/runtime/pulse-native"
+game_limit=300 # seconds any one game process may live
+# Every outside program runs under `timeout -k`, so that no step can hang the check.
+xdo() { timeout -k 1 5 xdotool "$@"; }
 
 start_server() {
     HOME="$work/home" pulseaudio --daemonize=no -n --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
@@ -60,7 +63,7 @@ start_server() {
         "--load=module-null-sink sink_name=dwcheck" >"$work/pulseaudio.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do
-        PULSE_SERVER="unix:$socket" pactl list short sinks 2>/dev/null | grep -q dwcheck && return 0
+        PULSE_SERVER="unix:$socket" timeout -k 1 5 pactl list short sinks 2>/dev/null | grep -q dwcheck && return 0
         sleep 0.1
     done
     cat "$work/pulseaudio.log" >&2
@@ -72,7 +75,7 @@ wait_window() {
     local game=$1 skip=$2 id
     for _ in $(seq 150); do
         kill -0 "$game" 2>/dev/null || return 1
-        for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+        for id in $(xdo search --onlyvisible --pid "$game" 2>/dev/null); do
             if [ "$id" != "$skip" ]; then
                 echo "$id"
                 return 0
@@ -83,31 +86,44 @@ wait_window() {
     return 1
 }
 
-# Copies the game to $1, starts it there with the environment given after it, and brings it to the title.
-# Sets game_pid and game_window.
+# Copies the game to $1, starts it there under a time limit with the environment given after it, and brings it
+# to the title. Sets game_pid (the time limit's process, which passes signals on), game (the game itself) and
+# game_window.
 start_to_title() {
     local folder=$1 dialog
     shift
     mkdir -p "$folder"
     cp -r "$dist"/. "$folder"/
-    (cd "$folder" && exec env "$@" ./duskwillows >"$folder/stdout.txt" 2>"$folder/stderr.txt") &
+    (cd "$folder" && exec timeout -k 5 "$game_limit" env "$@" ./duskwillows >"$folder/stdout.txt" \
+        2>"$folder/stderr.txt") &
     game_pid=$!
     pids+=("$game_pid")
-    dialog=$(wait_window "$game_pid" "") || fail "no start-up dialog appeared (see $folder/stderr.txt)"
+    game=""
+    for _ in $(seq 50); do
+        game=$(pgrep -P "$game_pid" | head -1) && [ -n "$game" ] && break
+        sleep 0.1
+    done
+    [ -n "$game" ] || fail "the game did not start (see $folder/stderr.txt)"
+    dialog=$(wait_window "$game" "") || fail "no start-up dialog appeared (see $folder/stderr.txt)"
     # Return goes to the focused window, through the X server's own input path as a key press would.
     sleep 0.5
-    xdotool windowfocus "$dialog" 2>/dev/null || true
+    xdo windowfocus "$dialog" 2>/dev/null || true
     sleep 0.2
-    xdotool key Return
-    game_window=$(wait_window "$game_pid" "$dialog") || {
+    xdo key Return
+    game_window=$(wait_window "$game" "$dialog") || {
         cat "$folder/stderr.txt" >&2
         fail "the game window did not appear after the start-up dialog"
     }
-    # The logo takes a click once it is up; a press held a moment is seen by any frame.
+    # The logo takes a click once it is up; a press held a moment is seen by any frame. SDL may have replaced
+    # its first window in place meanwhile: the click goes to the one there now.
     sleep 3
-    xdotool mousemove --window "$game_window" 320 240 mousedown 1
+    game_window=$(wait_window "$game" "$dialog") || {
+        cat "$folder/stderr.txt" >&2
+        fail "the game window went away before the title"
+    }
+    xdo mousemove --window "$game_window" 320 240 mousedown 1
     sleep 0.15
-    xdotool mouseup 1
+    xdo mouseup 1
     sleep 3
     kill -0 "$game_pid" 2>/dev/null || {
         cat "$folder/stderr.txt" >&2
@@ -134,8 +150,9 @@ start_server
 start_to_title "$work/with-server" PULSE_SERVER="unix:$socket"
 [ "$(silent_lines "$work/with-server")" -eq 0 ] ||
     fail "the game played silently although a sound server was running: $(grep -h "playing silently" "$work/with-server"/*.txt)"
-PULSE_SERVER="unix:$socket" timeout "$record_seconds" parec -d dwcheck.monitor --format=s16le --rate=44100 \
-    --channels=2 --raw >"$work/title.raw" || true
+# The recording ends after its length of sound, however long parec takes to connect on a busy machine.
+PULSE_SERVER="unix:$socket" timeout -k 2 "$((record_seconds + 20))" parec -d dwcheck.monitor --format=s16le \
+    --rate=44100 --channels=2 --raw | head -c "$((record_seconds * 44100 * 4))" >"$work/title.raw" || true
 stop_game
 python3 - "$work/title.raw" <<'PY' || fail "the title's music was not heard on the sound server (silent recording)"
 import array, math, sys
