@@ -2,7 +2,7 @@
 # Whole games, headless: the autoplayer plays seeds from the logo through every day to an ending and back to
 # the title (optimised build: the plain tree scripts/run-tests.sh made, RelWithDebInfo, else a Release tree made
 # here; no pacing), then checks that
-#   - every whole game ends on the title after an ending's script,
+#   - every whole game ends on the title after an ending's script, and plays no night's script outside a night,
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
@@ -172,6 +172,12 @@ check_ending() { # NAME: an ending's script, then the title
     [ "$(line "$1" title-after-ending)" = 1 ] || problems+=("$1: did not come back to the title after the ending")
 }
 
+check_nights() { # NAME: the nights' scripts (the night props' talks, night 2's place choices, the closings) only by night
+    local played
+    played=$(line "$1" night-scripts-by-day)
+    [ "$played" = none ] || problems+=("$1: a night's script played outside a night (ADV@day): ${played:-no record}")
+}
+
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
 for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") saved loaded asan tsan; do
     [ -f "$work/$name.rc" ] || {
@@ -186,13 +192,14 @@ done
 echo
 for name in "seed-$first" $(printf 'seed-%s ' "${seeds[@]:1}"); do
     echo "== $name"
-    grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
+    grep -E '^(visited|minigames|night-scripts-by-day|ending|title-after-ending) ' "$work/$name.out" || true
     echo "adv ($(line "$name" adv | wc -w) scripts): $(line "$name" adv)"
 done
 echo
 
 for name in "seed-$first" "again-$first" $(printf 'seed-%s ' "${seeds[@]:1}") loaded; do
     check_ending "$name"
+    check_nights "$name"
 done
 a=$(line "seed-$first" checksum)
 b=$(line "again-$first" checksum)
