@@ -2,17 +2,18 @@
 # Whole games, headless: the autoplayer plays seeds from the logo through every day to an ending and back to
 # the title (optimised build: the plain tree scripts/run-tests.sh made, RelWithDebInfo, else a Release tree made
 # here; no pacing), then checks that
-#   - every whole game ends on the title after an ending's script,
+#   - every whole game ends on the title after an ending's script, and plays no night's script outside a night,
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
-#   - the seeds together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a gap: for
+#   - the seeds together visit every scene id 0, 1, 2, 4-23 but the climbing and daruma games, which only stories
+#     the sample scripts do not tell lead to (DW_GAME_EVERY_SCENE=0 only reports a gap: for
 #     other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "1 50 113"); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 14 27"); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (900: the ThreadSanitizer run takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
 # DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
 set -euo pipefail
@@ -23,7 +24,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-1 50 113}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 14 27}"
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.
@@ -178,6 +179,12 @@ check_ending() { # NAME: an ending's script, then the title
     [ "$(line "$1" title-after-ending)" = 1 ] || problems+=("$1: did not come back to the title after the ending")
 }
 
+check_nights() { # NAME: the nights' scripts (the night props' talks, night 2's place choices, the closings) only by night
+    local played
+    played=$(line "$1" night-scripts-by-day)
+    [ "$played" = none ] || problems+=("$1: a night's script played outside a night (ADV@day): ${played:-no record}")
+}
+
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
 for name in "seed-$first" "again-$first" "${others[@]}" saved loaded asan tsan; do
     [ -f "$work/$name.rc" ] || {
@@ -192,13 +199,14 @@ done
 echo
 for name in "seed-$first" "${others[@]}"; do
     echo "== $name"
-    grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
+    grep -E '^(visited|minigames|night-scripts-by-day|ending|title-after-ending) ' "$work/$name.out" || true
     echo "adv ($(line "$name" adv | wc -w) scripts): $(line "$name" adv)"
 done
 echo
 
 for name in "seed-$first" "again-$first" "${others[@]}" loaded; do
     check_ending "$name"
+    check_nights "$name"
 done
 a=$(line "seed-$first" checksum)
 b=$(line "again-$first" checksum)
@@ -211,9 +219,19 @@ b=$(line loaded state)
 visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds together: $visited"
+# The climbing game (9) and the daruma game (20) follow, by the story rules, only the second night and the
+# festival with companion 21 (the day-31 selection after 913), which come at the end of the companion-20 and
+# companion-21 stories; the sample scripts do not tell those, so no whole game on the sample data reaches them.
+# Their own runs play them (tests/game/minigames/runs); here they are only reported.
+story_only=(9 20)
 missing=()
 for id in 0 1 2 $(seq 4 23); do
-    [[ " $visited " == *" $id "* ]] || missing+=("$id")
+    [[ " $visited " == *" $id "* ]] && continue
+    if [[ " ${story_only[*]} " == *" $id "* ]]; then
+        echo "run-game-tests: scene $id not reached (the sample story does not lead there)"
+    else
+        missing+=("$id")
+    fi
 done
 # The default seeds are chosen so that together they reach every scene: a change to the sample story or to the
 # autoplayer's rules plays other games, and may leave one out, and then other seeds are to be found (a sweep of

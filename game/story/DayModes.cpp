@@ -173,10 +173,6 @@ void DayModes::LoadDayMaps(StoryEffects& fx, std::span<const int> places) {
 }
 
 void DayModes::EndNight(StoryEffects& fx, int mode, bool solved) {
-    StateBlock& state = fx.Game().GetStateBlock();
-    // The saved counters are this night's only when it began; a night's closing played by day (a person who
-    // answers with it stands on a day map) must not bring back an old or empty table and shut the school.
-    const bool began = state.GetParam(kModeParam) == mode;
     switch (mode) {
     case 1:
         fx.NotifyCode(28, solved ? kNight1Solved : kNight1Unsolved, 0);
@@ -202,10 +198,6 @@ void DayModes::EndNight(StoryEffects& fx, int mode, bool solved) {
         TovLog::Printf("Story rules: ADV %d: day mode %d has no end routine; nothing changed", fx.Adv(), mode);
         return;
     }
-    if (began) {
-        state.RestorePlaceOpen();
-    } else {
-        TovLog::Printf("Story rules: ADV %d: night %d ends but had not begun; the places stay as they are", fx.Adv(),
-                       mode);
-    }
+    // Whatever the closing script wrote into value 400, the counters saved when the night began come back.
+    fx.Game().GetStateBlock().RestorePlaceOpen();
 }

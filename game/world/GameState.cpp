@@ -113,6 +113,7 @@ void GameState::NewGame(int level, std::string_view firstName, std::string_view 
     ResetForNewGame(level, firstName, lastName);
     smart_ptr<MapObjectRegistry> registry(new MapObjectRegistry(this));
     (void)registry->CreateDefaultObjects();
+    (void)CheckPlacedStartTiles(*registry);
     ReplaceRegistry(std::move(registry));
     LoadAllPlaceMaps();
     (void)CheckPlacedRecords(*this);

@@ -2,7 +2,9 @@
 
 #include "engine/log/TovLog.h"
 #include "game/world/GameState.h"
+#include "game/world/MapObjectRegistry.h"
 #include "game/world/Place.h"
+#include "game/world/RTChara.h"
 #include "game/world/characters/RTChara100.h"
 #include "game/world/characters/RTChara121.h"
 #include "game/world/characters/RTChara125.h"
@@ -32,6 +34,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -148,8 +152,9 @@ constexpr PlacedSegment kSegments[] = {
 // of items no rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
 // hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
-// the pitching line first. The ball (504) lies in view of place 2's entry, and prop 532 (whose talk opens the
-// schoolyard, place 14, once more) in view of place 12's.
+// the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
+// the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps, and the
+// calendar 351, which the morning places only once the bonus is unlocked and every group is complete.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -276,7 +281,7 @@ constexpr int kRecords[] = {
     520, 2, 24, 16, 0, 3,
     521, 2, 28, 16, 0, 3,
     522, 2, 32, 16, 0, 3,
-    528, 2, 24, 20, 0, 3,
+    528, 2, 26, 20, 0, 3,
     531, 2, 36, 20, 0, 3,
     439, 2, 20, 22, 0, 3,
     188, 2, 30, 30, 28, 28, 36, 36, 1, 24, 300, 0,
@@ -392,12 +397,12 @@ constexpr int kRecords[] = {
     273, 10, 7, 24, 60,
     450, 11, 30, 60, 0, 3,
     451, 11, 32, 60, 0, 3,
-    351, 11, 40, 60, 0, 3,
+    351, 0, 40, 60, 0, 3,
     500, 11, 8, 8, 0, 3,
     502, 11, 30, 14, 0, 3,
     506, 11, 32, 8, 0, 3,
     517, 11, 72, 72, 0, 3,
-    525, 11, 12, 20, 0, 3,
+    525, 0, 12, 20, 0, 3,
     454, 7, 40,
     455, 3, 43,
     456, 10, 44,
@@ -419,7 +424,7 @@ constexpr int kRecords[] = {
     508, 12, 8, 12, 0, 3,
     511, 12, 14, 39, 0, 3,
     516, 12, 72, 68, 0, 3,
-    532, 12, 8, 42, 0, 3,
+    532, 0, 8, 42, 0, 3,
     // group 11, place 13
     281, 13, 30, 30, 25, 25, 40, 40, 1, 24, 300, 0,
     282, 13, 10, 20, 0, 3,
@@ -440,7 +445,7 @@ constexpr int kRecords[] = {
     290, 2, 29, 24, 60,
     513, 15, 28, 12, 0, 3,
     523, 15, 36, 16, 0, 3,
-    533, 15, 12, 24, 0, 3,
+    533, 0, 12, 24, 0, 3,
     // group 13, place 14
     321, 14, 10, 10, 0, 3,
     323, 14, 12, 10, 0, 3,
@@ -826,6 +831,27 @@ int CheckPlacedRecords(GameState& world) {
         for (int id = segment.firstId; id <= segment.lastId && at + length <= records.size(); ++id) {
             faults += CheckPlacedRecord(world, id, segment.routine, records.subspan(at + 1, length - 1));
             at += length;
+        }
+    }
+    return faults;
+}
+
+int CheckPlacedStartTiles(const MapObjectRegistry& registry) {
+    int faults = 0;
+    std::map<std::tuple<int, int, int>, int> firstOnTile;
+    for (const PlacedSegment& segment : PlacedSegments()) {
+        for (int id = segment.firstId; id <= segment.lastId; ++id) {
+            const RTChara* object = registry.Find(id);
+            if (object == nullptr || object->GetState().place <= 0) {
+                continue; // off the maps until the story puts it somewhere
+            }
+            const CharacterState& state = object->GetState();
+            const auto [first, fresh] = firstOnTile.try_emplace({state.place, state.TileX(), state.TileY()}, id);
+            if (!fresh) {
+                TovLog::Printf("placed object %d: starts on tile (%d, %d) of place %d, where object %d starts", id,
+                               state.TileX(), state.TileY(), state.place, first->second);
+                ++faults;
+            }
         }
     }
     return faults;

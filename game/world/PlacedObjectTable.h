@@ -8,6 +8,7 @@
 #include <span>
 
 class GameState;
+class MapObjectRegistry;
 class RTChara;
 
 // The set-up routine a record is handed to, named by the number of its class. None: created only.
@@ -69,6 +70,9 @@ bool FindPlacedRecord(int id, PlacedRoutine& routine, std::span<const int>& word
 int CheckPlacedRecords(GameState& world);
 // The same for one record (the words after the id).
 int CheckPlacedRecord(GameState& world, int id, PlacedRoutine routine, std::span<const int> words);
+// Checks the placed objects of a new game as their set-up left them, before any day start: no two on a map
+// (place 1 and above) start on the same tile. Logs each shared tile; returns the number of them.
+int CheckPlacedStartTiles(const MapObjectRegistry& registry);
 
 // The groups' adjustments of one object's state (icon, flags, picking rectangle, icon offset) after
 // its set-up; objects without adjustments keep the construction defaults.

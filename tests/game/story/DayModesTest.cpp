@@ -74,19 +74,41 @@ TEST_F(DayModesTest, ANightRestoresTheCountersItSaved) {
     }
 }
 
-// Night two's closing can be played by day (its person stands on a day map): the day's places stay open.
-TEST_F(DayModesTest, ANightThatDidNotBeginLeavesThePlacesAsTheyAre) {
+// A closing script may reset value 400 itself before its rule ends the night: the night's counters still go.
+TEST_F(DayModesTest, ANightWhoseScriptResetTheModeStillRestoresTheCounters) {
     for (int mode : {1, 2, 4}) {
         SCOPED_TRACE(mode);
         StateBlock& state = world.game.GetStateBlock();
         for (int p = 0; p < 20; ++p) {
-            state.SetPlaceOpen(p, p % 3 == 0 ? 1 : 0);
+            state.SetPlaceOpen(p, p % 3 == 0 ? 2 : 0);
         }
         const std::array<int, 20> before = Counters();
+        Begin(mode);
+        state.SetParam(400, 0);
         End(mode, true);
         EXPECT_EQ(Counters(), before);
         EXPECT_EQ(world.Value(400), 0);
     }
+}
+
+// The night props stand on no day map: a new game's morning leaves them off the maps, each night puts its own on
+// its night map and its end takes them off again.
+TEST_F(DayModesTest, NightPropsStandOnlyInTheirNight) {
+    const auto places = [this] {
+        return std::array<int, 3>{world.Object(525).GetState().place, world.Object(532).GetState().place,
+                                  world.Object(533).GetState().place};
+    };
+    EXPECT_EQ(places(), (std::array<int, 3>{0, 0, 0})) << "a new game's first morning";
+    Begin(1);
+    EXPECT_EQ(places(), (std::array<int, 3>{11, 0, 0}));
+    End(1, true);
+    world.game.StartDay(1);
+    EXPECT_EQ(places(), (std::array<int, 3>{0, 0, 0}));
+    Begin(2);
+    EXPECT_EQ(places(), (std::array<int, 3>{0, 12, 15}));
+    End(2, true);
+    world.game.StartDay(2);
+    EXPECT_EQ(places(), (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(DayModesTest, NightTwoLoadsItsDarkMapsClosed) {

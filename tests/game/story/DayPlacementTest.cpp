@@ -121,6 +121,41 @@ TEST_F(DayPlacementTest, AMorningAloneInOrder) {
 
 // clang-format on
 
+// The calendar (351, whose talk is ADV 1496) starts off the maps and comes to the gate only on a morning when the
+// bonus is unlocked and every role group is complete.
+TEST_F(DayPlacementTest, TheCalendarComesToTheGateOnlyWithTheBonusAndEveryGroup) {
+    EXPECT_EQ(PlaceOf(351), 0) << "a new game's first morning";
+    struct Case {
+        const char* name;
+        bool bonus;
+        bool everyGroup;
+        int place;
+    };
+    const Case cases[] = {
+        {"neither", false, false, 0},
+        {"every group only", false, true, 0},
+        {"bonus only", true, false, 0},
+        {"both", true, true, 11},
+    };
+    int day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.everyGroup) {
+            JoinEveryGroup();
+        }
+        if (c.bonus) {
+            world.game.GetSystemData()->UnlockBonusAdv();
+        }
+        Morning(day++);
+        EXPECT_EQ(PlaceOf(351), c.place);
+        if (c.everyGroup) {
+            for (int type = 0; type < 40; ++type) {
+                State().SetCompanion(type, false);
+            }
+        }
+    }
+}
+
 TEST_F(DayPlacementTest, TheHeroStartsInPlace11) {
     RTChara& hero = world.Object(0);
     world.game.MoveToPlace(&hero, 3, true);

@@ -223,10 +223,12 @@ TEST_F(StorySmoke, PlacedRecordsFitTheSampleMaps) {
 }
 
 // The props of the pick-up and hand-over scripts stand on a free tile, next to a walkable one, on the map of
-// their own place and of every place a rule moves them to, and no two share a tile.
+// their own place and of every place a rule moves them to (the night props on their night's map), and no two
+// share a tile.
 TEST_F(StorySmoke, PropsStandWhereTheHeroCanReachThem) {
     const std::map<int, std::vector<int>> movedTo = {{500, {11}}, {502, {11}}, {506, {11}}, {514, {18}}, {515, {2}},
-                                                     {520, {2}},  {522, {2}},  {523, {15}}, {526, {18}}, {527, {13}}};
+                                                     {520, {2}},  {522, {2}},  {523, {15}}, {526, {18}}, {527, {13}},
+                                                     {525, {31}}, {532, {32}}, {533, {35}}};
     // The box (502) starts walled in on place 11: ADV 30 brings it out to the tile beside the entrance.
     constexpr int kBox = 502;
     constexpr std::pair<int, int> kBoxOutside{2, 32};

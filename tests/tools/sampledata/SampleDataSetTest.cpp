@@ -478,6 +478,28 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
     }
 }
 
+// String variable 0 holds the family name (the name entry's upper box) and 1 the given name: a script that writes
+// the full name writes the family name first.
+TEST_F(SampleDataSet, ScriptsWriteTheFullNameFamilyNameFirst) {
+    int written = 0;
+    for (int adv = 0; adv <= 5001; adv = adv == 1499 ? 5000 : adv + 1) {
+        char name[24];
+        std::snprintf(name, sizeof name, "adv%04d.scr", adv);
+        TovScriptFile script;
+        if (script.Load(name) != TovScriptFile::kOk) {
+            continue;
+        }
+        while (!script.IsEnd()) {
+            const int* record = script.NextRecord();
+            const auto length = static_cast<std::size_t>(TovScriptFile::ReadWord(record, 4));
+            const std::string_view bytes(reinterpret_cast<const char*>(record), length);
+            written += bytes.find("\\(0)\\(1)") != std::string_view::npos ? 1 : 0;
+            EXPECT_EQ(bytes.find("\\(1)\\(0)"), std::string_view::npos) << name << ": given name before family name";
+        }
+    }
+    EXPECT_GE(written, 2);
+}
+
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {
     for (const auto name : EventCgTable::Names())
         EXPECT_EQ(WhereIs(std::string(name)), "event.dat") << name;

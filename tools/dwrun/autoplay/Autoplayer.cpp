@@ -3,6 +3,7 @@
 #include "game/app/HeadlessRunner.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/GameRoutine.h"
+#include "game/world/GameState.h"
 #include "game/world/MinigameKeys.h"
 #include "game/world/SceneRequest.h"
 #include "platform/os/EventSource.h"
@@ -11,11 +12,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
 constexpr int kFirstEndingAdv = 1497;
 constexpr int kLastEndingAdv = 1499;
+
+// The scripts only a night plays: the talks of the night props (525: 659, 532: 977, 533: 981), the place choices
+// of night 2 and the nights' closings.
+constexpr int kNightScripts[] = {632, 659, 660, 662, 973, 974, 975, 976, 977, 978, 979, 980, 981, 992, 996};
+
+bool IsNightScript(int adv) {
+    return std::find(std::begin(kNightScripts), std::end(kNightScripts), adv) != std::end(kNightScripts);
+}
 
 struct MinigameRow {
     int id;
@@ -156,6 +166,9 @@ void Autoplayer::OnMainEntered(int id) {
     if (id == SceneId::kAdv) {
         const int adv = AdvNumber(store.GetStringOrDefault("ADVScene::LoadScriptName", ""));
         mAdvs.push_back(adv);
+        GameState& game = mRunner.GetRoot().GetGameState();
+        if (IsNightScript(adv) && !game.IsNightMode())
+            mNightScriptsByDay.push_back(std::to_string(adv) + "@" + std::to_string(game.GetDayNumber()));
         if (adv >= kFirstEndingAdv && adv <= kLastEndingAdv) {
             mEnding = adv;
             mRules.NoteEnding();
@@ -274,6 +287,11 @@ std::string Autoplayer::Summary() const {
     out += "adv";
     for (const int adv : mAdvs)
         out += " " + std::to_string(adv);
+    out += "\nnight-scripts-by-day";
+    for (const std::string& played : mNightScriptsByDay)
+        out += " " + played;
+    if (mNightScriptsByDay.empty())
+        out += " none";
     out += "\nminigames won" + Counts(mWon) + " lost" + Counts(mLost) + "\n";
     out += mEnding >= 0 ? "ending " + std::to_string(mEnding) + "\n" : std::string("ending none\n");
     out += std::string("title-after-ending ") + (mTitleAfterEnding ? "1" : "0") + "\n";

@@ -8,8 +8,9 @@
 // windows and gauge a player sees), which screen is up, the day starting and the ending having been shown,
 // as a player knows them; the minigame policies in turn see only their scene's DescribeForPlayer.
 // It also keeps the run's record: the scenes entered, the scripts played, the minigames won and lost and
-// the ending. Reading the parameter store serves that record only, never a decision (the ending it notes
-// is the one on the screen). Main thread only.
+// the ending, and the nights' scripts played outside a night. Reading the parameter store and the game
+// state serves that record only, never a decision (the ending it notes is the one on the screen). Main
+// thread only.
 
 #include "tools/dwrun/autoplay/AutoplayRules.h"
 
@@ -57,10 +58,12 @@ public:
     static std::pair<std::string, std::string> PolicyNames(int sceneId);
     static bool IsMinigame(int sceneId);
 
-    // "visited ...", "adv ...", "minigames won ... lost ...", "ending ...", "title-after-ending ..." lines.
+    // "visited ...", "adv ...", "night-scripts-by-day ..." (ADV@day of each night's script played outside a night,
+    // or "none"), "minigames won ... lost ...", "ending ...", "title-after-ending ..." lines.
     std::string Summary() const;
     const std::map<int, int>& GetVisits() const { return mVisits; }
     const std::vector<int>& GetAdvs() const { return mAdvs; }
+    const std::vector<std::string>& GetNightScriptsByDay() const { return mNightScriptsByDay; }
 
 private:
     void Observe();
@@ -97,6 +100,7 @@ private:
 
     std::map<int, int> mVisits;
     std::vector<int> mAdvs;
+    std::vector<std::string> mNightScriptsByDay;
     std::map<int, int> mWon;
     std::map<int, int> mLost;
     int mEnding = -1;
