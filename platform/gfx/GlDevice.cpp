@@ -11,9 +11,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <malloc.h>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace platform::gfx {
@@ -33,18 +36,18 @@ void main() {
 }
 )";
 
-// Texture stage 0 of the fixed-function model: ops and arguments keep the runtime's numbers.
-const char* const kFragmentShader = R"(#version 330 core
+// Texture stage 0 of the fixed-function model: ops and arguments keep the runtime's numbers. They are
+// constants of each program (FragmentKey below), so the compiler keeps only the branch a state takes: a
+// software rasteriser otherwise runs every branch for every pixel.
+const char* const kFragmentShaderHead = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
 out vec4 oColor;
 uniform sampler2D uTex;
-uniform int uHasTex;
-uniform ivec3 uColorOp;
-uniform ivec3 uAlphaOp;
 uniform vec4 uFactor;
-uniform int uAlphaFunc;
 uniform float uAlphaRef;
+)";
+const char* const kFragmentShaderBody = R"(
 vec4 Arg(int a, vec4 tex) {
     int sel = a & 15;
     vec4 v = sel == 2 ? tex : (sel == 3 ? uFactor : vColor);
@@ -67,18 +70,18 @@ vec4 Op(ivec3 op, vec4 tex) {
 }
 bool Passes(float a) {
     float v = floor(a * 255.0 + 0.5);
-    if (uAlphaFunc == 1) return false;
-    if (uAlphaFunc == 2) return v < uAlphaRef;
-    if (uAlphaFunc == 3) return v == uAlphaRef;
-    if (uAlphaFunc == 4) return v <= uAlphaRef;
-    if (uAlphaFunc == 5) return v > uAlphaRef;
-    if (uAlphaFunc == 6) return v != uAlphaRef;
-    if (uAlphaFunc == 7) return v >= uAlphaRef;
+    if (kAlphaFunc == 1) return false;
+    if (kAlphaFunc == 2) return v < uAlphaRef;
+    if (kAlphaFunc == 3) return v == uAlphaRef;
+    if (kAlphaFunc == 4) return v <= uAlphaRef;
+    if (kAlphaFunc == 5) return v > uAlphaRef;
+    if (kAlphaFunc == 6) return v != uAlphaRef;
+    if (kAlphaFunc == 7) return v >= uAlphaRef;
     return true;
 }
 void main() {
-    vec4 tex = uHasTex != 0 ? texture(uTex, vUv) : vec4(1.0);
-    vec4 c = vec4(Op(uColorOp, tex).rgb, Op(uAlphaOp, tex).a);
+    vec4 tex = kHasTex != 0 ? texture(uTex, vUv) : vec4(1.0);
+    vec4 c = vec4(Op(kColorOp, tex).rgb, Op(kAlphaOp, tex).a);
     if (!Passes(c.a)) discard;
     oColor = c;
 }
@@ -139,6 +142,38 @@ GLuint Compile(GLenum type, const char* source) {
     return s;
 }
 
+// What a fragment program is built for: whether a texture is sampled, the colour and alpha ops with their
+// arguments, and the alpha test's function (Always when the test is off).
+struct FragmentKey {
+    int hasTex = 0;
+    std::array<int, 3> colorOp{};
+    std::array<int, 3> alphaOp{};
+    int alphaFunc = 0;
+    auto operator<=>(const FragmentKey&) const = default;
+};
+
+std::string FragmentSource(const FragmentKey& k) {
+    char constants[256];
+    std::snprintf(constants, sizeof constants,
+                  "const int kHasTex = %d;\nconst ivec3 kColorOp = ivec3(%d, %d, %d);\n"
+                  "const ivec3 kAlphaOp = ivec3(%d, %d, %d);\nconst int kAlphaFunc = %d;\n",
+                  k.hasTex, k.colorOp[0], k.colorOp[1], k.colorOp[2], k.alphaOp[0], k.alphaOp[1], k.alphaOp[2],
+                  k.alphaFunc);
+    return std::string(kFragmentShaderHead) + constants + kFragmentShaderBody;
+}
+
+// The texture modulated by the vertex colour, no alpha test: the state most drawing uses.
+FragmentKey PlainKey(bool textured) {
+    const std::array<int, 3> modulate{int(top::Modulate), int(ta::Texture), int(ta::Diffuse)};
+    return FragmentKey{textured ? 1 : 0, modulate, modulate, int(cmp::Always)};
+}
+
+struct FragmentProgram {
+    GLuint name = 0;
+    GLint factor = -1;
+    GLint alphaRef = -1;
+};
+
 class GlDevice;
 
 class GlTexture final : public TextureBase {
@@ -160,7 +195,9 @@ public:
         MakeCurrent();
         LoseAllTextures();
         if (mContext) {
-            glDeleteProgram(mProgram);
+            for (const auto& [key, program] : mPrograms)
+                glDeleteProgram(program.name);
+            glDeleteShader(mVertexShader);
             glDeleteBuffers(1, &mVbo);
             glDeleteVertexArrays(1, &mVao);
             glDeleteFramebuffers(1, &mFbo);
@@ -204,28 +241,10 @@ public:
                                             : mParams.fullScreenPresentationInterval == present::IntervalOne;
         SDL_GL_SetSwapInterval(vsync ? 1 : 0);
 
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (!vs || !fs)
+        mVertexShader = Compile(GL_VERTEX_SHADER, kVertexShader);
+        // The plain textured state is built now: a driver that cannot build it cannot draw at all.
+        if (!mVertexShader || !UseProgram(PlainKey(true)))
             return Result::NotAvailable;
-        mProgram = glCreateProgram();
-        glAttachShader(mProgram, vs);
-        glAttachShader(mProgram, fs);
-        glLinkProgram(mProgram);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint linked = 0;
-        glGetProgramiv(mProgram, GL_LINK_STATUS, &linked);
-        if (!linked)
-            return Result::NotAvailable;
-        glUseProgram(mProgram);
-        glUniform1i(glGetUniformLocation(mProgram, "uTex"), 0);
-        mHasTex = glGetUniformLocation(mProgram, "uHasTex");
-        mColorOp = glGetUniformLocation(mProgram, "uColorOp");
-        mAlphaOp = glGetUniformLocation(mProgram, "uAlphaOp");
-        mFactor = glGetUniformLocation(mProgram, "uFactor");
-        mAlphaFunc = glGetUniformLocation(mProgram, "uAlphaFunc");
-        mAlphaRef = glGetUniformLocation(mProgram, "uAlphaRef");
 
         glGenVertexArrays(1, &mVao);
         glBindVertexArray(mVao);
@@ -536,16 +555,18 @@ protected:
         }
         if (s.zWrite != mLastState.zWrite)
             glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
-        glUniform3i(mColorOp, GLint(s.colorOp), GLint(s.colorArg1), GLint(s.colorArg2));
-        glUniform3i(mAlphaOp, GLint(s.alphaOp), GLint(s.alphaArg1), GLint(s.alphaArg2));
-        const std::uint32_t f = s.textureFactor;
-        glUniform4f(mFactor, float((f >> 16) & 255) / 255.0f, float((f >> 8) & 255) / 255.0f, float(f & 255) / 255.0f,
-                    float(f >> 24) / 255.0f);
-        glUniform1i(mAlphaFunc, s.alphaTest ? GLint(s.alphaFunc) : GLint(cmp::Always));
-        glUniform1f(mAlphaRef, float(s.alphaRef & 255));
         auto* t = const_cast<GlTexture*>(static_cast<const GlTexture*>(texture));
         const bool usable = t && t->mName && t != mTargetTexture;
-        glUniform1i(mHasTex, usable ? 1 : 0);
+        const FragmentKey key{usable ? 1 : 0,
+                              {int(s.colorOp), int(s.colorArg1), int(s.colorArg2)},
+                              {int(s.alphaOp), int(s.alphaArg1), int(s.alphaArg2)},
+                              s.alphaTest ? int(s.alphaFunc) : int(cmp::Always)};
+        if (!UseProgram(key))
+            (void)UseProgram(PlainKey(usable));
+        const std::uint32_t f = s.textureFactor;
+        glUniform4f(mProgram->factor, float((f >> 16) & 255) / 255.0f, float((f >> 8) & 255) / 255.0f,
+                    float(f & 255) / 255.0f, float(f >> 24) / 255.0f);
+        glUniform1f(mProgram->alphaRef, float(s.alphaRef & 255));
         if (usable) {
             glActiveTexture(GL_TEXTURE0);
             if (t->mStale)
@@ -629,6 +650,51 @@ private:
         glViewport(0, 0, GLsizei(mRenderTarget->Desc().width), GLsizei(mRenderTarget->Desc().height));
     }
 
+    // Makes the program of the state current, building it the first time. False (logged once per state)
+    // when the driver cannot build it; the program in use stays.
+    bool UseProgram(const FragmentKey& key) {
+        if (mProgram && key == mProgramKey)
+            return true;
+        auto found = mPrograms.find(key);
+        if (found == mPrograms.end())
+            found = mPrograms.emplace(key, BuildProgram(key)).first;
+        if (!found->second.name)
+            return false;
+        glUseProgram(found->second.name);
+        mProgram = &found->second;
+        mProgramKey = key;
+        return true;
+    }
+
+    FragmentProgram BuildProgram(const FragmentKey& key) {
+        FragmentProgram program;
+        const std::string source = FragmentSource(key);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, source.c_str());
+        if (!fs)
+            return program;
+        const GLuint name = glCreateProgram();
+        glAttachShader(name, mVertexShader);
+        glAttachShader(name, fs);
+        glLinkProgram(name);
+        glDetachShader(name, mVertexShader);
+        glDeleteShader(fs);
+        GLint linked = 0;
+        glGetProgramiv(name, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            std::fprintf(stderr, "gfx: a fragment program cannot be linked\n");
+            glDeleteProgram(name);
+            return program;
+        }
+        glUseProgram(name);
+        glUniform1i(glGetUniformLocation(name, "uTex"), 0);
+        program.name = name;
+        program.factor = glGetUniformLocation(name, "uFactor");
+        program.alphaRef = glGetUniformLocation(name, "uAlphaRef");
+        if (mProgram)
+            glUseProgram(mProgram->name);
+        return program;
+    }
+
     void ReadFramebuffer(GLuint fbo, std::uint32_t w, std::uint32_t h, std::uint32_t* out) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
         glReadPixels(0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, out);
@@ -638,8 +704,11 @@ private:
     SDL_Window* mWindow = nullptr;
     bool mOwnWindow = false;
     SDL_GLContext mContext = nullptr;
-    GLuint mProgram = 0, mVao = 0, mVbo = 0, mFbo = 0, mColor = 0, mDepth = 0;
-    GLint mHasTex = -1, mColorOp = -1, mAlphaOp = -1, mFactor = -1, mAlphaFunc = -1, mAlphaRef = -1;
+    GLuint mVertexShader = 0, mVao = 0, mVbo = 0, mFbo = 0, mColor = 0, mDepth = 0;
+    // One program per fragment state met (a game meets a few dozen at most); each is built once.
+    std::map<FragmentKey, FragmentProgram> mPrograms;
+    const FragmentProgram* mProgram = nullptr; // the one in use
+    FragmentKey mProgramKey;
     GLuint mBoundName = 0;
     GlTexture* mTargetTexture = nullptr;
     BatchState mLastState;

@@ -122,6 +122,50 @@ TEST_F(GlRender, BlendsByAlphaAndModulatesByTheVertexColour) {
     }
 }
 
+// Each texture-stage state draws with its own ops and alpha test, also when states alternate from quad to
+// quad (the backend builds a program per state and must never draw with another state's).
+TEST_F(GlRender, EachStageStateDrawsItsOwnOpsAndAlphaTest) {
+    d->SetRenderState(RenderState::AlphaBlendEnable, 0);
+    d->SetRenderState(RenderState::TextureFactor, 0xFF101010u);
+    const std::uint32_t background = 0xFF000000u;
+    TexturePtr tex = MakeTexture(4, 4, Format::A8R8G8B8, [](int, int) { return 0x40804020u; });
+    ASSERT_EQ(d->SetTexture(0, tex), Result::Ok);
+    struct Case {
+        const char* name;
+        std::uint32_t op, arg1, arg2;
+        std::uint32_t alphaFunc; // 0: no alpha test (the texel's alpha is 0x40, the reference 0x80)
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"texture", top::SelectArg1, ta::Texture, ta::Diffuse, 0, 0xFF804020u},
+        {"diffuse", top::SelectArg1, ta::Diffuse, ta::Texture, 0, 0xFF204080u},
+        {"add", top::Add, ta::Texture, ta::Diffuse, 0, 0xFFA080A0u},
+        {"subtract", top::Subtract, ta::Texture, ta::Diffuse, 0, 0xFF600000u},
+        {"modulate 2x by the factor", top::Modulate2x, ta::Texture, ta::TFactor, 0, 0xFF100804u},
+        {"complement", top::SelectArg1, ta::Texture | ta::Complement, ta::Diffuse, 0, 0xFF7FBFDFu},
+        {"alpha test fails", top::SelectArg1, ta::Texture, ta::Diffuse, cmp::Greater, background},
+        {"alpha test passes", top::SelectArg1, ta::Texture, ta::Diffuse, cmp::Less, 0xFF804020u},
+        {"texture again", top::SelectArg1, ta::Texture, ta::Diffuse, 0, 0xFF804020u},
+    };
+    int column = 0;
+    for (const Case& c : cases) {
+        d->SetTextureStageState(0, TextureStageState::ColorOp, c.op);
+        d->SetTextureStageState(0, TextureStageState::ColorArg1, c.arg1);
+        d->SetTextureStageState(0, TextureStageState::ColorArg2, c.arg2);
+        d->SetTextureStageState(0, TextureStageState::AlphaOp, top::SelectArg1);
+        d->SetTextureStageState(0, TextureStageState::AlphaArg1, ta::Texture);
+        d->SetRenderState(RenderState::AlphaTestEnable, c.alphaFunc != 0 ? 1 : 0);
+        d->SetRenderState(RenderState::AlphaFunc, c.alphaFunc != 0 ? c.alphaFunc : cmp::Always);
+        d->SetRenderState(RenderState::AlphaRef, 0x80);
+        DrawPlaneQuad(*d, 16, 16, 0xFF204080u, At(float(10 + column * 20), 10));
+        ++column;
+    }
+    const auto px = ReadBack(*d);
+    column = 0;
+    for (const Case& c : cases)
+        ExpectNear(Pixel(px, 18 + column++ * 20, 18), c.expected, c.name);
+}
+
 TEST_F(GlRender, ScaledAndRotatedQuadsCoverTheirShapes) {
     (void)d->SetTexture(0, nullptr);
     auto drawCentred = [&](float scale, float roll, float cx, float cy) {
