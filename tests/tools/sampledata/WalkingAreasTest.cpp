@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kDataDir = DW_SAMPLE_DATA;
+const std::string kSampleDataDir = DW_SAMPLE_DATA;
 
 // A random walk's targets: x in [x0, x1), y in [y0, y1); equal bounds give the lower one.
 struct Area {
@@ -83,7 +83,7 @@ class WalkingAreas : public FileTestFolder {
 protected:
     void SetUp() override {
         FileTestFolder::SetUp();
-        ASSERT_EQ(mLoader.AddPackFile((kDataDir + "/std.dat").c_str()), TovPackFileLoader::kAddOk);
+        ASSERT_EQ(mLoader.AddPackFile((kSampleDataDir + "/std.dat").c_str()), TovPackFileLoader::kAddOk);
     }
 
     // The day map of the place and its night map where the set has one.

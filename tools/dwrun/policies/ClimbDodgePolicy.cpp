@@ -19,7 +19,7 @@ constexpr int kChangeFrames = 14;
 // some 350 pixels apart.
 constexpr int kWaveSpread = 40;
 // Farther than this in one pass an object is not the one seen there before.
-constexpr int kMatchReach = 40;
+constexpr int kObjectMatchReach = 40;
 // The fall guessed before any has been watched: as fast as any level gets.
 constexpr float kFirstGuess = 10.0f;
 // Passes after which a click that has not moved the hero counts as lost.
@@ -102,7 +102,7 @@ void ClimbDodgePolicy::Watch(const std::vector<PlayerSprite>& objects, int pass)
         // The same object a little lower in its lane (objects of one lane are waves apart).
         for (std::size_t i = 0; i < mTracks.size(); ++i) {
             const Track& was = mTracks[i];
-            if (taken[i] || was.x != s.x || s.y < was.y || s.y - was.y > kMatchReach * (pass - was.lastPass))
+            if (taken[i] || was.x != s.x || s.y < was.y || s.y - was.y > kObjectMatchReach * (pass - was.lastPass))
                 continue;
             taken[i] = true;
             now.firstY = was.firstY;

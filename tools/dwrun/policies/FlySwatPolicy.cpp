@@ -4,7 +4,7 @@
 
 namespace {
 // How far a fly may be from where it was going and still be taken for the same one.
-constexpr int kMatchReach = 40;
+constexpr int kFlyMatchReach = 40;
 // Passes a fly swung at is left alone: time for a struck one to fall off the screen.
 constexpr int kRestPasses = 16;
 constexpr int kScreenWidth = 640;
@@ -19,7 +19,7 @@ void FlySwatPolicy::Watch(const std::vector<PlayerSprite>& flies) {
         now.x = f.x;
         now.y = f.y;
         int match = -1;
-        int best = kMatchReach + 1;
+        int best = kFlyMatchReach + 1;
         for (std::size_t i = 0; i < mTracks.size(); ++i) {
             const Track& was = mTracks[i];
             const int d = std::abs(was.x + was.vx - now.x) + std::abs(was.y + was.vy - now.y);

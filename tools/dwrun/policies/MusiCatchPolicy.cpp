@@ -18,7 +18,7 @@ constexpr int kBadMargin = 8;
 // Aim this close to a good bug's centre.
 constexpr int kGoodMargin = 24;
 // How far a bug may be from where it was going and still be taken for the same one (a knock turns it).
-constexpr int kMatchReach = 48;
+constexpr int kBugMatchReach = 48;
 // Where the catcher waits when no bug is on its way.
 constexpr int kCentre = (BugCatcher::kLeftmost + BugCatcher::kRightmost) / 2;
 
@@ -126,7 +126,7 @@ void MusiCatchPolicy::Watch(const std::vector<PlayerSprite>& bugs) {
         now.y = b.y;
         // The same bug one pass on: the nearest of its kind to where it was going.
         int match = -1;
-        int best = kMatchReach + 1;
+        int best = kBugMatchReach + 1;
         for (std::size_t i = 0; i < mTracks.size(); ++i) {
             const Track& was = mTracks[i];
             if (taken[i] || was.kind != now.kind)
