@@ -18,19 +18,14 @@ void FlySwatPolicy::Watch(const std::vector<PlayerSprite>& flies) {
         Track now;
         now.x = f.x;
         now.y = f.y;
-        int match = -1;
-        int best = kFlyMatchReach + 1;
-        for (std::size_t i = 0; i < mTracks.size(); ++i) {
-            const Track& was = mTracks[i];
-            const int d = std::abs(was.x + was.vx - now.x) + std::abs(was.y + was.vy - now.y);
-            if (!taken[i] && d < best) {
-                best = d;
-                match = static_cast<int>(i);
-            }
-        }
+        const int match = TakeNearestTrack(
+            mTracks, taken, now.x, now.y, kFlyMatchReach,
+            [](const Track& was) {
+                return std::pair{was.x + was.vx, was.y + was.vy};
+            },
+            [](const Track&) { return true; });
         if (match >= 0) {
             const Track& was = mTracks[std::size_t(match)];
-            taken[std::size_t(match)] = true;
             now.vx = now.x - was.x;
             now.vy = now.y - was.y;
             now.sightings = was.sightings + 1;

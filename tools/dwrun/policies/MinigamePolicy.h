@@ -7,8 +7,10 @@
 
 #include "game/shell/PlayerView.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class HeadlessRunner;
@@ -34,6 +36,28 @@ protected:
     static PlayerView See(SceneBase* scene);
     // The sprites of one name.
     static std::vector<PlayerSprite> SpritesNamed(const PlayerView& view, const std::string& name);
+    // Follows a sprite from pass to pass: of the tracks not yet taken that `fits` allows, the one whose
+    // next place (`predicted(track)`, an {x, y} pair) lies nearest (x, y) in city-block distance, no
+    // further than `reach`. The track found is marked taken; -1 when none is near enough.
+    template <class Track, class Predicted, class Fits>
+    static int TakeNearestTrack(const std::vector<Track>& tracks, std::vector<bool>& taken, int x, int y, int reach,
+                                Predicted predicted, Fits fits) {
+        int match = -1;
+        int best = reach + 1;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            if (taken[i] || !fits(tracks[i]))
+                continue;
+            const auto [px, py] = predicted(tracks[i]);
+            const int d = std::abs(px - x) + std::abs(py - y);
+            if (d < best) {
+                best = d;
+                match = static_cast<int>(i);
+            }
+        }
+        if (match >= 0)
+            taken[std::size_t(match)] = true;
+        return match;
+    }
 
     // From the third pass on.
     virtual PolicyMouse Play(int pass, SceneBase* scene) = 0;

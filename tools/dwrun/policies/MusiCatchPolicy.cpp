@@ -125,21 +125,14 @@ void MusiCatchPolicy::Watch(const std::vector<PlayerSprite>& bugs) {
         now.x = b.x;
         now.y = b.y;
         // The same bug one pass on: the nearest of its kind to where it was going.
-        int match = -1;
-        int best = kBugMatchReach + 1;
-        for (std::size_t i = 0; i < mTracks.size(); ++i) {
-            const Track& was = mTracks[i];
-            if (taken[i] || was.kind != now.kind)
-                continue;
-            const int d = std::abs(was.x + was.vx - now.x) + std::abs(was.y + was.vy + was.ay - now.y);
-            if (d < best) {
-                best = d;
-                match = static_cast<int>(i);
-            }
-        }
+        const int match = TakeNearestTrack(
+            mTracks, taken, now.x, now.y, kBugMatchReach,
+            [](const Track& was) {
+                return std::pair{was.x + was.vx, was.y + was.vy + was.ay};
+            },
+            [&now](const Track& was) { return was.kind == now.kind; });
         if (match >= 0) {
             const Track& was = mTracks[std::size_t(match)];
-            taken[std::size_t(match)] = true;
             now.vx = now.x - was.x;
             now.vy = now.y - was.y;
             now.ay = was.sightings >= 2 ? now.vy - was.vy : 0;
