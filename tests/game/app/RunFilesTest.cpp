@@ -13,6 +13,7 @@
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
 #include "tests/support/Sanitized.h"
+#include "tests/support/UnlockedRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -138,17 +139,6 @@ std::vector<std::string> RunFileNames() {
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// A record with the title menu open, some recollection entries unlocked and some pictures seen.
-std::vector<std::uint8_t> UnlockedRecord() {
-    SystemData record("data");
-    record.SetDefaults();
-    for (int n : {0, 7, 8, 12, 15, 27})
-        record.UnlockRecollection(n, "a", "b");
-    for (int n : {0, 1, 2, 17, 18, 20})
-        record.SetCgSeen(n);
-    return record.WriteFileImage();
 }
 
 // What a player has in front of him: the overlay's offers when one is open, else the main scene's.

@@ -13,6 +13,7 @@
 #include "game/world/StateBlock.h"
 #include "game/world/SystemData.h"
 #include "tests/game/app/HeadlessTestSupport.h"
+#include "tests/support/UnlockedRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,6 @@ std::string ReadText(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// A record with the title menu open, some entries unlocked and some pictures seen.
-std::vector<std::uint8_t> UnlockedRecord() {
-    SystemData record("data");
-    record.SetDefaults();
-    for (int n : {0, 7, 8, 12, 15, 27})
-        record.UnlockRecollection(n, "a", "b");
-    for (int n : {0, 1, 2, 17, 18, 20})
-        record.SetCgSeen(n);
-    return record.WriteFileImage();
 }
 
 class ExtrasRunTest : public ::testing::Test {
