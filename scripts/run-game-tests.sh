@@ -6,14 +6,15 @@
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
-#   - the seeds together visit every scene id 0, 1, 2, 4-23 but the climbing and daruma games, which only stories
-#     the sample scripts do not tell lead to (DW_GAME_EVERY_SCENE=0 only reports a gap: for
-#     other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
+#   - the seeds together visit every scene id 0, 1, 2, 4-23 but the climbing and daruma games, which come only at
+#     the end of the companion-20 and companion-21 stories, further than an autoplayed game gets (DW_GAME_EVERY_SCENE=0
+#     only reports a gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen
+#     anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 14 27"); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 9 25"); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (900: the ThreadSanitizer run takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
 # DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
 set -euo pipefail
@@ -24,7 +25,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 14 27}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 9 25}"
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.
@@ -219,10 +220,12 @@ b=$(line loaded state)
 visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds together: $visited"
-# The climbing game (9) and the daruma game (20) follow, by the story rules, only the second night and the
-# festival with companion 21 (the day-31 selection after 913), which come at the end of the companion-20 and
-# companion-21 stories; the sample scripts do not tell those, so no whole game on the sample data reaches them.
-# Their own runs play them (tests/game/minigames/runs); here they are only reported.
+# The climbing game (9) and the daruma game (20) follow, by the story rules, only companion 20's climb (967, then
+# the second night) and the festival with companion 21 (the day-31 selection after 913). The sample scripts tell
+# those stories as far as the rules read them, but the rules ask on the way for role group 0 complete and five
+# members of role group 2 (the climb), and for the first night solved, role groups 1 and 2 complete and the class
+# rep's story to its end (the daruma game): no autoplayed game of the seeds tried gets that far. Their own runs
+# play them (tests/game/minigames/runs); here they are only reported.
 story_only=(9 20)
 missing=()
 for id in 0 1 2 $(seq 4 23); do

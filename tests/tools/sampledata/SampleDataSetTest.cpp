@@ -441,9 +441,13 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {39, 0, 0},   {40, 0, 0},   {41, 0, 0},   {42, 0, 0},  {251, 0, 0}, {254, 0, 0}, {280, 1, 0},
         {323, 0, 0},  {510, 1, 0},  {1496, 1, 0}, {501, 0, 0}, {920, 0, 0},
         {982, 0, 0},
+        // The answers that companion 20's and companion 21's rules read.
+        {940, 1, 0},  {941, 1, 0},  {852, 1, 0},  {853, 1, 0}, {854, 1, 0},
         // The locked door, and the talks that start a minigame when the player hands over the item asked for.
         {12, 0, 1},   {165, 0, 1},  {261, 0, 1},  {269, 0, 1}, {312, 0, 1}, {318, 0, 1}, {1055, 0, 1},
         {1066, 0, 1}, {1069, 0, 1}, {1075, 0, 1}, {1087, 0, 1},
+        // The items asked for on the way to the climb and at the end of the first night.
+        {954, 0, 1},  {963, 0, 1},  {660, 0, 1},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
