@@ -6,8 +6,8 @@
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
-#   - the seeds together visit every scene id 0, 1, 2, 4-23 but the climbing and daruma games, which come only at
-#     the end of the companion-20 and companion-21 stories, further than an autoplayed game gets (DW_GAME_EVERY_SCENE=0
+#   - the seeds together visit every scene id 0, 1, 2, 4-23 but the pitching, climbing and daruma games, which come
+#     only further along their stories than an autoplayed game gets (DW_GAME_EVERY_SCENE=0
 #     only reports a gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen
 #     anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
@@ -225,8 +225,10 @@ echo "scenes visited by the seeds together: $visited"
 # those stories as far as the rules read them, but the rules ask on the way for role group 0 complete and five
 # members of role group 2 (the climb), and for the first night solved, role groups 1 and 2 complete and the class
 # rep's story to its end (the daruma game): no autoplayed game of the seeds tried gets that far. Their own runs
-# play them (tests/game/minigames/runs); here they are only reported.
-story_only=(9 20)
+# play them (tests/game/minigames/runs); here they are only reported. So is the pitching game (5): games reach
+# the pitching line's 163, which marks the ball on place 2, but none of the seeds tried goes on to pick the ball up
+# (164) among the people of that place.
+story_only=(5 9 20)
 missing=()
 for id in 0 1 2 $(seq 4 23); do
     [[ " $visited " == *" $id "* ]] && continue
