@@ -164,9 +164,9 @@ private:
     VoicePlayer mVoices;
     ScreenTransition mTransition;
     TovMixer mMixer;
-    // A character sheet is about 3 MB (twice that on OpenGL, with its texture): twelve keep most of the
-    // people met on the next map loaded, and a whole OpenGL game stays well under 200 MB.
-    static constexpr std::size_t kKeptCharacterSheets = 12;
+    // A character sheet is about 3 MB: six hold the hero and the companions met most often. Twelve read
+    // fewer sheets again, but took a whole OpenGL game over 200 MB.
+    static constexpr std::size_t kKeptCharacterSheets = 6;
     TovSheetKeeper mCharacterSheets{kKeptCharacterSheets};
     bool mWindowed = false;
     bool mActive = false;
