@@ -233,7 +233,7 @@ missing=()
 for id in 0 1 2 $(seq 4 23); do
     [[ " $visited " == *" $id "* ]] && continue
     if [[ " ${story_only[*]} " == *" $id "* ]]; then
-        echo "run-game-tests: scene $id not reached (the sample story does not lead there)"
+        echo "run-game-tests: scene $id not reached (no autoplayed game gets that far along its story)"
     else
         missing+=("$id")
     fi
