@@ -226,8 +226,8 @@ echo "scenes visited by the seeds together: $visited"
 # members of role group 2 (the climb), and for the first night solved, role groups 1 and 2 complete and the class
 # rep's story to its end (the daruma game): no autoplayed game of the seeds tried gets that far. Their own runs
 # play them (tests/game/minigames/runs); here they are only reported. So is the pitching game (5): games reach
-# the pitching line's 163, which marks the ball on place 2, but none of the seeds tried goes on to pick the ball up
-# (164) among the people of that place.
+# the pitching line's 163, which marks the ball on place 2, late (seed 9: day 22), and none of the seeds tried
+# comes back to place 2 to pick the ball up (164).
 story_only=(5 9 20)
 missing=()
 for id in 0 1 2 $(seq 4 23); do
