@@ -162,6 +162,7 @@ void Autoplayer::Observe() {
 
 void Autoplayer::OnMainEntered(int id) {
     ++mVisits[id];
+    NoteNewCompanions();
     SceneParameterStore& store = mRunner.GetRoot().GetParameters();
     if (id == SceneId::kAdv) {
         const int adv = AdvNumber(store.GetStringOrDefault("ADVScene::LoadScriptName", ""));
@@ -178,6 +179,15 @@ void Autoplayer::OnMainEntered(int id) {
     }
     if (IsMinigame(id))
         StartMinigame(id);
+}
+
+void Autoplayer::NoteNewCompanions() {
+    GameState& game = mRunner.GetRoot().GetGameState();
+    const StateBlock& state = game.GetStateBlock();
+    for (int id = 0; id < kCompanionSlots; ++id) {
+        if (state.IsCompanion(id) && mCompanions.insert(id).second)
+            mJoins.push_back(std::to_string(id) + "@" + std::to_string(game.GetDayNumber()));
+    }
 }
 
 void Autoplayer::OnMainLeft(int id) {
@@ -291,6 +301,11 @@ std::string Autoplayer::Summary() const {
     for (const std::string& played : mNightScriptsByDay)
         out += " " + played;
     if (mNightScriptsByDay.empty())
+        out += " none";
+    out += "\ncompanions";
+    for (const std::string& joined : mJoins)
+        out += " " + joined;
+    if (mJoins.empty())
         out += " none";
     out += "\nminigames won" + Counts(mWon) + " lost" + Counts(mLost) + "\n";
     out += mEnding >= 0 ? "ending " + std::to_string(mEnding) + "\n" : std::string("ending none\n");

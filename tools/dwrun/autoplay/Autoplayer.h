@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     static std::pair<std::string, std::string> PolicyNames(int sceneId);
     static bool IsMinigame(int sceneId);
 
-    // "visited ...", "adv ...", "night-scripts-by-day ..." (ADV@day of each night's script played outside a night,
+    // "visited ...", "adv ...", "companions ..." (id@day of each join, or "none"), "night-scripts-by-day ..." (ADV@day of each night's script played outside a night,
     // or "none"), "minigames won ... lost ...", "ending ...", "title-after-ending ..." lines.
     std::string Summary() const;
     const std::map<int, int>& GetVisits() const { return mVisits; }
@@ -69,6 +70,8 @@ private:
     void Observe();
     void OnMainEntered(int id);
     void OnMainLeft(int id);
+    // Records who joined the hero since the last look (id@day).
+    void NoteNewCompanions();
     AutoplaySight Look() const;
     void StartMinigame(int id);
     void StopMinigame();
@@ -101,6 +104,10 @@ private:
     std::map<int, int> mVisits;
     std::vector<int> mAdvs;
     std::vector<std::string> mNightScriptsByDay;
+    // Companion ids seen joined, and each join as id@day in the order noticed.
+    static constexpr int kCompanionSlots = 40;
+    std::set<int> mCompanions;
+    std::vector<std::string> mJoins;
     std::map<int, int> mWon;
     std::map<int, int> mLost;
     int mEnding = -1;
