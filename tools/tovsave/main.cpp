@@ -3,9 +3,13 @@
 //   tovsave param FILE I...    "param I V" for each story value index
 //   tovsave flag FILE N...     "flag N V" (the play count of ADV N)
 //   tovsave system FILE        every field of the settings record
+//   tovsave set FILE EDIT...   rewrites a save slot's state file with the edits applied, in order: "param I V"
+//                              (story value I := V), "flag N V" (ADV N's play count := V), "companion ID 0|1";
+//                              the time stamp and the seal that pairs it with its map-object file stay
 // A file that does not load prints "outcome NAME" (the loading table's outcome) and exits with 1; a wrong
 // command line exits with 2.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "engine/log/TovLog.h"
+#include "game/world/SlotSeal.h"
 #include "game/world/StateBlock.h"
 #include "game/world/SystemData.h"
 #include "platform/text/ShiftJis.h"
@@ -21,11 +26,14 @@
 namespace {
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: tovsave slot FILE\n"
-                         "       tovsave param FILE INDEX...\n"
-                         "       tovsave flag FILE ADV...\n"
-                         "       tovsave system FILE\n"
-                         "exit codes: 0 printed, 1 the file does not load (its outcome is printed), 2 wrong command line\n");
+    std::fprintf(out,
+                 "usage: tovsave slot FILE\n"
+                 "       tovsave param FILE INDEX...\n"
+                 "       tovsave flag FILE ADV...\n"
+                 "       tovsave system FILE\n"
+                 "       tovsave set FILE (param INDEX VALUE | flag ADV COUNT | companion ID 0|1)...\n"
+                 "exit codes: 0 printed (or written), 1 the file does not load (its outcome is printed) or cannot be\n"
+                 "written, 2 wrong command line\n");
 }
 
 int Usage() {
@@ -202,6 +210,75 @@ int PrintSystem(const std::string& path) {
     return 0;
 }
 
+struct Edit {
+    std::string kind;
+    int index = 0;
+    int value = 0;
+};
+
+// "param I V", "flag N V", "companion ID 0|1" triples; false (with a message) for anything else.
+bool ParseEdits(int count, char** words, std::vector<Edit>& out) {
+    if (count == 0 || count % 3 != 0) {
+        std::fprintf(stderr, "tovsave: set takes edits of three words each\n");
+        return false;
+    }
+    for (int i = 0; i < count; i += 3) {
+        const std::string kind = words[i];
+        std::vector<int> numbers;
+        bool ok = false;
+        if (kind == "param") {
+            ok = ParseIndexes(1, words + i + 1, 0, StateBlock::kParamCount - 1, "index", numbers) &&
+                 ParseIndexes(1, words + i + 2, INT32_MIN, INT32_MAX, "value", numbers);
+        } else if (kind == "flag") {
+            ok = ParseIndexes(1, words + i + 1, 0, StateBlock::kAdvCount - 1, "ADV", numbers) &&
+                 ParseIndexes(1, words + i + 2, 0, INT32_MAX, "count", numbers);
+        } else if (kind == "companion") {
+            ok = ParseIndexes(1, words + i + 1, 0, StateBlock::kCompanionCount - 1, "id", numbers) &&
+                 ParseIndexes(1, words + i + 2, 0, 1, "flag", numbers);
+        } else {
+            std::fprintf(stderr, "tovsave: unknown edit \"%s\" (param, flag, companion)\n", kind.c_str());
+        }
+        if (!ok) {
+            return false;
+        }
+        out.push_back(Edit{kind, numbers[0], numbers[1]});
+    }
+    return true;
+}
+
+int SetValues(const std::string& path, int count, char** words) {
+    std::vector<Edit> edits;
+    if (!ParseEdits(count, words, edits)) {
+        return 2;
+    }
+    StateBlock block;
+    if (!LoadSlot(path, block)) {
+        return 1;
+    }
+    for (const Edit& edit : edits) {
+        if (edit.kind == "param") {
+            block.SetParam(edit.index, edit.value);
+        } else if (edit.kind == "flag") {
+            block.SetFlagValue(edit.index, edit.value);
+        } else {
+            block.SetCompanion(edit.index, edit.value != 0);
+        }
+    }
+    std::vector<std::uint8_t> image = block.WriteImage();
+    if (const auto serial = block.GetSerial()) {
+        SlotSeal::Append(image, *serial);
+    }
+    // The old file stays whole until the new one is complete.
+    const std::string staged = path + ".new";
+    std::error_code error;
+    if (!WriteHostFile(staged, image.data(), image.size()) || (std::filesystem::rename(staged, path, error), error)) {
+        std::filesystem::remove(staged, error);
+        std::fprintf(stderr, "tovsave: %s could not be written\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +296,9 @@ int main(int argc, char** argv) {
     }
     if ((command == "param" || command == "flag") && argc > 3) {
         return PrintValues(path, command == "flag", argc - 3, argv + 3);
+    }
+    if (command == "set" && argc > 3) {
+        return SetValues(path, argc - 3, argv + 3);
     }
     if (command == "system" && argc == 3) {
         return PrintSystem(path);

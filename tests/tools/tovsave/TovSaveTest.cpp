@@ -1,11 +1,13 @@
 #include "tests/support/ToolRun.h"
 
+#include "game/world/SlotSeal.h"
 #include "game/world/StateBlock.h"
 #include "game/world/SystemData.h"
 #include "support/StateTestSupport.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,28 @@ TEST_F(TovSaveTest, ParamAndFlagPrintTheRequestedIndexes) {
     auto flags = RunTovSave({"flag", Slot(), "12", "13", "1499"});
     EXPECT_EQ(flags.exitCode, 0);
     EXPECT_EQ(flags.out, "flag 12 2\nflag 13 0\nflag 1499 1\n");
+}
+
+// A set rewrites only what it names: the rest of the state, the time stamp and the seal pairing the file with its
+// map objects stay, so the game still loads the slot.
+TEST_F(TovSaveTest, SetAppliesItsEditsAndKeepsTheRestOfTheSlot) {
+    std::vector<std::uint8_t> sealed;
+    ASSERT_TRUE(ReadHostFile(Slot(), sealed));
+    SlotSeal::Append(sealed, 0x1122334455667788u);
+    WriteHostFile(Slot(), sealed);
+
+    auto run = RunTovSave({"set", Slot(),      "param", "28", "21",        "flag", "12", "0",     "flag", "733",
+                           "1",   "companion", "1",     "0",  "companion", "22",   "1",  "param", "28",   "-4"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(RunTovSave({"param", Slot(), "28", "401", "1999"}).out, "param 28 -4\nparam 401 3\nparam 1999 -7\n");
+    auto slot = RunTovSave({"slot", Slot()});
+    EXPECT_NE(slot.out.find("saved 2024-10-17 09:05:59.123 weekday 4\n"), std::string::npos) << slot.out;
+    EXPECT_NE(slot.out.find("items 5 9 11\ncompanions 22 39\nplayed 733 1499\n"), std::string::npos) << slot.out;
+    std::vector<std::uint8_t> written;
+    ASSERT_TRUE(ReadHostFile(Slot(), written));
+    EXPECT_EQ(written.size(), sealed.size());
+    EXPECT_EQ(SlotSeal::Read(written), std::optional<std::uint64_t>(0x1122334455667788u));
+    EXPECT_FALSE(std::filesystem::exists(Slot() + ".new"));
 }
 
 TEST_F(TovSaveTest, SystemPrintsEveryFieldOfTheSettingsRecord) {
@@ -175,9 +199,17 @@ TEST_F(TovSaveTest, FilesThatDoNotLoadPrintTheirOutcome) {
 }
 
 TEST_F(TovSaveTest, WrongCommandLinesAreRefused) {
-    const std::vector<std::vector<std::string>> commandLines = {
-        {"slot"},        {"param", Slot()}, {"param", Slot(), "2000"}, {"flag", Slot(), "-1"}, {"flag", Slot(), "x"},
-        {"copy", Slot()}};
+    const std::vector<std::vector<std::string>> commandLines = {{"slot"},
+                                                                {"param", Slot()},
+                                                                {"param", Slot(), "2000"},
+                                                                {"flag", Slot(), "-1"},
+                                                                {"flag", Slot(), "x"},
+                                                                {"copy", Slot()},
+                                                                {"set", Slot()},
+                                                                {"set", Slot(), "param", "2000", "1"},
+                                                                {"set", Slot(), "flag", "12"},
+                                                                {"set", Slot(), "companion", "1", "2"},
+                                                                {"set", Slot(), "day", "1", "2"}};
     for (const auto& args : commandLines) {
         std::string shown;
         for (const std::string& word : args) {
