@@ -23,6 +23,8 @@ void PlaceSelectScene::DescribeForPlayer(PlayerView& view) {
         return;
     const std::size_t first = view.targets.size();
     AddGuiButtons(mImpl->GetGui(), "place", view);
+    if (mImpl->IsNight())
+        view.windows.push_back("night");
     // The buttons are registered by place index.
     for (std::size_t i = first; i < view.targets.size(); ++i)
         view.targets[i].id += 1;

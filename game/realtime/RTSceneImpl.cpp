@@ -371,4 +371,7 @@ void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
     view.Add(kFastButtonX, kFastButtonY, PlayerTarget::Kind::kHold, kFastButtonId, "map");
     view.Add(kScreenWidth / 2, kScreenHeight / 2, PlayerTarget::Kind::kMenu, 0, "map", 1);
     view.dayGauge = static_cast<int>(PlayerView::kGaugeScale * game.GetClock().GetProgress());
+    // The night maps and the clock past six show it.
+    if (game.IsNightMode())
+        view.windows.push_back("night");
 }

@@ -46,7 +46,8 @@ struct PlayerSprite {
 struct PlayerView {
     std::vector<PlayerTarget> targets;
     std::vector<PlayerSprite> sprites;
-    // Names of what is open ("message", "choice", "item", "question", ...).
+    // Names of what is open ("message", "choice", "item", "question", ...), and "night" where the school after dark
+    // is shown (the night maps and place select).
     std::vector<std::string> windows;
     // How far the map's day-time gauge has moved along its scale, 0 at the day's start to kGaugeScale at its
     // end; -1 where no gauge is shown.

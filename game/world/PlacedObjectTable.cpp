@@ -153,8 +153,9 @@ constexpr PlacedSegment kSegments[] = {
 // hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
 // the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
-// the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps, and the
-// calendar 351, which the morning places only once the bonus is unlocked and every group is complete.
+// the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps (532 and
+// 533 near where the second night brings the hero into places 12 and 15, off the way of the one who follows object
+// 20), and the calendar 351, which the morning places only once the bonus is unlocked and every group is complete.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -424,7 +425,7 @@ constexpr int kRecords[] = {
     508, 12, 8, 12, 0, 3,
     511, 12, 14, 39, 0, 3,
     516, 12, 72, 68, 0, 3,
-    532, 0, 8, 42, 0, 3,
+    532, 0, 12, 34, 0, 3,
     // group 11, place 13
     281, 13, 30, 30, 25, 25, 40, 40, 1, 24, 300, 0,
     282, 13, 10, 20, 0, 3,
@@ -445,7 +446,7 @@ constexpr int kRecords[] = {
     290, 2, 29, 24, 60,
     513, 15, 28, 12, 0, 3,
     523, 15, 36, 16, 0, 3,
-    533, 0, 12, 24, 0, 3,
+    533, 0, 10, 58, 0, 3,
     // group 13, place 14
     321, 14, 10, 10, 0, 3,
     323, 14, 12, 10, 0, 3,

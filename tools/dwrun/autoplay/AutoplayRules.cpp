@@ -50,10 +50,12 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mDayEndRefused = false;
     mTalkedToday.clear();
     mPlacesToday.clear();
+    mPlacesOffered.clear();
     mDayPlaces.clear();
     mRoamFirst = false;
     mVisitTalks = 0;
     mEveningDay = mEvening = false;
+    mNight = false;
     mScreenClicks = 0;
     mScreenScrolls = 0;
     mSpiralStart = -1;
@@ -76,6 +78,7 @@ void AutoplayRules::OnDayStart() {
     mMapBudget = 10 + Below(4);
     mRoamFirst = Below(3) != 0;
     mPlacesToday.clear();
+    mPlacesOffered.clear();
     mDayPlaces.clear();
     // Now and then a look at the in-game menu's screens, leaving them as they were.
     mWantsSettings = Below(4) == 0;
@@ -88,6 +91,7 @@ void AutoplayRules::OnDayStart() {
     // Some days are played on into the evening, when some people are elsewhere and answer otherwise.
     mEveningDay = Below(3) == 0;
     mEvening = false;
+    mNight = false;
     mAskedToday.clear();
     mPickupsToday = 0;
     mPlace = -1;
@@ -261,7 +265,18 @@ AutoplayAction AutoplayRules::Decide(const AutoplaySight& sight) {
 AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
     const PlayerTarget* target = nullptr;
     if (!view.targets.empty() && view.targets.front().label == "title-main") {
-        if (mLoadSlot >= 0 && !mLoadTried) {
+        // Back on the title without an ending: the game was lost (caught at night). Like a player, the last
+        // save is loaded and the day tried again, a few times.
+        if (mInGame && !mEndingSeen) {
+            mInGame = false;
+            if (mGameOvers < kRetriesAfterGameOver) {
+                ++mGameOvers;
+                mReloading = true;
+            }
+        }
+        if (mReloading) {
+            target = Find(view, "title-main", title::kLoad);
+        } else if (mLoadSlot >= 0 && !mLoadTried) {
             target = Find(view, "title-main", title::kLoad);
             mLoadTried = true;
         } else if (mEndingSeen) {
@@ -271,8 +286,11 @@ AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
         }
         if (target == nullptr && !mEndingSeen)
             target = Find(view, "title-main", title::kNewGame);
+        if (target != nullptr && !mEndingSeen)
+            mInGame = true;
     } else if (Find(view, "load", -1) != nullptr) {
-        target = Find(view, "load", mLoadSlot);
+        target = Find(view, "load", mReloading ? kSaveSlot : mLoadSlot);
+        mReloading = false;
         if (target == nullptr)
             target = Find(view, "load", -1);
     } else if (!view.targets.empty() && view.targets.front().label == "name-entry") {
@@ -343,17 +361,36 @@ const PlayerTarget* AutoplayRules::PickItem(const PlayerView& view) {
     return item;
 }
 
+bool AutoplayRules::NoteNight(const PlayerView& view) {
+    const bool night = view.HasWindow("night");
+    if (night && !mNight) {
+        // The school after dark is another place: everything in it is new.
+        mNight = true;
+        mPlacesToday.clear();
+        mPlacesOffered.clear();
+        mTalkedToday.clear();
+    }
+    return night;
+}
+
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
+    NoteNight(view);
     // Back to someone who asked for an item once something has been picked up; else a place not yet picked
     // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
     std::vector<const PlayerTarget*> fresh;
     std::vector<const PlayerTarget*> revisits;
     std::vector<const PlayerTarget*> askers;
+    // A place the list did not offer the last time (opened since) is the first worth a look.
+    std::vector<const PlayerTarget*> opened;
+    std::set<int> offered;
     for (const PlayerTarget& target : view.targets) {
         if (target.kind != Kind::kButton)
             continue;
         places.push_back(&target);
+        offered.insert(target.id);
+        if (!mPlacesOffered.empty() && mPlacesOffered.count(target.id) == 0)
+            opened.push_back(&target);
         if (mPlacesToday.count(target.id) == 0) {
             fresh.push_back(&target);
             // In the evening the places of the day's walks come first: what has changed there since?
@@ -366,7 +403,9 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
+    mPlacesOffered = std::move(offered);
     const std::vector<const PlayerTarget*>& from = !askers.empty()     ? askers
+                                                   : !opened.empty()   ? opened
                                                    : !revisits.empty() ? revisits
                                                    : fresh.empty()     ? places
                                                                        : fresh;
@@ -418,13 +457,60 @@ int AutoplayRules::SpiralDirection(int step) {
     return kTurns[(mSpiralStart + leg) % 4];
 }
 
+bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) {
+    const PlayerTarget* nearest = nullptr;
+    long best = 0;
+    for (const PlayerTarget& target : view.targets) {
+        if (target.kind != Kind::kProp || mTalkedToday.count(target.id) != 0)
+            continue;
+        const long dx = target.x - kViewCentreX;
+        const long dy = target.y - kViewCentreY;
+        if (nearest == nullptr || dx * dx + dy * dy < best) {
+            nearest = &target;
+            best = dx * dx + dy * dy;
+        }
+    }
+    if (nearest != nullptr) {
+        action = TalkTo(*nearest, false);
+        return true;
+    }
+    // Nothing here: a short look around, then on to another place before whoever is about comes up.
+    if (mScreenScrolls < kNightScrolls) {
+        for (const PlayerTarget& target : view.targets)
+            if (target.kind == Kind::kScroll && target.id == SpiralDirection(mScreenScrolls)) {
+                ++mScreenScrolls;
+                action = AutoplayAction{AutoplayAction::Kind::kHover, target.x, target.y, 0, kScrollFrames};
+                return true;
+            }
+        ++mScreenScrolls;
+        action = Wait(kLookAgainFrames);
+        return true;
+    }
+    std::vector<const PlayerTarget*> exits;
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == Kind::kExit)
+            exits.push_back(&target);
+    if (exits.empty())
+        return false;
+    action = Click(*exits[static_cast<std::size_t>(Below(static_cast<int>(exits.size())))], kWalkFrames);
+    return true;
+}
+
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     if (mMapBudget <= 0 && !mDayEndRefused) {
         AutoplayAction wait;
         if (WaitForEvening(view, wait))
             return wait;
     }
-    if (mMapBudget > 0 || mDayEndRefused) {
+    // The night look: the school after dark, where the day's end is not the player's to choose and someone is
+    // about; the things lying around are what a player looks for then, quickly.
+    const bool night = NoteNight(view);
+    if (night) {
+        AutoplayAction action;
+        if (DecideNight(view, action))
+            return action;
+    }
+    if (mMapBudget > 0 || mDayEndRefused || night) {
         std::vector<const PlayerTarget*> talks;
         std::vector<const PlayerTarget*> exits;
         std::vector<const PlayerTarget*> scrolls;

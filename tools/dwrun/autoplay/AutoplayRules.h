@@ -40,6 +40,8 @@ public:
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
     static constexpr int kScrollsPerVisit = 18;
+    // At night the look around a place is this short.
+    static constexpr int kNightScrolls = 6;
     // Rounds of a look around (kScrollsPerVisit each, the square widening) while nobody and no way out is in sight.
     static constexpr int kLostScrollRounds = 3;
     // Talks in one place before the next exit is taken.
@@ -61,6 +63,11 @@ public:
     static constexpr int kEveningBudget = 40;
     // The slot every day's result saves to.
     static constexpr int kSaveSlot = 1;
+    // Times a lost game is taken up again from the last save before the run starts a new game instead.
+    static constexpr int kRetriesAfterGameOver = 10;
+    // The middle of the screen, about where the view keeps the hero.
+    static constexpr int kViewCentreX = 320;
+    static constexpr int kViewCentreY = 240;
 
     // loadSlot: the title loads that slot once instead of a new game (-1: never).
     AutoplayRules(std::uint64_t seed, int loadSlot);
@@ -80,11 +87,17 @@ public:
     AutoplayAction Decide(const AutoplaySight& sight);
 
     int GetMapBudget() const { return mMapBudget; }
+    // Lost games taken up again from the last save so far.
+    int GetGameOvers() const { return mGameOvers; }
     bool IsEveningDay() const { return mEveningDay; }
 
 private:
     AutoplayAction DecideTitle(const PlayerView& view);
     AutoplayAction DecideMap(const PlayerView& view);
+    // At night: the nearest thing lying about not yet touched tonight, else a short look around, else away.
+    bool DecideNight(const PlayerView& view, AutoplayAction& action);
+    // Whether the screen has the night look; the first look at it starts the night's own memory.
+    bool NoteNight(const PlayerView& view);
     // The evening day's wait once its walks are done: a hold of the fast-forward, or the evening's walks.
     bool WaitForEvening(const PlayerView& view, AutoplayAction& action);
     AutoplayAction DecideMenu(const PlayerView& view);
@@ -119,6 +132,11 @@ private:
     std::mt19937_64 mRandom;
     int mLoadSlot;
     bool mLoadTried = false;
+    // A game has been started or loaded from the title and has not reached its ending.
+    bool mInGame = false;
+    // The title after a lost game: the load panel takes the last save next.
+    bool mReloading = false;
+    int mGameOvers = 0;
     bool mEndingSeen = false;
     std::set<int> mExtrasVisited;
     int mLevel = 0;
@@ -133,6 +151,8 @@ private:
     std::set<int> mTalkedToday;
     // The places picked on the place select today, and whether the day's first step leaves the place.
     std::set<int> mPlacesToday;
+    // The places the place select offered the last time today (or tonight).
+    std::set<int> mPlacesOffered;
     // In the evening: the places picked before it that day.
     std::set<int> mDayPlaces;
     bool mRoamFirst = false;
@@ -141,6 +161,8 @@ private:
     // An evening day: the map plays on into the evening instead of the day being ended from the menu.
     bool mEveningDay = false;
     bool mEvening = false;
+    // The night after the day has begun (its first look seen).
+    bool mNight = false;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
     bool mDayEndRefused = false;
     // Per screen.

@@ -99,7 +99,10 @@ bool Autoplayer::IsMinigame(int sceneId) {
 
 void Autoplayer::OnDayStart(int dayIndex) {
     if (mOptions.reseedDaily) {
-        mRules.Reseed(Mix(mRunner.DaySeed(dayIndex), mOptions.seed));
+        // A day taken up again after a lost game is played otherwise than the time it was lost.
+        const int retries = mRules.GetGameOvers();
+        const std::uint64_t daySeed = Mix(mRunner.DaySeed(dayIndex), mOptions.seed);
+        mRules.Reseed(retries == 0 ? daySeed : Mix(daySeed, static_cast<std::uint64_t>(retries)));
         // Nothing of the day before carries over: the same day plays the same from a loaded game.
         mAiming = false;
         mHovering = false;

@@ -59,8 +59,9 @@ public:
     static std::pair<std::string, std::string> PolicyNames(int sceneId);
     static bool IsMinigame(int sceneId);
 
-    // "visited ...", "adv ...", "companions ..." (id@day of each join, or "none"), "night-scripts-by-day ..." (ADV@day of each night's script played outside a night,
-    // or "none"), "minigames won ... lost ...", "ending ...", "title-after-ending ..." lines.
+    // "visited ...", "adv ...", "companions ..." (id@day of each join, or "none"), "night-scripts-by-day ..." (ADV@day
+    // of each night's script played outside a night, or "none"), "minigames won ... lost ...", "ending ...",
+    // "title-after-ending ..." lines.
     std::string Summary() const;
     const std::map<int, int>& GetVisits() const { return mVisits; }
     const std::vector<int>& GetAdvs() const { return mAdvs; }

@@ -432,6 +432,96 @@ TEST(AutoplayRulesTest, TheEveningGoesBackToThePlacesOfTheDayFirst) {
     EXPECT_GT(eveningDays, 0);
 }
 
+// At night someone is about: the nearest thing lying around comes first, one not yet touched tonight; with
+// nothing in view a short look around, then away through an exit, never a talk.
+TEST(AutoplayRulesTest, AtNightTheNearestUntouchedThingFirstElseAShortLookThenAway) {
+    AutoplaySight night;
+    night.mainId = SceneId::kRealTime;
+    night.view.windows.push_back("night");
+    night.view.Add(300, 240, PlayerTarget::Kind::kPerson, 20, "map");
+    night.view.Add(600, 60, PlayerTarget::Kind::kProp, 533, "map");
+    night.view.Add(340, 300, PlayerTarget::Kind::kProp, 532, "map");
+    night.view.Add(20, 400, PlayerTarget::Kind::kExit, 1, "map");
+    for (int direction = 0; direction < 4; ++direction)
+        night.view.Add(10 + direction, 10, PlayerTarget::Kind::kScroll, direction, "map");
+    night.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // The day's budget is spent: the night plays on regardless.
+        for (int i = 0; i < 40; ++i)
+            rules.Decide(AutoplaySight{SceneId::kRealTime, -1, {}});
+        rules.OnScreenChange(night);
+        AutoplayAction action = rules.Decide(night);
+        EXPECT_EQ(std::tie(action.x, action.y), std::make_tuple(340, 300)) << seed;
+        rules.OnScreenChange(night);
+        action = rules.Decide(night);
+        EXPECT_EQ(std::tie(action.x, action.y), std::make_tuple(600, 60)) << seed;
+        rules.OnScreenChange(night);
+        int looks = 0;
+        do {
+            action = rules.Decide(night);
+            looks += action.kind == AutoplayAction::Kind::kHover ? 1 : 0;
+            ASSERT_NE(std::tie(action.x, action.y), std::make_tuple(300, 240)) << "talked, seed " << seed;
+        } while (action.kind != AutoplayAction::Kind::kClick && looks < 100);
+        EXPECT_EQ(looks, AutoplayRules::kNightScrolls) << seed;
+        EXPECT_EQ(std::tie(action.x, action.y), std::make_tuple(20, 400)) << seed;
+    }
+}
+
+TEST(AutoplayRulesTest, APlaceTheListDidNotOfferBeforeIsPickedFirst) {
+    const auto places = [](std::initializer_list<int> ids) {
+        AutoplaySight sight;
+        sight.mainId = SceneId::kPlaceSelect;
+        for (const int place : ids)
+            sight.view.Add(20 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+        return sight;
+    };
+    const AutoplaySight before = places({1, 10, 12, 16});
+    const AutoplaySight after = places({1, 10, 11, 12, 14, 15, 16});
+    std::set<int> picked;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        rules.OnScreenChange(before);
+        rules.Decide(before);
+        rules.OnScreenChange(after);
+        const int place = rules.Decide(after).x / 20;
+        EXPECT_TRUE(place == 11 || place == 14 || place == 15) << seed << " picked " << place;
+        picked.insert(place);
+    }
+    EXPECT_GT(picked.size(), 1u);
+}
+
+// A game lost before its ending (caught at night) brings the title back: the last save is loaded, a set number
+// of times; after that the run starts a new game.
+TEST(AutoplayRulesTest, ALostGameIsTakenUpAgainFromTheLastSave) {
+    AutoplaySight title;
+    title.mainId = SceneId::kTitle;
+    for (const int button : {1, 2, 3})
+        title.view.Add(100 * button, 300, PlayerTarget::Kind::kButton, button, "title-main");
+    AutoplaySight load;
+    load.mainId = SceneId::kTitle;
+    for (int slot = 0; slot < 4; ++slot)
+        load.view.Add(300, 100 + 20 * slot, PlayerTarget::Kind::kButton, slot, "load");
+    load.view.Add(600, 450, PlayerTarget::Kind::kButton, -1, "load");
+    AutoplayRules rules(3, -1);
+    const auto decide = [&rules](const AutoplaySight& sight) {
+        rules.OnScreenChange(sight);
+        AutoplayAction action;
+        for (int i = 0; i < 10 && action.kind != AutoplayAction::Kind::kClick; ++i)
+            action = rules.Decide(sight);
+        return action;
+    };
+    EXPECT_EQ(decide(title).x, 100) << "a new game";
+    for (int retry = 0; retry < AutoplayRules::kRetriesAfterGameOver; ++retry) {
+        EXPECT_EQ(decide(title).x, 200) << "load, retry " << retry;
+        EXPECT_EQ(decide(load).y, 100 + 20 * AutoplayRules::kSaveSlot) << retry;
+    }
+    EXPECT_EQ(rules.GetGameOvers(), AutoplayRules::kRetriesAfterGameOver);
+    EXPECT_EQ(decide(title).x, 100) << "a new game once the retries are used up";
+}
+
 TEST(AutoplayRulesTest, PicksFollowTheSeed) {
     const StandInSpec* placeSelect = nullptr;
     for (const StandInSpec& spec : StandInSpecs())
