@@ -155,7 +155,9 @@ constexpr PlacedSegment kSegments[] = {
 // the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
 // the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps (532 and
 // 533 near where the second night brings the hero into places 12 and 15, off the way of the one who follows object
-// 20), and the calendar 351, which the morning places only once the bonus is unlocked and every group is complete.
+// 20), the calendar 351, which the morning places only once the bonus is unlocked and every group is complete, and
+// item 11's prop 506, which object 10's first talk after the tour (213) sets out and the morning sets out again until
+// he joins.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -401,7 +403,7 @@ constexpr int kRecords[] = {
     351, 0, 40, 60, 0, 3,
     500, 11, 8, 8, 0, 3,
     502, 11, 30, 14, 0, 3,
-    506, 11, 32, 8, 0, 3,
+    506, 0, 32, 8, 0, 3,
     517, 11, 72, 72, 0, 3,
     525, 0, 12, 20, 0, 3,
     454, 7, 40,
