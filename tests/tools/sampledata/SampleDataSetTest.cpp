@@ -450,6 +450,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {954, 0, 1},  {963, 0, 1},  {660, 0, 1},
         // The items companions 10, 34 and 27 of role group 2 ask for.
         {215, 0, 1},  {277, 0, 1},  {512, 0, 1},
+        // The items that make role group 0's people join: objects 3, 7 and (through object 340) 28.
+        {158, 0, 1},  {195, 0, 1},  {639, 0, 1},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
