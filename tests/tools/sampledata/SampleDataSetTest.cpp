@@ -448,6 +448,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {1066, 0, 1}, {1069, 0, 1}, {1075, 0, 1}, {1087, 0, 1},
         // The items asked for on the way to the climb and at the end of the first night.
         {954, 0, 1},  {963, 0, 1},  {660, 0, 1},
+        // The items asked for on object 28's way to the first night.
+        {639, 0, 1},  {647, 0, 1},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
