@@ -150,7 +150,8 @@ constexpr PlacedSegment kSegments[] = {
 // two tiles apart, areas, routes and lines clear of the entry (6, 39), the exit column and the maps' blocks.
 // The errand props of the fly and the rabbit (284, 511, 519) stand in view of their place's entry; the props
 // of items no rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
-// hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
+// hero's hands less often. Place 11's walking extras (267-271) keep to its east side, out of view of the entry,
+// where objects 21 and 35 and the box 502 (the way to the keys of the school) are met. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
 // the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
 // the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps (532 and
@@ -391,11 +392,11 @@ constexpr int kRecords[] = {
     336, 48, 30, 24,
     537, 9, 68, 72, 0, 3,
     // group 9, place 11
-    267, 11, 40, 40, 35, 30, 55, 50, 1, 24, 300, 0,
-    268, 11, 42, 40, 35, 30, 55, 50, 1, 24, 300, 0,
-    269, 11, 44, 40, 35, 30, 55, 50, 1, 24, 300, 0,
-    270, 11, 46, 40, 35, 30, 55, 50, 1, 24, 300, 0,
-    271, 11, 48, 40, 35, 30, 55, 50, 1, 24, 300, 0,
+    267, 11, 62, 34, 60, 28, 76, 42, 1, 24, 300, 0,
+    268, 11, 64, 34, 60, 28, 76, 42, 1, 24, 300, 0,
+    269, 11, 66, 34, 60, 28, 76, 42, 1, 24, 300, 0,
+    270, 11, 68, 34, 60, 28, 76, 42, 1, 24, 300, 0,
+    271, 11, 70, 34, 60, 28, 76, 42, 1, 24, 300, 0,
     272, 17, 20, 24, 60,
     273, 10, 7, 24, 60,
     450, 11, 30, 60, 0, 3,

@@ -452,6 +452,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {215, 0, 1},  {277, 0, 1},  {512, 0, 1},
         // The items that make role group 0's people join: objects 3, 7 and (through object 340) 28.
         {158, 0, 1},  {195, 0, 1},  {639, 0, 1},
+        // The item object 28 asks for on her way to the first night.
+        {647, 0, 1},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
