@@ -448,6 +448,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {1066, 0, 1}, {1069, 0, 1}, {1075, 0, 1}, {1087, 0, 1},
         // The items asked for on the way to the climb and at the end of the first night.
         {954, 0, 1},  {963, 0, 1},  {660, 0, 1},
+        // Role group 1's companions: the asks of 5, 12, 38 and 8, 24's answer, and the door to object 1's place.
+        {177, 0, 1},  {224, 0, 1},  {289, 0, 1},  {335, 0, 1}, {230, 1, 0}, {234, 1, 0}, {313, 0, 1},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
