@@ -153,8 +153,9 @@ constexpr PlacedSegment kSegments[] = {
 // hero's hands less often. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
 // the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
-// the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps, and the
-// calendar 351, which the morning places only once the bonus is unlocked and every group is complete.
+// the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps, the
+// relay's props 526 and 527, which its rules (770, 773) set out one leg at a time, and the calendar 351, which
+// the morning places only once the bonus is unlocked and every group is complete.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -429,7 +430,7 @@ constexpr int kRecords[] = {
     281, 13, 30, 30, 25, 25, 40, 40, 1, 24, 300, 0,
     282, 13, 10, 20, 0, 3,
     283, 13, 12, 20, 0, 3,
-    527, 13, 20, 20, 0, 3,
+    527, 0, 20, 20, 0, 3,
     529, 13, 28, 20, 0, 3,
     536, 13, 24, 24, 0, 3,
     // group 12, place 15
