@@ -151,14 +151,15 @@ constexpr PlacedSegment kSegments[] = {
 // The errand props of the fly and the rabbit (284, 511, 519) stand in view of their place's entry; the props
 // of items no rule reads (516, 517, 518, 537, 538) in far corners, so that they push the errand items out of the
 // hero's hands less often. Place 11's walking extras (267-271) keep to its east side, out of view of the entry,
-// where objects 21 and 35 and the box 502 (the way to the keys of the school) are met. Place 1 is entered beside the baseball club (objects 4 and 301 in the north-east);
+// where objects 21 and 35 and the box 502 (the way to the keys of the school) are met. Place 1 is entered beside
+// the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
 // the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
 // the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps (532 and
 // 533 near where the second night brings the hero into places 12 and 15, off the way of the one who follows object
-// 20), the calendar 351, which the morning places only once the bonus is unlocked and every group is complete, and
-// item 11's prop 506, which object 10's first talk after the tour (213) sets out and the morning sets out again until
-// he joins.
+// 20), the relay's props 526 and 527, which its rules (770, 773) set out one leg at a time, the calendar 351, which
+// the morning places only once the bonus is unlocked and every group is complete, and item 11's prop 506, which
+// object 10's first talk after the tour (213) sets out and the morning sets out again until he joins.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -433,7 +434,7 @@ constexpr int kRecords[] = {
     281, 13, 30, 30, 25, 25, 40, 40, 1, 24, 300, 0,
     282, 13, 10, 20, 0, 3,
     283, 13, 12, 20, 0, 3,
-    527, 13, 20, 20, 0, 3,
+    527, 0, 20, 20, 0, 3,
     529, 13, 28, 20, 0, 3,
     536, 13, 24, 24, 0, 3,
     // group 12, place 15

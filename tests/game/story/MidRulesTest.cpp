@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using storytest::StoryWorld;
@@ -243,6 +244,24 @@ TEST(MidRules, FirstHandedOf26_38_39) {
         EXPECT_EQ(world.Value(c.adv == 654 ? 30 : 40), given ? 1 : 0);
         EXPECT_EQ(world.game.GetSystemData()->IsRecollectionUnlocked(c.adv == 654 ? 27 : 21), given);
     }
+}
+
+// The relay's props stand only on their leg: a prop found before 770 would start the relay (and move object 22)
+// before role group 0 is complete.
+TEST(MidRules, RelayPropsStandOnlyOnTheirLeg) {
+    StoryWorld world;
+    const auto places = [&world] {
+        return std::pair{world.Object(526).GetState().place, world.Object(527).GetState().place};
+    };
+    EXPECT_EQ(places(), std::pair(0, 0)) << "a new game's first morning";
+    world.Apply(770);
+    EXPECT_EQ(places(), std::pair(18, 0));
+    world.Apply(773);
+    EXPECT_EQ(places(), std::pair(0, 13));
+    world.Apply(776);
+    EXPECT_EQ(places(), std::pair(0, 0));
+    world.game.StartDay(1);
+    EXPECT_EQ(places(), std::pair(0, 0));
 }
 
 TEST(MidRules, RelayCostsFollowTheHandedItem) {

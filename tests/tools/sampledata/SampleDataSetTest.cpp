@@ -454,6 +454,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {158, 0, 1},  {195, 0, 1},  {639, 0, 1},
         // The item object 28 asks for on her way to the first night.
         {647, 0, 1},
+        // Role group 1's companions: the asks of 5, 12, 38 and 8, 24's answer, and the door to object 1's place.
+        {177, 0, 1},  {224, 0, 1},  {289, 0, 1},  {335, 0, 1}, {230, 1, 0}, {234, 1, 0}, {313, 0, 1},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
