@@ -326,8 +326,11 @@ public:
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mFbo);
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // The bars only: a software rasteriser pays for a clear it would paint over at once.
+        if (w < dw || h < dh) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         glBlitFramebuffer(0, 0, bw, bh, x0, y0 + h, x0 + w, y0, GL_COLOR_BUFFER_BIT,
                           (w == bw && h == bh) ? GL_NEAREST : GL_LINEAR);
         SDL_GL_SwapWindow(mWindow);
