@@ -20,7 +20,7 @@ function(dw_test_code_settings target)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                DW_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    if(DW_LIGHT_TEST_CODE)
+    if(DW_LIGHT_TEST_CODE AND NOT DW_FUZZ)
         target_compile_options(${target} PRIVATE -O0)
         if(DW_SANITIZE STREQUAL "address")
             target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
@@ -32,7 +32,7 @@ endfunction()
 # Three quarters of the lines a test program's sources compile come from the standard library's and
 # GoogleTest's headers: the GCC trees compile the ones most tests include once, into a header every test
 # program reuses, made with the options they all share (GCC reads the plain headers instead where the options
-# differ; clang refuses such a header, and the clang tree goes without).
+# differ; clang refuses such a header, and the clang trees go without).
 function(dw_test_precompiled_headers target)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         return()

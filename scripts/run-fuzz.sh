@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of an outside file for a bounded time: builds the libFuzzer program with clang
-# (ASan + UBSan) in the ASan tree the suite runs in, makes seed corpora from the sample data and the project's own
+# (ASan + UBSan) in its own build folder, makes seed corpora from the sample data and the project's own
 # writers, runs each harness for DW_FUZZ_SECONDS (default 20) with a 2 s timeout and a 1 GB memory limit,
 # and fails on any crash, leak, timeout or memory overrun, printing the reproducer and the first frames of
 # its stack. Harnesses run side by side, one per core; the engine log (standard error) is closed so that
-# millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-asan, as
-# scripts/run-tests.sh makes it).
+# millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-fuzz).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 jobs=$(nproc)
-dir=${DW_FUZZ_DIR:-build-asan}
+dir=${DW_FUZZ_DIR:-build-fuzz}
 seconds=${DW_FUZZ_SECONDS:-20}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -21,14 +20,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 . scripts/trees.sh
 . scripts/timing.sh
-# The seeds come from the sample data the main tree built (built there now if it is not).
+configure_fuzz_tree "$dir"
+timed "run-fuzz: build" cmake --build "$dir" -j "$jobs" --target "${fuzz_targets[@]}"
+# The seeds come from the sample data the main tree built, or from a data set built here.
 data=$root/build/dist
 if [ ! -f "$data/std.dat" ]; then
-    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j "$jobs" --target sample-data
+    cmake --build "$dir" -j "$jobs" --target sample-data
+    data=$root/$dir/dist
 fi
-configure_asan_tree "$dir" "$data"
-timed "run-fuzz: build" cmake --build "$dir" -j "$jobs" --target dwfuzz fuzzseeds
 
 work=$root/$dir/fuzz-run
 rm -rf "$work"

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/install-deps.sh clang libclang-rt-14-dev
+bash scripts/install-deps.sh
 . scripts/trees.sh
 . scripts/timing.sh
 
