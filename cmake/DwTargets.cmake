@@ -28,6 +28,28 @@ function(dw_test_code_settings target)
     endif()
 endfunction()
 
+# dw_test_precompiled_headers(<target>)
+# Three quarters of the lines a test program's sources compile come from the standard library's and
+# GoogleTest's headers: the GCC trees compile the ones most tests include once, into a header every test
+# program reuses, made with the options they all share (GCC reads the plain headers instead where the options
+# differ; clang refuses such a header, and the clang trees go without).
+function(dw_test_precompiled_headers target)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        return()
+    endif()
+    if(NOT TARGET dw_test_headers)
+        set(anchor ${CMAKE_BINARY_DIR}/dw_test_headers.cpp)
+        file(CONFIGURE OUTPUT ${anchor} CONTENT "// The object the test programs' precompiled header is made with.\n")
+        add_library(dw_test_headers OBJECT ${anchor})
+        target_link_libraries(dw_test_headers PRIVATE GTest::gtest)
+        dw_test_code_settings(dw_test_headers)
+        target_precompile_headers(dw_test_headers PRIVATE <gtest/gtest.h> <algorithm> <chrono> <cmath> <cstdint>
+                                  <cstdio> <cstdlib> <cstring> <filesystem> <fstream> <functional> <map> <memory>
+                                  <set> <sstream> <string> <thread> <vector>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM dw_test_headers)
+endfunction()
+
 # dw_test_timeout(<out-var> <ctest-name>...)
 # A test's time limit: five times the longest time cmake/DwTestTimes.cmake records for the names given (a
 # program run on two cores beside the rest of its tree's suite), at least a minute. A sanitizer tree uses its
@@ -102,6 +124,7 @@ function(dw_add_test_folder dir label)
         endif()
         target_link_libraries(${name} PRIVATE ${libs} ${DW_TEST_EXTRA_LIBS} GTest::gtest GTest::gmock)
         dw_test_code_settings(${name})
+        dw_test_precompiled_headers(${name})
         set_property(GLOBAL APPEND PROPERTY DW_TEST_PROGRAMS ${name})
         if(DW_TEST_PER_PROGRAM AND DW_TEST_SHARDS GREATER 1)
             math(EXPR last "${DW_TEST_SHARDS} - 1")

@@ -19,8 +19,9 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 . scripts/trees.sh
+. scripts/timing.sh
 configure_fuzz_tree "$dir"
-cmake --build "$dir" -j "$jobs" --target "${fuzz_targets[@]}"
+timed "run-fuzz: build" cmake --build "$dir" -j "$jobs" --target "${fuzz_targets[@]}"
 # The seeds come from the sample data the main tree built, or from a data set built here.
 data=$root/build/dist
 if [ ! -f "$data/std.dat" ]; then
@@ -48,6 +49,7 @@ run_one() {
 
 # One harness per core at a time.
 status=()
+runs_start=$(date +%s)
 for name in "${harnesses[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
         wait -n || true
@@ -55,6 +57,7 @@ for name in "${harnesses[@]}"; do
     run_one "$name" &
 done
 wait || true
+echo "[$(date +%T)] run-fuzz: ${#harnesses[@]} harnesses, ${seconds} s each: $(($(date +%s) - runs_start)) s on $jobs cores"
 
 failed=0
 printf '%-16s %12s %8s %8s %9s\n' harness executions edges corpus findings

@@ -6,14 +6,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
 . scripts/trees.sh
+. scripts/timing.sh
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_UNITY_BUILD=ON -DDW_TEST_PER_PROGRAM=ON >/dev/null
-cmake --build build -j "$jobs"
+timed "run-tests: plain build" cmake --build build -j "$jobs"
 # Each test has its own time limit (cmake/DwTestTimes.cmake).
-ctest --test-dir build -j "$jobs" --output-on-failure
+timed "run-tests: plain tests" ctest --test-dir build -j "$jobs" --output-on-failure
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
@@ -21,5 +22,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The sanitizer tree checks the sample data the main tree built instead of building it again, and builds
 # only the suite and the programs its tests start.
 configure_asan_tree build-asan "$root/build/dist"
-cmake --build build-asan -j "$jobs" --target "${asan_targets[@]}"
-ctest --test-dir build-asan -j "$jobs" --output-on-failure
+timed "run-tests: ASan build" cmake --build build-asan -j "$jobs" --target "${asan_targets[@]}"
+timed "run-tests: ASan tests" ctest --test-dir build-asan -j "$jobs" --output-on-failure

@@ -13,8 +13,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 . scripts/trees.sh
+. scripts/timing.sh
 configure_tsan_tree "$dir"
 # dwrun too, for the whole-game ThreadSanitizer run of scripts/run-game-tests.sh.
-cmake --build "$dir" -j "$jobs" --target "${tsan_targets[@]}"
+timed "run-tsan: build" cmake --build "$dir" -j "$jobs" --target "${tsan_targets[@]}"
 # Through ctest, in the build folder, with each test's time limit.
-ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
+timed "run-tsan: tests" ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
