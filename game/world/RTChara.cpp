@@ -30,28 +30,35 @@ void RTChara::OnAdvFinished() {}
 // --- The queue ---------------------------------------------------------------------------------------
 
 void RTChara::RunActions() {
-    while (!mActions.empty()) {
-        // Held here so that an action whose own call empties the queue is not destroyed under it.
-        smart_ptr<CharaAction> front = mActions.front();
+    while (mRunning != nullptr) {
+        CharaAction* const front = mRunning;
         const CharaAction::Status status = front->GetStatus();
         if (status == CharaAction::kRunning) {
+            // An update that drops the queue leaves its own action in mDropped, so that it is not destroyed
+            // under its own call; cheaper than holding a counted pointer to it every frame.
+            const bool outer = !mUpdating;
+            mUpdating = true;
             front->Update();
-            if (mActions.empty() || mActions.front() != front) {
-                break; // the action replaced the queue itself; the new queue waits for the next frame
+            mUpdating = !outer;
+            const bool replaced = mRunning != front; // the new queue waits for the next frame
+            const bool running = front->IsRunning();
+            if (outer && !mDropped.empty()) {
+                mDropped.clear();
             }
-            if (front->IsRunning()) {
+            if (replaced || running) {
                 break;
             }
             continue; // a finished or failed action is handled in the same frame
         }
         if (status == CharaAction::kDone) {
-            front = nullptr;
             mActions.pop_front(); // released before its successor starts
-            if (mActions.empty()) {
+            FollowQueueFront();
+            if (mRunning == nullptr) {
                 break;
             }
-            front = mActions.front();
-            front->Start();
+            // Held here so that a start that replaces the queue does not destroy the action under it.
+            const smart_ptr<CharaAction> next = mActions.front();
+            next->Start();
             continue;
         }
         // Failed: stand still where the character is, and let Think decide again this frame.
@@ -74,7 +81,16 @@ void RTChara::DropActions() {
     // Moved out first: releasing an action must not see a half-cleared queue.
     ActionQueue dropped;
     dropped.swap(mActions);
+    mRunning = nullptr;
+    if (mUpdating && !dropped.empty()) {
+        // The front may be the action whose Update is running: kept until it returns.
+        mDropped.splice(mDropped.end(), dropped, dropped.begin());
+    }
     dropped.clear();
+}
+
+void RTChara::FollowQueueFront() {
+    mRunning = mActions.empty() ? nullptr : mActions.front().Get();
 }
 
 bool RTChara::PushAction(smart_ptr<CharaAction> action) {
@@ -86,6 +102,7 @@ bool RTChara::PushAction(smart_ptr<CharaAction> action) {
         action->Start();
     }
     mActions.push_back(std::move(action));
+    FollowQueueFront();
     return true;
 }
 

@@ -112,6 +112,13 @@ private:
     GameState* WorldFor(const char* what) const;
     // The registry's object of that type; null without one.
     RTChara* FindOther(int type) const;
+    // Points mRunning at the queue's front again after the queue changed.
+    void FollowQueueFront();
 
     ActionQueue mActions; // front = the running action
+    // The queue's front without the list and counted pointer between: the frame step reads it for every
+    // object of the day, many times a frame while time runs fast.
+    CharaAction* mRunning = nullptr;
+    bool mUpdating = false; // inside the running action's Update
+    ActionQueue mDropped;   // a queue front dropped during that Update; released once it returns
 };

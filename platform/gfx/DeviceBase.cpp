@@ -172,6 +172,7 @@ DeviceBase::~DeviceBase() {
 
 void DeviceBase::LoseAllTextures() {
     mBatch.clear();
+    mBatchHasDraws = false;
     mBatchTexture.reset();
     mBound.reset();
     const auto textures = mTextures;
@@ -335,7 +336,7 @@ void DeviceBase::OpenBatch(bool lines) {
     s.minFilter = ts(TextureStageState::MinFilter);
     s.addressU = ts(TextureStageState::AddressU);
     s.addressV = ts(TextureStageState::AddressV);
-    if (!mBatch.empty() && s == mBatchState)
+    if (mBatchHasDraws && s == mBatchState)
         return;
     Flush();
     mBatchState = s;
@@ -343,11 +344,12 @@ void DeviceBase::OpenBatch(bool lines) {
 }
 
 void DeviceBase::Flush() {
-    if (mBatch.empty())
+    if (!mBatchHasDraws)
         return;
     SubmitBatch(mBatchState, mBatchTexture.get(), mBatch.data(), mBatch.size());
     ++mBatchCount;
     mBatch.clear();
+    mBatchHasDraws = false;
 }
 
 Result DeviceBase::DrawPrimitiveUP(PrimitiveType type, std::uint32_t primitiveCount, const void* vertices,
@@ -378,10 +380,13 @@ Result DeviceBase::DrawPrimitiveUP(PrimitiveType type, std::uint32_t primitiveCo
         return Result::InvalidCall;
     }
 
-    if (mStateDirty || mBatch.empty() || mBatchState.lines != lines) {
+    if (mStateDirty || !mBatchHasDraws || mBatchState.lines != lines) {
         OpenBatch(lines);
         mStateDirty = false;
     }
+    mBatchHasDraws = true;
+    if (!KeepsVertices())
+        return Result::Ok;
     if (mCombinedDirty)
         UpdateCombined();
 

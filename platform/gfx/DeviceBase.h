@@ -162,7 +162,10 @@ protected:
                              std::size_t count) = 0;
     virtual void UploadTexture(TextureBase& texture) = 0;
     virtual void ReleaseTextureObjects(TextureBase&) {}
-    // Called for each draw after validation with the vertices it appended.
+    // False while the backend neither draws nor records transformed vertices: draws are then validated
+    // and batched as always, but their vertices are not transformed or kept.
+    virtual bool KeepsVertices() const { return true; }
+    // Called for each draw after validation with the vertices it appended (not while KeepsVertices is false).
     virtual void OnDraw(PrimitiveType, std::uint32_t, const void*, std::uint32_t, const PipelineVertex*, std::size_t) {}
     // Validates a texture size and format against the caps; Ok or InvalidCall.
     Result CheckTextureRequest(std::uint32_t width, std::uint32_t height, std::uint32_t levels, Format format) const;
@@ -198,6 +201,7 @@ private:
     BatchState mBatchState;
     std::shared_ptr<TextureBase> mBatchTexture;
     std::vector<PipelineVertex> mBatch;
+    bool mBatchHasDraws = false; // mBatch may stay empty while vertices are not kept
     std::vector<PipelineVertex> mScratch;
     std::uint32_t mBatchCount = 0;
     std::set<TextureBase*> mTextures;

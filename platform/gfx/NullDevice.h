@@ -73,12 +73,14 @@ public:
     const std::vector<ClearRecord>& Clears() const { return mClears; }
     std::uint32_t PresentCount() const { return mPresents; }
     void ClearRecords();
-    // Recording draws costs an allocation each; benchmarks of the pipeline switch it off.
+    // Recording draws costs an allocation each; benchmarks of the pipeline switch it off. Unrecorded draws
+    // are batched but not transformed: no one would read the vertices.
     void SetRecording(bool on) { mRecording = on; }
 
 protected:
     void SubmitBatch(const BatchState&, const TextureBase*, const PipelineVertex*, std::size_t) override {}
     void UploadTexture(TextureBase&) override {}
+    bool KeepsVertices() const override { return mRecording; }
     void OnDraw(PrimitiveType type, std::uint32_t primitiveCount, const void* vertices, std::uint32_t stride,
                 const PipelineVertex* out, std::size_t count) override;
 

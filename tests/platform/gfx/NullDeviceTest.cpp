@@ -123,28 +123,34 @@ TEST(GfxNullDevice, PreTransformedVerticesBypassTheTransforms) {
     EXPECT_NEAR(r.vertices[2].z, 0.5f, 1e-5f);
 }
 
-TEST(GfxNullDevice, BatchesConsecutiveDrawsUntilTheStateOrTextureChanges) {
-    auto t = MakeDevice(Backend::Null);
-    auto& d = AsNull(t);
-    ApplyEngineStates(d);
-    ApplyScreenMatrices(d);
-    TexturePtr a, b;
-    ASSERT_EQ(d.CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, a), Result::Ok);
-    ASSERT_EQ(d.CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, b), Result::Ok);
-    const std::uint32_t before = d.BatchCount();
-    (void)d.SetTexture(0, a);
-    for (int i = 0; i < 10; ++i)
-        DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(float(i * 8), 0));
-    (void)d.SetTexture(0, b);
-    DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(0, 100));
-    d.SetRenderState(RenderState::DestBlend, blend::One);
-    DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(0, 200));
-    d.SetRenderState(RenderState::DestBlend, blend::One); // unchanged: same batch
-    DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(0, 300));
-    ASSERT_EQ(d.Present(), Result::Ok);
-    EXPECT_EQ(d.BatchCount() - before, 3u);
-    EXPECT_EQ(d.Draws().size(), 13u);
-    EXPECT_EQ(d.PresentCount(), 1u);
+// Unrecorded draws skip the vertex work but must batch exactly as recorded ones: the frame benchmarks
+// count batches with recording off.
+TEST(GfxNullDevice, BatchesConsecutiveDrawsUntilTheStateOrTextureChangesRecordedOrNot) {
+    for (const bool recording : {true, false}) {
+        SCOPED_TRACE(recording ? "recording" : "not recording");
+        auto t = MakeDevice(Backend::Null);
+        auto& d = AsNull(t);
+        d.SetRecording(recording);
+        ApplyEngineStates(d);
+        ApplyScreenMatrices(d);
+        TexturePtr a, b;
+        ASSERT_EQ(d.CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, a), Result::Ok);
+        ASSERT_EQ(d.CreateTexture(8, 8, 1, 0, Format::A8R8G8B8, Pool::Managed, b), Result::Ok);
+        const std::uint32_t before = d.BatchCount();
+        (void)d.SetTexture(0, a);
+        for (int i = 0; i < 10; ++i)
+            DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(float(i * 8), 0));
+        (void)d.SetTexture(0, b);
+        DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(0, 100));
+        d.SetRenderState(RenderState::DestBlend, blend::One);
+        DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(0, 200));
+        d.SetRenderState(RenderState::DestBlend, blend::One); // unchanged: same batch
+        DrawPlaneQuad(d, 8, 8, 0xFFFFFFFF, At(0, 300));
+        ASSERT_EQ(d.Present(), Result::Ok);
+        EXPECT_EQ(d.BatchCount() - before, 3u);
+        EXPECT_EQ(d.Draws().size(), recording ? 13u : 0u);
+        EXPECT_EQ(d.PresentCount(), 1u);
+    }
 }
 
 TEST(GfxNullDevice, RefusesBadDraws) {
