@@ -6,15 +6,18 @@
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
-#   - the seeds together visit every scene id 0, 1, 2, 4-23 but the pitching, climbing and daruma games, which come
-#     only further along their stories than an autoplayed game gets (DW_GAME_EVERY_SCENE=0
-#     only reports a gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen
-#     anew);
+#   - two routes reach the ends of companion 20's and companion 21's lines: the route seed plays to a day's end,
+#     tovsave writes into its save what the line's earlier scenes would have left (no autoplayed game gathers
+#     the whole role groups those lines ask for in 31 days), and a fresh process plays on from it: the climbing
+#     game (9) after the second night, the daruma game (20) after the festival's eve;
+#   - the seeds and the routes together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a
+#     gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 9 25"); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 9 25"); DW_GAME_ROUTE_SEED
+# the routes' seed (4); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (900: the ThreadSanitizer run takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
 # DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
 set -euo pipefail
@@ -26,6 +29,7 @@ build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
 read -r -a seeds <<<"${DW_GAME_SEEDS:-4 9 25}"
+route_seed=${DW_GAME_ROUTE_SEED:-4}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.
@@ -51,12 +55,14 @@ if [ "${DW_GAME_NO_BUILD:-0}" != 1 ]; then
     bash scripts/install-deps.sh
     t=$(date +%s)
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j "$jobs" --target dwrun sample-data
+    cmake --build "$build" -j "$jobs" --target dwrun tovsave sample-data
     echo "run-game-tests: Release build $(seconds_since "$t") s"
 fi
 dwrun=$build/bin/dwrun
+tovsave=$build/bin/tovsave
 data=$build/dist
 [ -x "$dwrun" ] || fail "$dwrun is not built"
+[ -x "$tovsave" ] || fail "$tovsave is not built"
 [ -f "$data/std.dat" ] || fail "no sample data in $data (the sample-data target)"
 # The autoplayer comes with its own flag; without it there is no whole game to play.
 if ! timeout -k 5 60 "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
@@ -130,6 +136,38 @@ save_then_load() {
     play saved saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --until-day 10
     play loaded saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --autoplay-load 1
 }
+# The last stretch of a story line whose beginning no autoplayed game of 31 days gets through: the route seed
+# plays to the end of day UNTIL (its save in slot 1), tovsave writes into that save what the line's earlier
+# scenes would have left, and a fresh process loads it and plays on to the ending. What follows is the game's
+# own: the day events, the night, the talks and the minigame come by the rules from that state.
+route() { # NAME UNTIL EDIT...
+    local name=$1 until=$2
+    shift 2
+    new_folder "$name"
+    play "$name-start" "$name" -- "$dwrun" --seed "$route_seed" --autoplay "$route_seed" --until-day "$until"
+    if ! timeout -k 5 60 "$tovsave" set "$work/$name/data/flag01.dat" "$@" >"$work/$name-edit.out" 2>&1; then
+        echo 1 >"$work/$name.rc"
+        return
+    fi
+    play "$name" "$name" -- "$dwrun" --seed "$route_seed" --autoplay "$route_seed" --autoplay-load 1
+}
+# Companion 20's climb: her rope and gloves, the wall and her fifth climb (964-970) played, so that the day's end
+# starts the second night (972); it has to be won (532 on place 12, then 533 on place 15, before her follower
+# catches up), the morning's 982 follows, and the post on place 13 offers the climbing game (983).
+climb_route() {
+    route climb-route 20 flag 970 1
+}
+# Companion 21's festival: every member of role groups 1 and 2 joined, 21 by the hero's side (value 28), the first
+# night solved (500 = 4), 663, 733 and the class rep's story (919) played: day 30's end plays 913, day 31 914 and
+# the daruma game.
+daruma_edits=(param 500 4 param 28 21 param 35 0 param 37 0 param 88 0 param 90 0 param 91 0
+    flag 663 1 flag 733 1 flag 919 1)
+for member in 1 2 5 8 9 12 22 24 26 30 36 38 10 11 23 27 29 31 32 33 34 37 21; do
+    daruma_edits+=(companion "$member" 1)
+done
+daruma_route() {
+    route daruma-route 29 "${daruma_edits[@]}"
+}
 asan_run() {
     new_folder asan
     play asan asan "${asan_env[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" --until-day "$asan_days"
@@ -141,7 +179,7 @@ tsan_run() {
 }
 
 # The longest jobs first (the sanitizer runs are some 30 times slower per frame), at most one per core.
-tasks=(tsan_run asan_run save_then_load "whole seed-$first $first --reseed-daily"
+tasks=(tsan_run asan_run save_then_load climb_route daruma_route "whole seed-$first $first --reseed-daily"
     "whole again-$first $first --reseed-daily")
 for s in "${seeds[@]:1}"; do
     tasks+=("whole seed-$s $s")
@@ -187,7 +225,7 @@ check_nights() { # NAME: the nights' scripts (the night props' talks, night 2's 
 }
 
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
-for name in "seed-$first" "again-$first" "${others[@]}" saved loaded asan tsan; do
+for name in "seed-$first" "again-$first" "${others[@]}" saved loaded climb-route-start climb-route daruma-route-start daruma-route asan tsan; do
     [ -f "$work/$name.rc" ] || {
         problems+=("$name: did not run")
         continue
@@ -205,9 +243,20 @@ for name in "seed-$first" "${others[@]}"; do
 done
 echo
 
-for name in "seed-$first" "again-$first" "${others[@]}" loaded; do
+for name in "seed-$first" "again-$first" "${others[@]}" loaded climb-route daruma-route; do
     check_ending "$name"
     check_nights "$name"
+done
+check_reached() { # NAME SCENE
+    [[ " $(line "$1" visited | tr ' ' '\n' | cut -d: -f1 | tr '\n' ' ') " == *" $2 "* ]] ||
+        problems+=("$1: scene $2 not reached; see $work/$1.out and $work/$1-edit.out")
+}
+check_reached climb-route 9
+check_reached daruma-route 20
+for name in climb-route daruma-route; do
+    echo "== $name"
+    grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
+    echo "adv: $(line "$name" adv)"
 done
 a=$(line "seed-$first" checksum)
 b=$(line "again-$first" checksum)
@@ -217,26 +266,15 @@ b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
-visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
+# The climbing game (9) and the daruma game (20) close companion 20's and companion 21's lines, which ask on the way
+# for whole role groups (0 and five of 2; 1 and 2) that no autoplayed game gathers in 31 days: the two routes play
+# their last stretch, and count here with the seeds.
+visited=$(for name in "seed-$first" "${others[@]}" climb-route daruma-route; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
-echo "scenes visited by the seeds together: $visited"
-# The climbing game (9) and the daruma game (20) follow, by the story rules, only companion 20's climb (967, then
-# the second night) and the festival with companion 21 (the day-31 selection after 913). The sample scripts tell
-# those stories as far as the rules read them, but the rules ask on the way for role group 0 complete and five
-# members of role group 2 (the climb), and for the first night solved, role groups 1 and 2 complete and the class
-# rep's story to its end (the daruma game): no autoplayed game of the seeds tried gets that far. Their own runs
-# play them (tests/game/minigames/runs); here they are only reported. So is the pitching game (5): games reach
-# the pitching line's 163, which marks the ball on place 2, late (seed 9: day 22), and none of the seeds tried
-# comes back to place 2 to pick the ball up (164).
-story_only=(5 9 20)
+echo "scenes visited by the seeds and the routes together: $visited"
 missing=()
 for id in 0 1 2 $(seq 4 23); do
-    [[ " $visited " == *" $id "* ]] && continue
-    if [[ " ${story_only[*]} " == *" $id "* ]]; then
-        echo "run-game-tests: scene $id not reached (no autoplayed game gets that far along its story)"
-    else
-        missing+=("$id")
-    fi
+    [[ " $visited " == *" $id "* ]] || missing+=("$id")
 done
 # The default seeds are chosen so that together they reach every scene: a change to the sample story or to the
 # autoplayer's rules plays other games, and may leave one out, and then other seeds are to be found (a sweep of

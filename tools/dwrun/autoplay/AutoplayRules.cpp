@@ -269,6 +269,7 @@ AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
         // save is loaded and the day tried again, a few times.
         if (mInGame && !mEndingSeen) {
             mInGame = false;
+            NoteNightPlaceLeft();
             if (mGameOvers < kRetriesAfterGameOver) {
                 ++mGameOvers;
                 mReloading = true;
@@ -374,7 +375,6 @@ bool AutoplayRules::NoteNight(const PlayerView& view) {
 }
 
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
-    NoteNight(view);
     // Back to someone who asked for an item once something has been picked up; else a place not yet picked
     // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
@@ -403,18 +403,39 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
+    const bool night = NoteNight(view);
+    NoteNightPlaceLeft();
+    std::vector<const PlayerTarget*> from = !askers.empty()     ? askers
+                                            : !opened.empty()   ? opened
+                                            : !revisits.empty() ? revisits
+                                            : fresh.empty()     ? places
+                                                                : fresh;
+    // At night the places that had nothing, the last time this list was offered (a night lost and taken up
+    // again), come last.
+    std::set<int>& fruitless = mNightFruitless[offered];
+    if (night) {
+        std::vector<const PlayerTarget*> untried;
+        for (const PlayerTarget* candidate : from)
+            if (fruitless.count(candidate->id) == 0)
+                untried.push_back(candidate);
+        if (!untried.empty())
+            from = std::move(untried);
+    }
     mPlacesOffered = std::move(offered);
-    const std::vector<const PlayerTarget*>& from = !askers.empty()     ? askers
-                                                   : !opened.empty()   ? opened
-                                                   : !revisits.empty() ? revisits
-                                                   : fresh.empty()     ? places
-                                                                       : fresh;
     if (from.empty())
         return Wait();
     const PlayerTarget* place = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
     mPlacesToday.insert(place->id);
     mPlace = place->id;
+    if (night)
+        mNightVisit = NightVisit{&fruitless, place->id, false};
     return Click(*place, kMenuSettle);
+}
+
+void AutoplayRules::NoteNightPlaceLeft() {
+    if (mNightVisit.fruitless != nullptr && !mNightVisit.found)
+        mNightVisit.fruitless->insert(mNightVisit.place);
+    mNightVisit = NightVisit{};
 }
 
 bool AutoplayRules::WaitForEvening(const PlayerView& view, AutoplayAction& action) {
@@ -471,6 +492,7 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
         }
     }
     if (nearest != nullptr) {
+        mNightVisit.found = true;
         action = TalkTo(*nearest, false);
         return true;
     }

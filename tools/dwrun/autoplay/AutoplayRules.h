@@ -98,6 +98,9 @@ private:
     bool DecideNight(const PlayerView& view, AutoplayAction& action);
     // Whether the screen has the night look; the first look at it starts the night's own memory.
     bool NoteNight(const PlayerView& view);
+    // The night's place visit is over (another place picked, or the game lost there): one where nothing was
+    // found is remembered as fruitless for the list it was picked from.
+    void NoteNightPlaceLeft();
     // The evening day's wait once its walks are done: a hold of the fast-forward, or the evening's walks.
     bool WaitForEvening(const PlayerView& view, AutoplayAction& action);
     AutoplayAction DecideMenu(const PlayerView& view);
@@ -137,6 +140,15 @@ private:
     // The title after a lost game: the load panel takes the last save next.
     bool mReloading = false;
     int mGameOvers = 0;
+    // Kept across lost games: for each list of places the night's place select offered, the places picked from it
+    // where nothing was found; and the night's place visit under way.
+    std::map<std::set<int>, std::set<int>> mNightFruitless;
+    struct NightVisit {
+        std::set<int>* fruitless = nullptr;
+        int place = -1;
+        bool found = false;
+    };
+    NightVisit mNightVisit;
     bool mEndingSeen = false;
     std::set<int> mExtrasVisited;
     int mLevel = 0;

@@ -522,6 +522,43 @@ TEST(AutoplayRulesTest, ALostGameIsTakenUpAgainFromTheLastSave) {
     EXPECT_EQ(decide(title).x, 100) << "a new game once the retries are used up";
 }
 
+// A night lost in a place where nothing was found: taken up again, the same list of places is offered and that
+// place comes last; a place where something lay is not held against it.
+TEST(AutoplayRulesTest, ALostNightTriesThePlacesThatHadNothingLast) {
+    AutoplaySight title;
+    title.mainId = SceneId::kTitle;
+    for (const int button : {1, 2, 3})
+        title.view.Add(100 * button, 300, PlayerTarget::Kind::kButton, button, "title-main");
+    AutoplaySight load;
+    load.mainId = SceneId::kTitle;
+    for (int slot = 0; slot < 4; ++slot)
+        load.view.Add(300, 100 + 20 * slot, PlayerTarget::Kind::kButton, slot, "load");
+    AutoplaySight places;
+    places.mainId = SceneId::kPlaceSelect;
+    places.view.windows.push_back("night");
+    for (const int place : {1, 10, 12, 16})
+        places.view.Add(20 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        const auto decide = [&rules](const AutoplaySight& sight) {
+            rules.OnScreenChange(sight);
+            AutoplayAction action;
+            for (int i = 0; i < 10 && action.kind != AutoplayAction::Kind::kClick; ++i)
+                action = rules.Decide(sight);
+            return action;
+        };
+        decide(title);
+        std::set<int> tried;
+        for (int night = 0; night < 4; ++night) {
+            rules.OnDayStart();
+            const int place = decide(places).x / 20;
+            EXPECT_TRUE(tried.insert(place).second) << "seed " << seed << " place " << place << " again";
+            decide(title);
+            decide(load);
+        }
+    }
+}
+
 TEST(AutoplayRulesTest, PicksFollowTheSeed) {
     const StandInSpec* placeSelect = nullptr;
     for (const StandInSpec& spec : StandInSpecs())
