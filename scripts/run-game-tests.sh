@@ -16,7 +16,7 @@
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 9 25"); DW_GAME_ROUTE_SEED
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 5 8 9"); DW_GAME_ROUTE_SEED
 # the routes' seed (4); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (900: the ThreadSanitizer run takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
 # DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
@@ -28,7 +28,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 9 25}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 5 8 9}"
 route_seed=${DW_GAME_ROUTE_SEED:-4}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
@@ -151,11 +151,12 @@ route() { # NAME UNTIL EDIT...
     fi
     play "$name" "$name" -- "$dwrun" --seed "$route_seed" --autoplay "$route_seed" --autoplay-load 1
 }
-# Companion 20's climb: her rope and gloves, the wall and her fifth climb (964-970) played, so that the day's end
-# starts the second night (972); it has to be won (532 on place 12, then 533 on place 15, before her follower
-# catches up), the morning's 982 follows, and the post on place 13 offers the climbing game (983).
+# Companion 20's climb: her rope and gloves, the wall and her fifth climb (964-970) played by the end of day 10, so
+# that the next day's end starts the second night (972); it has to be won (532 on place 12, then 533 on place 15,
+# before her follower catches up; a lost night is taken up again from the day's save), the morning's 982 follows,
+# and until day 28 the post on place 13 offers the climbing game (983).
 climb_route() {
-    route climb-route 20 flag 970 1
+    route climb-route 10 flag 970 1
 }
 # Companion 21's festival: every member of role groups 1 and 2 joined, 21 by the hero's side (value 28), the first
 # night solved (500 = 4), 663, 733 and the class rep's story (919) played: day 30's end plays 913, day 31 914 and

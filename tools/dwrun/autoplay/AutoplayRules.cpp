@@ -375,6 +375,8 @@ bool AutoplayRules::NoteNight(const PlayerView& view) {
 }
 
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
+    const bool night = NoteNight(view);
+    NoteNightPlaceLeft();
     // Back to someone who asked for an item once something has been picked up; else a place not yet picked
     // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
@@ -403,8 +405,6 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
-    const bool night = NoteNight(view);
-    NoteNightPlaceLeft();
     std::vector<const PlayerTarget*> from = !askers.empty()     ? askers
                                             : !opened.empty()   ? opened
                                             : !revisits.empty() ? revisits
@@ -414,12 +414,18 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     // again), come last.
     std::set<int>& fruitless = mNightFruitless[offered];
     if (night) {
-        std::vector<const PlayerTarget*> untried;
-        for (const PlayerTarget* candidate : from)
-            if (fruitless.count(candidate->id) == 0)
-                untried.push_back(candidate);
-        if (!untried.empty())
-            from = std::move(untried);
+        const auto untried = [&fruitless](const std::vector<const PlayerTarget*>& list) {
+            std::vector<const PlayerTarget*> kept;
+            for (const PlayerTarget* candidate : list)
+                if (fruitless.count(candidate->id) == 0)
+                    kept.push_back(candidate);
+            return kept;
+        };
+        std::vector<const PlayerTarget*> kept = untried(from);
+        if (kept.empty())
+            kept = untried(places);
+        if (!kept.empty())
+            from = std::move(kept);
     }
     mPlacesOffered = std::move(offered);
     if (from.empty())
