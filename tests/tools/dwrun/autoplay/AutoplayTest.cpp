@@ -54,6 +54,34 @@ bool Offered(const PlayerView& view, const Click& click) {
     return false;
 }
 
+// The title's main menu (new game, load, extras at x 100, 200, 300) and its load panel (slots 0-3 at y 100 + 20 *
+// slot, and its close button).
+AutoplaySight TitleMenu() {
+    AutoplaySight title;
+    title.mainId = SceneId::kTitle;
+    for (const int button : {1, 2, 3})
+        title.view.Add(100 * button, 300, PlayerTarget::Kind::kButton, button, "title-main");
+    return title;
+}
+
+AutoplaySight LoadPanel() {
+    AutoplaySight load;
+    load.mainId = SceneId::kTitle;
+    for (int slot = 0; slot < 4; ++slot)
+        load.view.Add(300, 100 + 20 * slot, PlayerTarget::Kind::kButton, slot, "load");
+    load.view.Add(600, 450, PlayerTarget::Kind::kButton, -1, "load");
+    return load;
+}
+
+// The first click the rules make on a screen just come up.
+AutoplayAction ClickOn(AutoplayRules& rules, const AutoplaySight& sight) {
+    rules.OnScreenChange(sight);
+    AutoplayAction action;
+    for (int i = 0; i < 10 && action.kind != AutoplayAction::Kind::kClick; ++i)
+        action = rules.Decide(sight);
+    return action;
+}
+
 TEST(AutoplayRulesTest, ClicksOnlyWhatAStandInOffers) {
     for (const StandInSpec& spec : StandInSpecs()) {
         const AutoplaySight sight = SightOf(spec);
@@ -496,23 +524,10 @@ TEST(AutoplayRulesTest, APlaceTheListDidNotOfferBeforeIsPickedFirst) {
 // A game lost before its ending (caught at night) brings the title back: the last save is loaded, a set number
 // of times; after that the run starts a new game.
 TEST(AutoplayRulesTest, ALostGameIsTakenUpAgainFromTheLastSave) {
-    AutoplaySight title;
-    title.mainId = SceneId::kTitle;
-    for (const int button : {1, 2, 3})
-        title.view.Add(100 * button, 300, PlayerTarget::Kind::kButton, button, "title-main");
-    AutoplaySight load;
-    load.mainId = SceneId::kTitle;
-    for (int slot = 0; slot < 4; ++slot)
-        load.view.Add(300, 100 + 20 * slot, PlayerTarget::Kind::kButton, slot, "load");
-    load.view.Add(600, 450, PlayerTarget::Kind::kButton, -1, "load");
+    const AutoplaySight title = TitleMenu();
+    const AutoplaySight load = LoadPanel();
     AutoplayRules rules(3, -1);
-    const auto decide = [&rules](const AutoplaySight& sight) {
-        rules.OnScreenChange(sight);
-        AutoplayAction action;
-        for (int i = 0; i < 10 && action.kind != AutoplayAction::Kind::kClick; ++i)
-            action = rules.Decide(sight);
-        return action;
-    };
+    const auto decide = [&rules](const AutoplaySight& sight) { return ClickOn(rules, sight); };
     EXPECT_EQ(decide(title).x, 100) << "a new game";
     for (int retry = 0; retry < AutoplayRules::kRetriesAfterGameOver; ++retry) {
         EXPECT_EQ(decide(title).x, 200) << "load, retry " << retry;
@@ -525,14 +540,8 @@ TEST(AutoplayRulesTest, ALostGameIsTakenUpAgainFromTheLastSave) {
 // A night lost in a place where nothing was found: taken up again, the same list of places is offered and that
 // place comes last; a place where something lay is not held against it.
 TEST(AutoplayRulesTest, ALostNightTriesThePlacesThatHadNothingLast) {
-    AutoplaySight title;
-    title.mainId = SceneId::kTitle;
-    for (const int button : {1, 2, 3})
-        title.view.Add(100 * button, 300, PlayerTarget::Kind::kButton, button, "title-main");
-    AutoplaySight load;
-    load.mainId = SceneId::kTitle;
-    for (int slot = 0; slot < 4; ++slot)
-        load.view.Add(300, 100 + 20 * slot, PlayerTarget::Kind::kButton, slot, "load");
+    const AutoplaySight title = TitleMenu();
+    const AutoplaySight load = LoadPanel();
     AutoplaySight places;
     places.mainId = SceneId::kPlaceSelect;
     places.view.windows.push_back("night");
@@ -540,13 +549,7 @@ TEST(AutoplayRulesTest, ALostNightTriesThePlacesThatHadNothingLast) {
         places.view.Add(20 * place, 200, PlayerTarget::Kind::kButton, place, "place");
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         AutoplayRules rules(seed, -1);
-        const auto decide = [&rules](const AutoplaySight& sight) {
-            rules.OnScreenChange(sight);
-            AutoplayAction action;
-            for (int i = 0; i < 10 && action.kind != AutoplayAction::Kind::kClick; ++i)
-                action = rules.Decide(sight);
-            return action;
-        };
+        const auto decide = [&rules](const AutoplaySight& sight) { return ClickOn(rules, sight); };
         decide(title);
         std::set<int> tried;
         for (int night = 0; night < 4; ++night) {
