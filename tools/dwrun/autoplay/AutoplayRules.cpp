@@ -412,8 +412,9 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                                                                 : fresh;
     // At night the places that had nothing, the last time this list was offered (a night lost and taken up
     // again), come last.
-    std::set<int>& fruitless = mNightFruitless[offered];
-    if (night) {
+    std::set<int>* fruitlessTonight = night ? &mNightFruitless[offered] : nullptr;
+    if (fruitlessTonight != nullptr) {
+        const std::set<int>& fruitless = *fruitlessTonight;
         const auto untried = [&fruitless](const std::vector<const PlayerTarget*>& list) {
             std::vector<const PlayerTarget*> kept;
             for (const PlayerTarget* candidate : list)
@@ -433,8 +434,8 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     const PlayerTarget* place = from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
     mPlacesToday.insert(place->id);
     mPlace = place->id;
-    if (night)
-        mNightVisit = NightVisit{&fruitless, place->id, false};
+    if (fruitlessTonight != nullptr)
+        mNightVisit = NightVisit{fruitlessTonight, place->id, false};
     return Click(*place, kMenuSettle);
 }
 
