@@ -10,6 +10,7 @@
 #include "game/world/StateBlock.h"
 
 #include "platform/os/StopRequest.h"
+#include "tests/support/Sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST_F(HeadlessRunTest, TwoDaysEndOnTheSecondDayTheSameWayEachTime) {
 
     EXPECT_EQ(first.report.rfind("frames ", 0), 0u);
     // A second run costs seconds more under the sanitizers and checks nothing they would add to.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(DW_SANITIZED)
     const TwoDaysRun second = PlayTwoDays({});
     EXPECT_EQ(first.report, second.report);
 #endif

@@ -6,6 +6,7 @@
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
 #include "game/world/StateBlock.h"
+#include "tests/support/Sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST_F(WholeGameRunTest, TheStateChecksumCoversTheStateBlockButNotTheStore) {
 
 // Several two-day runs: seconds in a sanitizer build, and the game runs under the sanitizers in the game
 // tests' script instead.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(DW_SANITIZED)
 
 // The hook sees the new game's day and the next day once each. With daily re-seeding, generator draws before
 // a day start do not reach the day: two runs that differ there end day 2 with the same saved state, while

@@ -13,6 +13,7 @@
 #include "game/world/StateBlock.h"
 #include "game/world/SystemData.h"
 #include "tests/game/app/HeadlessTestSupport.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/UnlockedRecord.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(ExtrasRunTest, TheTourVisitsEachExtraAndEndsOnTheTitle) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(DW_SANITIZED)
     // 1400 frames of the whole game; the round trip below runs the same scenes in the sanitizer build.
     GTEST_SKIP() << "a plain-build run";
 #endif

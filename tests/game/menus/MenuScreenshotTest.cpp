@@ -18,6 +18,7 @@
 #include "platform/os/Window.h"
 #include "tests/game/menus/MenuTestSupport.h"
 #include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST_F(MenuScreenshotTest, NameEntryWithAComposition) {
 }
 
 TEST_F(MenuScreenshotTest, LogoInTheMiddleOfTheFirstWipe) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(DW_ADDRESS_SANITIZED)
     // Run alone under ctest, LeakSanitizer's exit scan crashes in its own tracer after this run (the test
     // itself passes); the wipe's steps are checked on the null device by LogoTest.
     GTEST_SKIP() << "the leak checker's exit scan crashes after this run";

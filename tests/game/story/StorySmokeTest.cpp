@@ -12,6 +12,7 @@
 #include "game/world/SceneRequest.h"
 #include "game/world/SystemData.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ constexpr int kBlockSize = 100;
 constexpr int kBlockCount = 1500 / kBlockSize;
 // A new game costs over a second in the sanitizer build: there each block plays every twentieth number (a
 // different residue per block), and the plain build plays them all.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(DW_SANITIZED)
 constexpr int kStride = 20;
 #else
 constexpr int kStride = 1;

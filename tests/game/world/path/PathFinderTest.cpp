@@ -4,6 +4,7 @@
 #include "engine/util/TovRandom.h"
 #include "game/world/Place.h"
 #include "game/world/PlacePathCost.h"
+#include "tests/support/Sanitized.h"
 #include "tools/lib/MapWriter.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ std::vector<std::string> WalledRows(TovMersenneTwister& random) {
 }
 
 // A thousand searches take a second in the plain build; the sanitizer builds check a sample.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(DW_SANITIZED)
 constexpr int kReuseSearches = 60;
 #else
 constexpr int kReuseSearches = 1000;

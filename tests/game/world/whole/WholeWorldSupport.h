@@ -11,6 +11,7 @@
 #include "game/world/StateBlock.h"
 #include "game/world/TimeProgress.h"
 #include "tests/support/BehaviourWorld.h"
+#include "tests/support/Sanitized.h"
 
 #include <array>
 #include <chrono>
@@ -20,7 +21,7 @@
 
 namespace wholeworld {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(DW_SANITIZED)
 constexpr int kStretch = 300;
 #else
 constexpr int kStretch = GameClock::kDayFrames;

@@ -11,6 +11,7 @@
 #include "game/shell/GameRoot.h"
 #include "game/world/MinigameKeys.h"
 #include "game/world/SceneRequest.h"
+#include "tests/support/Sanitized.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/PngFile.h"
 
@@ -21,11 +22,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kWholeGames = false;
-#else
-constexpr bool kWholeGames = true;
-#endif
+constexpr bool kWholeGames = !kSanitized;
 
 // Runs frames with the policy's mouse as dwrun feeds it, until cond holds after a frame (true) or maxFrames
 // frames ran (false).

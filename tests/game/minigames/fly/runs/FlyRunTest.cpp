@@ -4,12 +4,13 @@
 #include "tests/game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
-#include "game/shell/GameRoot.h"
-#include "game/world/MinigameKeys.h"
-#include "game/world/SceneRequest.h"
 #include "game/minigames/fly/SceneFlyHit.h"
 #include "game/minigames/fly/SceneFlyHitImpl.h"
+#include "game/shell/GameRoot.h"
 #include "game/shell/GameRoutine.h"
+#include "game/world/MinigameKeys.h"
+#include "game/world/SceneRequest.h"
+#include "tests/support/Sanitized.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/PngFile.h"
 
@@ -45,7 +46,7 @@ TEST(FlyRunTest, SwatPolicyWinsTheEasyLevel) {
     EXPECT_EQ(RunFly("swat"), 1);
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(DW_SANITIZED)
 // Sum of red, green and blue over a square around (cx, cy) of a 640x480 A8R8G8B8 picture.
 long Brightness(const std::vector<std::uint32_t>& argb, int cx, int cy, int half) {
     long sum = 0;
