@@ -4,7 +4,7 @@
 # Idempotent and quiet: does nothing when every package is already present.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config lld
+    build-essential cmake ninja-build pkg-config lld ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglm-dev
     libfreetype-dev fonts-ipafont-gothic

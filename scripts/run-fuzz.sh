@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of an outside file for a bounded time: builds the libFuzzer program with clang
-# (ASan + UBSan) in its own build folder, makes seed corpora from the sample data and the project's own
-# writers, runs each harness for DW_FUZZ_SECONDS (default 20) with a 2 s timeout and a 1 GB memory limit,
+# (ASan + UBSan) in the ASan tree the suite runs in (scripts/trees.sh), makes seed corpora from the sample data
+# and the project's own writers, runs each harness for DW_FUZZ_SECONDS (default 20) with a 2 s timeout and a 1 GB memory limit,
 # and fails on any crash, leak, timeout or memory overrun, printing the reproducer and the first frames of
 # its stack. Harnesses run side by side, one per core; the engine log (standard error) is closed so that
-# millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-fuzz).
+# millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-asan, as
+# scripts/run-tests.sh makes it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 jobs=$(nproc)
-dir=${DW_FUZZ_DIR:-build-fuzz}
+dir=${DW_FUZZ_DIR:-build-asan}
 seconds=${DW_FUZZ_SECONDS:-20}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -20,14 +21,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 . scripts/trees.sh
 . scripts/timing.sh
-configure_fuzz_tree "$dir"
-timed "run-fuzz: build" cmake --build "$dir" -j "$jobs" --target "${fuzz_targets[@]}"
-# The seeds come from the sample data the main tree built, or from a data set built here.
+# The seeds come from the sample data the main tree built (built there now if it is not).
 data=$root/build/dist
 if [ ! -f "$data/std.dat" ]; then
-    cmake --build "$dir" -j "$jobs" --target sample-data
-    data=$root/$dir/dist
+    configure_plain_tree build
+    cmake --build build -j "$jobs" --target sample-data
 fi
+configure_asan_tree "$dir" "$data"
+timed "run-fuzz: build" cmake --build "$dir" -j "$jobs" --target "${fuzz_targets[@]}"
 
 work=$root/$dir/fuzz-run
 rm -rf "$work"

@@ -52,7 +52,7 @@ script_start=$(date +%s)
 
 # --- Builds ------------------------------------------------------------------------------------------------
 if [ "${DW_GAME_NO_BUILD:-0}" != 1 ]; then
-    bash scripts/install-deps.sh
+    bash scripts/install-deps.sh clang libclang-rt-14-dev
     t=$(date +%s)
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j "$jobs" --target dwrun tovsave sample-data

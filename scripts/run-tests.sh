@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test; then builds
-# and runs the tests once more under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is needed; builds the game, its tools and sample data optimised and runs there the test
+# programs that check more without a sanitizer (label "plain"); then builds every test program with clang
+# under AddressSanitizer + UndefinedBehaviorSanitizer and runs the whole suite (scripts/trees.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 . scripts/trees.sh
 . scripts/timing.sh
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_UNITY_BUILD=ON -DDW_TEST_PER_PROGRAM=ON >/dev/null
-timed "run-tests: plain build" cmake --build build -j "$jobs"
+configure_plain_tree build
+timed "run-tests: plain build" cmake --build build -j "$jobs" --target "${plain_targets[@]}"
 # Each test has its own time limit (cmake/DwTestTimes.cmake).
-timed "run-tests: plain tests" ctest --test-dir build -j "$jobs" --output-on-failure
+timed "run-tests: plain tests" ctest --test-dir build -j "$jobs" --output-on-failure -L '^plain$' --no-tests=error
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
