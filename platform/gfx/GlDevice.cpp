@@ -172,6 +172,8 @@ FragmentKey PlainKey(bool textured) {
     return FragmentKey{textured ? 1 : 0, modulate, modulate, int(cmp::Always)};
 }
 
+using PixelStore = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
+
 struct FragmentProgram {
     GLuint name = 0;
     GLint factor = -1;
@@ -419,6 +421,13 @@ public:
     }
 
     Result ReadPixels(const SurfacePtr& surface, std::vector<std::uint32_t>& out) override {
+        return ReadSurface(surface, out);
+    }
+
+private:
+    // Any vector of words: the copies below read into storage that is not zeroed first (a screen copy
+    // would otherwise clear 1.2 MB it overwrites at once).
+    template <class Pixels> Result ReadSurface(const SurfacePtr& surface, Pixels& out) {
         out.clear();
         auto* s = dynamic_cast<SurfaceImpl*>(surface.get());
         if (!s)
@@ -430,7 +439,7 @@ public:
         if (s->IsBackBuffer()) {
             ReadFramebuffer(BackBufferFbo(), d.width, d.height, out.data());
             if (mInWindow)
-                FlipRows(out, d.width, d.height);
+                FlipRows(out.data(), d.width, d.height);
         } else {
             auto* t = static_cast<GlTexture*>(s->GetTextureBase().get());
             if (t->Owner() != this)
@@ -438,7 +447,7 @@ public:
             if (t->IsRenderTarget()) {
                 ReadFramebuffer(TargetFbo(*t), d.width, d.height, out.data());
             } else if (!t->HasTexels()) {
-                if (const Result r = ReadDriverTexels(*t, out); r != Result::Ok)
+                if (const Result r = ReadDriverInto(*t, out.data()); r != Result::Ok)
                     return r;
             } else {
                 for (std::uint32_t y = 0; y < d.height; ++y)
@@ -452,12 +461,13 @@ public:
         return Result::Ok;
     }
 
+public:
     Result CopyRects(const SurfacePtr& src, const SurfacePtr& dst) override {
         auto* d = dynamic_cast<SurfaceImpl*>(dst.get());
         if (!src || !d || src->Desc().width > dst->Desc().width || src->Desc().height > dst->Desc().height)
             return Result::InvalidCall;
-        std::vector<std::uint32_t> pixels;
-        if (const Result r = ReadPixels(src, pixels); r != Result::Ok)
+        PixelStore pixels;
+        if (const Result r = ReadSurface(src, pixels); r != Result::Ok)
             return r;
         const std::uint32_t w = src->Desc().width, h = src->Desc().height;
         if (d->IsBackBuffer()) {
@@ -500,7 +510,7 @@ protected:
         t.mStale = false;
         // The driver holds the texels now; a managed texture's copy comes back from it if it is locked
         // or read again (a loaded picture never is, and a lost device reloads it from its file).
-        std::vector<std::uint32_t>().swap(mUpload);
+        PixelStore().swap(mUpload);
         if (!t.KeepsTexels()) {
             mFreedSinceTrim += t.Texels().size();
             t.DropTexels();
@@ -512,11 +522,19 @@ public:
         auto& t = static_cast<GlTexture&>(base);
         if (t.Owner() != this || t.IsRenderTarget() || !t.mName || t.mStale)
             return Result::InvalidCall;
-        MakeCurrent();
         out.resize(std::size_t(t.Desc().width) * t.Desc().height);
+        return ReadDriverInto(t, out.data());
+    }
+
+private:
+    // Level 0 of a texture the driver holds, width x height words.
+    Result ReadDriverInto(GlTexture& t, std::uint32_t* out) {
+        if (t.Owner() != this || t.IsRenderTarget() || !t.mName || t.mStale)
+            return Result::InvalidCall;
+        MakeCurrent();
         glBindTexture(GL_TEXTURE_2D, t.mName);
         mBoundName = t.mName;
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out.data());
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out);
         return Result::Ok;
     }
 
@@ -706,10 +724,9 @@ private:
         return mInWindow && mTargetTexture == nullptr;
     }
 
-    static void FlipRows(std::vector<std::uint32_t>& px, std::uint32_t w, std::uint32_t h) {
+    static void FlipRows(std::uint32_t* px, std::uint32_t w, std::uint32_t h) {
         for (std::uint32_t y = 0; y < h / 2; ++y)
-            std::swap_ranges(px.begin() + std::ptrdiff_t(y) * w, px.begin() + std::ptrdiff_t(y + 1) * w,
-                             px.begin() + std::ptrdiff_t(h - 1 - y) * w);
+            std::swap_ranges(px + std::size_t(y) * w, px + std::size_t(y + 1) * w, px + std::size_t(h - 1 - y) * w);
     }
 
     void MakeCurrent() {
@@ -817,7 +834,7 @@ private:
     GLuint mBoundName = 0;
     GlTexture* mTargetTexture = nullptr;
     BatchState mLastState;
-    std::vector<std::uint32_t> mUpload;
+    PixelStore mUpload; // not zeroed: every word is written before the upload
     static constexpr std::size_t kTrimAfterBytes = 8u << 20;
     std::size_t mFreedSinceTrim = 0;
 };
