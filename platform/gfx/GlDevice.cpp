@@ -288,6 +288,8 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        if (glGetError() != GL_NO_ERROR)
+            return Result::NotAvailable;
         mInWindow = WindowCanHoldTheBackBuffer();
         BindTarget();
         if (mInWindow)
