@@ -20,6 +20,7 @@
 #include <malloc.h>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::gfx {
@@ -666,8 +667,12 @@ private:
     // The window's framebuffer serves as the back buffer when it has the back buffer's size, a depth
     // buffer if one is asked for, alpha if the format keeps it, and keeps its picture over a swap (the
     // runtime's copy swap leaves the back buffer as it was; a swap that trades buffers would not). The
-    // swap is tried once with a colour no picture starts with.
+    // swap is tried once with a colour no picture starts with. Only a software rasteriser is trusted with
+    // it: there the copy into the window costs a frame's worth of CPU, and its swap copies; a GPU driver
+    // copies for next to nothing and may trade buffers once the window is shown or made full screen.
     bool WindowCanHoldTheBackBuffer() {
+        if (!IsSoftwareRasteriser())
+            return false;
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(mWindow, &dw, &dh);
         if (dw != int(mParams.backBufferWidth) || dh != int(mParams.backBufferHeight))
@@ -688,6 +693,14 @@ private:
         glReadPixels(0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
         glClearColor(0, 0, 0, 0);
         return (pixel & 0x00FFFFFFu) == 0x010203u;
+    }
+
+    static bool IsSoftwareRasteriser() {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (renderer == nullptr)
+            return false;
+        const std::string_view name(renderer);
+        return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
     }
 
     GLenum WindowBuffer() const {
