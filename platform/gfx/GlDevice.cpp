@@ -1,7 +1,10 @@
-// The OpenGL 3.3 core backend. Every colour buffer (back buffer and render-target textures) keeps
-// row 0 as the top row, like textures uploaded top-first, so copies between them need no flip;
-// only Present flips into the window. Vertices arrive in clip space from the CPU pipeline, so the
-// shaders only sample and combine.
+// The OpenGL 3.3 core backend. Render-target textures keep row 0 as the top row, like textures
+// uploaded top-first, so copies between them need no flip. The back buffer is the window's own
+// framebuffer when it needs no scaling and keeps its picture over a swap: drawing into it upside down
+// (the window's row 0 is its bottom) saves the full-screen copy a software rasteriser would draw at
+// every Present. Otherwise it is a texture of our own, top row first, which Present scales and flips
+// into the window. Vertices arrive in clip space from the CPU pipeline, so the shaders only sample and
+// combine.
 
 #include "platform/gfx/Backends.h"
 #include "platform/gfx/DeviceBase.h"
@@ -17,6 +20,7 @@
 #include <malloc.h>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::gfx {
@@ -29,8 +33,9 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 out vec4 vColor;
 out vec2 vUv;
+uniform float uFlipY;
 void main() {
-    gl_Position = aPos;
+    gl_Position = vec4(aPos.x, aPos.y * uFlipY, aPos.zw);
     vColor = aColor;
     vUv = aUv;
 }
@@ -168,10 +173,14 @@ FragmentKey PlainKey(bool textured) {
     return FragmentKey{textured ? 1 : 0, modulate, modulate, int(cmp::Always)};
 }
 
+using PixelStore = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
+
 struct FragmentProgram {
     GLuint name = 0;
     GLint factor = -1;
     GLint alphaRef = -1;
+    GLint flipY = -1;
+    float flipYSet = 1.0f;
 };
 
 class GlDevice;
@@ -280,6 +289,12 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        if (glGetError() != GL_NO_ERROR)
+            return Result::NotAvailable;
+        mInWindow = WindowCanHoldTheBackBuffer();
+        BindTarget();
+        if (mInWindow)
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return glGetError() == GL_NO_ERROR ? Result::Ok : Result::NotAvailable;
     }
 
@@ -312,6 +327,16 @@ public:
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(mWindow, &dw, &dh);
         const int bw = int(mParams.backBufferWidth), bh = int(mParams.backBufferHeight);
+        if (mInWindow && (dw != bw || dh != bh))
+            LeaveTheWindow();
+        if (mInWindow) {
+            mPictureX = mPictureY = 0;
+            mPictureWidth = bw;
+            mPictureHeight = bh;
+            SDL_GL_SwapWindow(mWindow);
+            GiveBackFreedMemory();
+            return Result::Ok;
+        }
         // Keep the picture's shape: scale to fit and letterbox the rest in black.
         int w = dw, h = dw * bh / std::max(bw, 1);
         if (h > dh) {
@@ -399,6 +424,13 @@ public:
     }
 
     Result ReadPixels(const SurfacePtr& surface, std::vector<std::uint32_t>& out) override {
+        return ReadSurface(surface, out);
+    }
+
+private:
+    // Any vector of words: the copies below read into storage that is not zeroed first (a screen copy
+    // would otherwise clear 1.2 MB it overwrites at once).
+    template <class Pixels> Result ReadSurface(const SurfacePtr& surface, Pixels& out) {
         out.clear();
         auto* s = dynamic_cast<SurfaceImpl*>(surface.get());
         if (!s)
@@ -408,7 +440,9 @@ public:
         const auto& d = surface->Desc();
         out.resize(std::size_t(d.width) * d.height);
         if (s->IsBackBuffer()) {
-            ReadFramebuffer(mFbo, d.width, d.height, out.data());
+            ReadFramebuffer(BackBufferFbo(), d.width, d.height, out.data());
+            if (mInWindow)
+                FlipRows(out.data(), d.width, d.height);
         } else {
             auto* t = static_cast<GlTexture*>(s->GetTextureBase().get());
             if (t->Owner() != this)
@@ -416,7 +450,7 @@ public:
             if (t->IsRenderTarget()) {
                 ReadFramebuffer(TargetFbo(*t), d.width, d.height, out.data());
             } else if (!t->HasTexels()) {
-                if (const Result r = ReadDriverTexels(*t, out); r != Result::Ok)
+                if (const Result r = ReadDriverInto(*t, out.data()); r != Result::Ok)
                     return r;
             } else {
                 for (std::uint32_t y = 0; y < d.height; ++y)
@@ -430,18 +464,21 @@ public:
         return Result::Ok;
     }
 
+public:
     Result CopyRects(const SurfacePtr& src, const SurfacePtr& dst) override {
         auto* d = dynamic_cast<SurfaceImpl*>(dst.get());
         if (!src || !d || src->Desc().width > dst->Desc().width || src->Desc().height > dst->Desc().height)
             return Result::InvalidCall;
-        std::vector<std::uint32_t> pixels;
-        if (const Result r = ReadPixels(src, pixels); r != Result::Ok)
+        PixelStore pixels;
+        if (const Result r = ReadSurface(src, pixels); r != Result::Ok)
             return r;
         const std::uint32_t w = src->Desc().width, h = src->Desc().height;
         if (d->IsBackBuffer()) {
             glBindTexture(GL_TEXTURE_2D, mColor);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
             mBoundName = 0;
+            if (mInWindow)
+                CopyOwnToWindow(GLint(w), GLint(h));
             return Result::Ok;
         }
         auto& t = static_cast<GlTexture&>(*d->GetTextureBase());
@@ -476,7 +513,7 @@ protected:
         t.mStale = false;
         // The driver holds the texels now; a managed texture's copy comes back from it if it is locked
         // or read again (a loaded picture never is, and a lost device reloads it from its file).
-        std::vector<std::uint32_t>().swap(mUpload);
+        PixelStore().swap(mUpload);
         if (!t.KeepsTexels()) {
             mFreedSinceTrim += t.Texels().size();
             t.DropTexels();
@@ -488,11 +525,19 @@ public:
         auto& t = static_cast<GlTexture&>(base);
         if (t.Owner() != this || t.IsRenderTarget() || !t.mName || t.mStale)
             return Result::InvalidCall;
-        MakeCurrent();
         out.resize(std::size_t(t.Desc().width) * t.Desc().height);
+        return ReadDriverInto(t, out.data());
+    }
+
+private:
+    // Level 0 of a texture the driver holds, width x height words.
+    Result ReadDriverInto(GlTexture& t, std::uint32_t* out) {
+        if (t.Owner() != this || t.IsRenderTarget() || !t.mName || t.mStale)
+            return Result::InvalidCall;
+        MakeCurrent();
         glBindTexture(GL_TEXTURE_2D, t.mName);
         mBoundName = t.mName;
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out.data());
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, out);
         return Result::Ok;
     }
 
@@ -545,9 +590,10 @@ protected:
         if (s.cullMode == cull::None || s.lines) {
             glDisable(GL_CULL_FACE);
         } else {
-            // Rows are stored top-first, so the runtime's clockwise is counter-clockwise here.
+            // Rows are stored top-first, so the runtime's clockwise is counter-clockwise here; the
+            // window's rows go bottom-first, which turns it back.
             glEnable(GL_CULL_FACE);
-            glFrontFace(GL_CCW);
+            glFrontFace(DrawsUpsideDown() ? GL_CW : GL_CCW);
             glCullFace(s.cullMode == cull::Ccw ? GL_BACK : GL_FRONT);
         }
         if (s.zEnable) {
@@ -570,6 +616,11 @@ protected:
         glUniform4f(mProgram->factor, float((f >> 16) & 255) / 255.0f, float((f >> 8) & 255) / 255.0f,
                     float(f & 255) / 255.0f, float(f >> 24) / 255.0f);
         glUniform1f(mProgram->alphaRef, float(s.alphaRef & 255));
+        const float flipY = DrawsUpsideDown() ? -1.0f : 1.0f;
+        if (mProgram->flipYSet != flipY) {
+            glUniform1f(mProgram->flipY, flipY);
+            mProgram->flipYSet = flipY;
+        }
         if (usable) {
             glActiveTexture(GL_TEXTURE0);
             if (t->mStale)
@@ -613,6 +664,86 @@ private:
 #endif
     }
 
+    // The window's framebuffer serves as the back buffer when it has the back buffer's size, a depth
+    // buffer if one is asked for, alpha if the format keeps it, and keeps its picture over a swap (the
+    // runtime's copy swap leaves the back buffer as it was; a swap that trades buffers would not). The
+    // swap is tried once with a colour no picture starts with. Only a software rasteriser is trusted with
+    // it: there the copy into the window costs a frame's worth of CPU, and its swap copies; a GPU driver
+    // copies for next to nothing and may trade buffers once the window is shown or made full screen.
+    bool WindowCanHoldTheBackBuffer() {
+        if (!IsSoftwareRasteriser())
+            return false;
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(mWindow, &dw, &dh);
+        if (dw != int(mParams.backBufferWidth) || dh != int(mParams.backBufferHeight))
+            return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const GLenum buffer = WindowBuffer();
+        GLint depth = 0, alpha = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+        const bool ok = glGetError() == GL_NO_ERROR && (depth > 0 || !mParams.enableAutoDepthStencil) &&
+                        (alpha >= 8 || IsOpaqueFormat(mParams.backBufferFormat));
+        if (!ok)
+            return false;
+        glClearColor(1.0f / 255, 2.0f / 255, 3.0f / 255, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(mWindow);
+        std::uint32_t pixel = 0;
+        glReadPixels(0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+        glClearColor(0, 0, 0, 0);
+        return (pixel & 0x00FFFFFFu) == 0x010203u;
+    }
+
+    static bool IsSoftwareRasteriser() {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (renderer == nullptr)
+            return false;
+        const std::string_view name(renderer);
+        return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+    }
+
+    GLenum WindowBuffer() const {
+        GLint buffer = GL_BACK;
+        glGetIntegerv(GL_DRAW_BUFFER, &buffer);
+        return buffer == GL_FRONT || buffer == GL_FRONT_LEFT ? GL_FRONT_LEFT : GL_BACK_LEFT;
+    }
+
+    // The window changed size: the picture moves into our own framebuffer (top row first) for Present
+    // to scale, and stays there. Depth buffers of different formats cannot be copied; a frame clears
+    // its own.
+    void LeaveTheWindow() {
+        const GLint w = GLint(mParams.backBufferWidth), h = GLint(mParams.backBufferHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFbo);
+        glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        mInWindow = false;
+        BindTarget();
+    }
+
+    // The top-left w x h of our own framebuffer, written there top row first, into the window.
+    void CopyOwnToWindow(GLint w, GLint h) {
+        const GLint bh = GLint(mParams.backBufferHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, bh, w, bh - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        BindTarget();
+    }
+
+    GLuint BackBufferFbo() const {
+        return mInWindow ? 0 : mFbo;
+    }
+
+    // Drawing into the window's framebuffer, whose row 0 is the bottom one.
+    bool DrawsUpsideDown() const {
+        return mInWindow && mTargetTexture == nullptr;
+    }
+
+    static void FlipRows(std::uint32_t* px, std::uint32_t w, std::uint32_t h) {
+        for (std::uint32_t y = 0; y < h / 2; ++y)
+            std::swap_ranges(px + std::size_t(y) * w, px + std::size_t(y + 1) * w, px + std::size_t(h - 1 - y) * w);
+    }
+
     void MakeCurrent() {
         if (mContext && SDL_GL_GetCurrentContext() != mContext)
             SDL_GL_MakeCurrent(mWindow, mContext);
@@ -631,7 +762,7 @@ private:
     void BindTarget() {
         MakeCurrent();
         auto* s = static_cast<SurfaceImpl*>(mRenderTarget.get());
-        GLuint fbo = mFbo;
+        GLuint fbo = BackBufferFbo();
         mTargetTexture = nullptr;
         if (!s->IsBackBuffer()) {
             auto* t = static_cast<GlTexture*>(s->GetTextureBase().get());
@@ -690,6 +821,8 @@ private:
         }
         glUseProgram(name);
         glUniform1i(glGetUniformLocation(name, "uTex"), 0);
+        program.flipY = glGetUniformLocation(name, "uFlipY");
+        glUniform1f(program.flipY, program.flipYSet);
         program.name = name;
         program.factor = glGetUniformLocation(name, "uFactor");
         program.alphaRef = glGetUniformLocation(name, "uAlphaRef");
@@ -706,16 +839,17 @@ private:
 
     SDL_Window* mWindow = nullptr;
     bool mOwnWindow = false;
+    bool mInWindow = false; // the window's framebuffer is the back buffer
     SDL_GLContext mContext = nullptr;
     GLuint mVertexShader = 0, mVao = 0, mVbo = 0, mFbo = 0, mColor = 0, mDepth = 0;
     // One program per fragment state met (a game meets a few dozen at most); each is built once.
     std::map<FragmentKey, FragmentProgram> mPrograms;
-    const FragmentProgram* mProgram = nullptr; // the one in use
+    FragmentProgram* mProgram = nullptr; // the one in use
     FragmentKey mProgramKey;
     GLuint mBoundName = 0;
     GlTexture* mTargetTexture = nullptr;
     BatchState mLastState;
-    std::vector<std::uint32_t> mUpload;
+    PixelStore mUpload; // not zeroed: every word is written before the upload
     static constexpr std::size_t kTrimAfterBytes = 8u << 20;
     std::size_t mFreedSinceTrim = 0;
 };

@@ -1,5 +1,7 @@
 // The OpenGL backend drawn headless and read back. Expected pixels come from the inputs: the
-// texels written, the colours given and the blend equations.
+// texels written, the colours given and the blend equations. Every case runs on both back buffers the
+// backend keeps: the window's own framebuffer (a window of the back buffer's size, drawn upside down)
+// and a framebuffer of its own (a larger window, into which Present scales).
 #include "GfxTestUtil.h"
 
 #include "platform/gfx/DeviceBase.h"
@@ -14,10 +16,26 @@ using namespace gfxtest;
 
 namespace {
 
-class GlRender : public ::testing::Test {
+struct BackBufferCase {
+    const char* name;
+    int windowWidth, windowHeight; // 0: a hidden window of the back buffer's size
+};
+
+class GlRender : public ::testing::TestWithParam<BackBufferCase> {
 protected:
     void SetUp() override {
-        t = MakeDevice(Backend::OpenGL);
+        if (GetParam().windowWidth == 0) {
+            t = MakeDevice(Backend::OpenGL);
+        } else {
+            ASSERT_EQ(window.Create("gfx test", 0, 0, 0, GetParam().windowWidth, GetParam().windowHeight, nullptr),
+                      platform::os::Window::CreateResult::Ok);
+            t.adapter = CreateAdapter(Backend::OpenGL);
+            ASSERT_TRUE(t.adapter);
+            PresentParameters p = Windowed640();
+            p.deviceWindow = window.NativeHandle();
+            (void)t.adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), behavior::SoftwareVertexProcessing, p,
+                                          t.device);
+        }
         ASSERT_TRUE(t.device) << "no OpenGL device (is SDL_VIDEODRIVER=offscreen set?)";
         d = t.device.get();
         ApplyEngineStates(*d);
@@ -42,9 +60,14 @@ protected:
 
     std::uint32_t Pixel(const std::vector<std::uint32_t>& px, int x, int y) { return px.at(std::size_t(y) * 640 + x); }
 
+    platform::os::Window window; // outlives the device and its context
     TestDevice t;
     Device* d = nullptr;
 };
+
+INSTANTIATE_TEST_SUITE_P(BackBuffers, GlRender,
+                         ::testing::Values(BackBufferCase{"TheWindows", 0, 0}, BackBufferCase{"ItsOwn", 800, 600}),
+                         [](const ::testing::TestParamInfo<BackBufferCase>& info) { return info.param.name; });
 
 std::uint32_t PatternTexel(int x, int y) {
     std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
@@ -59,7 +82,7 @@ void ExpectNear(std::uint32_t actual, std::uint32_t expected, const char* what) 
             << what << ": actual " << std::hex << actual << " expected " << expected;
 }
 
-TEST_F(GlRender, AnUnscaledPictureReproducesItsTexelsExactly) {
+TEST_P(GlRender, AnUnscaledPictureReproducesItsTexelsExactly) {
     TexturePtr tex = MakeTexture(64, 32, Format::A8R8G8B8, PatternTexel);
     ASSERT_EQ(d->SetTexture(0, tex), Result::Ok);
     DrawPlaneQuad(*d, 64, 32, 0xFFFFFFFFu, At(100, 50));
@@ -85,7 +108,7 @@ TEST_F(GlRender, AnUnscaledPictureReproducesItsTexelsExactly) {
     EXPECT_EQ(Pixel(px, 100, 82), 0xFF000000u);
 }
 
-TEST_F(GlRender, BlendsByAlphaAndModulatesByTheVertexColour) {
+TEST_P(GlRender, BlendsByAlphaAndModulatesByTheVertexColour) {
     ASSERT_EQ(d->Clear(clearflag::Target, 0xFF102030u, 1.0f, 0), Result::Ok);
     struct Case {
         const char* name;
@@ -124,7 +147,7 @@ TEST_F(GlRender, BlendsByAlphaAndModulatesByTheVertexColour) {
 
 // Each texture-stage state draws with its own ops and alpha test, also when states alternate from quad to
 // quad (the backend builds a program per state and must never draw with another state's).
-TEST_F(GlRender, EachStageStateDrawsItsOwnOpsAndAlphaTest) {
+TEST_P(GlRender, EachStageStateDrawsItsOwnOpsAndAlphaTest) {
     d->SetRenderState(RenderState::AlphaBlendEnable, 0);
     d->SetRenderState(RenderState::TextureFactor, 0xFF101010u);
     const std::uint32_t background = 0xFF000000u;
@@ -166,7 +189,7 @@ TEST_F(GlRender, EachStageStateDrawsItsOwnOpsAndAlphaTest) {
         ExpectNear(Pixel(px, 18 + column++ * 20, 18), c.expected, c.name);
 }
 
-TEST_F(GlRender, ScaledAndRotatedQuadsCoverTheirShapes) {
+TEST_P(GlRender, ScaledAndRotatedQuadsCoverTheirShapes) {
     (void)d->SetTexture(0, nullptr);
     auto drawCentred = [&](float scale, float roll, float cx, float cy) {
         // A 20x20 quad centred on the drawing-plane origin, scaled, rotated, then moved.
@@ -193,7 +216,7 @@ TEST_F(GlRender, ScaledAndRotatedQuadsCoverTheirShapes) {
     EXPECT_FALSE(lit(480 - 40, 240 - 40));
 }
 
-TEST_F(GlRender, UnboundTextureIsWhiteAndOpaqueFormatsSampleAlphaOne) {
+TEST_P(GlRender, UnboundTextureIsWhiteAndOpaqueFormatsSampleAlphaOne) {
     (void)d->SetTexture(0, nullptr);
     DrawPlaneQuad(*d, 8, 8, 0xFFFFFFFFu, At(0, 0), true);
     // X8R8G8B8 texels whose unused byte is 0, and an R5G6B5 red.
@@ -211,7 +234,7 @@ TEST_F(GlRender, UnboundTextureIsWhiteAndOpaqueFormatsSampleAlphaOne) {
 
 // Texels reach the driver whatever the format: a texture drawn before anything was written shows its
 // zeroed texels, and after a write the new ones (blended by their alpha over the background).
-TEST_F(GlRender, DrawnTexturesShowTheirLatestTexels) {
+TEST_P(GlRender, DrawnTexturesShowTheirLatestTexels) {
     const std::uint32_t background = 0xFF406080u;
     struct Case {
         const char* name;
@@ -250,7 +273,7 @@ TEST_F(GlRender, DrawnTexturesShowTheirLatestTexels) {
     }
 }
 
-TEST_F(GlRender, RenderTargetsAndBackBufferCopiesKeepRowsTopFirst) {
+TEST_P(GlRender, RenderTargetsAndBackBufferCopiesKeepRowsTopFirst) {
     TexturePtr target;
     ASSERT_EQ(d->CreateTexture(640, 480, 1, usage::RenderTarget, Format::X8R8G8B8, Pool::Default, target), Result::Ok);
     SurfacePtr back = d->GetRenderTarget();
@@ -285,7 +308,60 @@ TEST_F(GlRender, RenderTargetsAndBackBufferCopiesKeepRowsTopFirst) {
     shot->Unlock();
 }
 
-TEST_F(GlRender, LineListsDrawAlongTheirPixels) {
+// The runtime culls by the winding seen on the screen, whichever way up the target stores its rows.
+TEST_P(GlRender, CullModesRemoveTheFacesOfTheirWindingOnEveryTarget) {
+    TexturePtr target;
+    ASSERT_EQ(d->CreateTexture(640, 480, 1, usage::RenderTarget, Format::X8R8G8B8, Pool::Default, target), Result::Ok);
+    const SurfacePtr targets[] = {d->GetRenderTarget(), d->GetTextureSurface(target)};
+    (void)d->SetTexture(0, nullptr);
+    d->SetVertexShader(fvf::XyzRhwDiffuse);
+    struct Corner {
+        float x, y, z, rhw;
+        std::uint32_t color;
+    };
+    // Screen coordinates (y down): the first triangle turns clockwise, the second counter-clockwise.
+    const Corner clockwise[3] = {
+        {100, 100, 0, 1, 0xFFFFFFFF}, {160, 100, 0, 1, 0xFFFFFFFF}, {100, 160, 0, 1, 0xFFFFFFFF}};
+    const Corner counter[3] = {
+        {300, 100, 0, 1, 0xFFFFFFFF}, {300, 160, 0, 1, 0xFFFFFFFF}, {360, 100, 0, 1, 0xFFFFFFFF}};
+    struct Case {
+        std::uint32_t mode;
+        bool clockwiseShown, counterShown;
+    };
+    const Case cases[] = {{cull::None, true, true}, {cull::Cw, false, true}, {cull::Ccw, true, false}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(d->SetRenderTarget(targets[i], nullptr), Result::Ok);
+        for (const Case& c : cases) {
+            ASSERT_EQ(d->Clear(clearflag::Target, 0xFF000000u, 1.0f, 0), Result::Ok);
+            d->SetRenderState(RenderState::CullMode, c.mode);
+            ASSERT_EQ(d->DrawPrimitiveUP(PrimitiveType::TriangleList, 1, clockwise, sizeof(Corner)), Result::Ok);
+            ASSERT_EQ(d->DrawPrimitiveUP(PrimitiveType::TriangleList, 1, counter, sizeof(Corner)), Result::Ok);
+            std::vector<std::uint32_t> px;
+            ASSERT_EQ(d->ReadPixels(targets[i], px), Result::Ok);
+            EXPECT_EQ(Pixel(px, 110, 110) == 0xFFFFFFFFu, c.clockwiseShown) << "target " << i << " cull " << c.mode;
+            EXPECT_EQ(Pixel(px, 310, 110) == 0xFFFFFFFFu, c.counterShown) << "target " << i << " cull " << c.mode;
+        }
+    }
+    ASSERT_EQ(d->SetRenderTarget(targets[0], nullptr), Result::Ok);
+}
+
+// A smaller picture copied into the back buffer lands at its top-left; the rest stays.
+TEST_P(GlRender, ACopyIntoTheBackBufferLandsAtItsTopLeft) {
+    ASSERT_EQ(d->Clear(clearflag::Target, 0xFF0000FFu, 1.0f, 0), Result::Ok);
+    TexturePtr small = MakeTexture(64, 32, Format::X8R8G8B8, PatternTexel);
+    ASSERT_EQ(d->CopyRects(d->GetTextureSurface(small), d->GetBackBuffer(0)), Result::Ok);
+    const auto px = ReadBack(*d);
+    int mismatches = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            mismatches += Pixel(px, x, y) != PatternTexel(x, y);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(Pixel(px, 64, 0), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(px, 0, 32), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(px, 639, 479), 0xFF0000FFu);
+}
+
+TEST_P(GlRender, LineListsDrawAlongTheirPixels) {
     (void)d->SetTexture(0, nullptr);
     struct LineVertex {
         float x, y, z, rhw;
@@ -302,7 +378,7 @@ TEST_F(GlRender, LineListsDrawAlongTheirPixels) {
 
 // Once uploaded, a picture's texels live in the driver only; locking, reading or copying into the
 // texture later brings them back as they were written (bits a format does not keep masked out).
-TEST_F(GlRender, TexelsComeBackFromTheDriverAfterTheirUpload) {
+TEST_P(GlRender, TexelsComeBackFromTheDriverAfterTheirUpload) {
     struct Case {
         const char* name;
         Format format;
@@ -370,6 +446,45 @@ TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
     // The back buffer keeps the frame for a repaint.
     ASSERT_EQ(device->Present(), Result::Ok);
     EXPECT_EQ(ReadBack(*device).at(1000), 0xFF00FF00u);
+    device.reset(); // the context goes before the window
+}
+
+// A window that grows after the device was made: the frame drawn so far is kept, top row first, and
+// from then on Present scales the back buffer into the window.
+TEST(GlWindow, KeepsTheFrameWhenTheWindowGrowsAndScalesFromThen) {
+    platform::os::Window window;
+    ASSERT_EQ(window.Create("gfx test", 0, 0, 0, 640, 480, nullptr), platform::os::Window::CreateResult::Ok);
+    auto adapter = CreateAdapter(Backend::OpenGL);
+    ASSERT_TRUE(adapter);
+    PresentParameters p = Windowed640();
+    p.deviceWindow = window.NativeHandle();
+    std::unique_ptr<Device> device;
+    ASSERT_EQ(adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), 0x24, p, device), Result::Ok);
+    ApplyEngineStates(*device);
+    ApplyScreenMatrices(*device);
+    (void)device->SetTexture(0, nullptr);
+    ASSERT_EQ(device->Clear(clearflag::Target, 0xFF0000FFu, 1, 0), Result::Ok);
+    DrawPlaneQuad(*device, 10, 10, 0xFF00FF00u, At(0, 0), false);
+    ASSERT_EQ(device->Present(), Result::Ok);
+    window.SetPlacement(0, 0, 800, 600);
+    int dw = 0, dh = 0;
+    window.GetDrawableSize(dw, dh);
+    if (dw == 640 && dh == 480)
+        GTEST_SKIP() << "this video driver keeps the window's size";
+    ASSERT_EQ(device->Present(), Result::Ok);
+    int x = -1, y = -1, w = 0, h = 0;
+    device->GetPictureRect(x, y, w, h);
+    EXPECT_TRUE(w == dw || h == dh);
+    auto px = ReadBack(*device);
+    EXPECT_EQ(px.at(5 * 640 + 5), 0xFF00FF00u);
+    EXPECT_EQ(px.at(20 * 640 + 5), 0xFF0000FFu);
+    EXPECT_EQ(px.at(475 * 640 + 5), 0xFF0000FFu);
+    // Drawing goes on, the right way up.
+    DrawPlaneQuad(*device, 10, 10, 0xFFFF0000u, At(0, 470), false);
+    ASSERT_EQ(device->Present(), Result::Ok);
+    px = ReadBack(*device);
+    EXPECT_EQ(px.at(475 * 640 + 5), 0xFFFF0000u);
+    EXPECT_EQ(px.at(5 * 640 + 5), 0xFF00FF00u);
     device.reset(); // the context goes before the window
 }
 
