@@ -38,7 +38,11 @@ std::size_t StateIndex(RenderState s) {
 
 TextureBase::TextureBase(DeviceBase* owner, const SurfaceDesc& desc) : mOwner(owner), mDesc(desc) {
     if (!IsRenderTarget()) {
-        mTexels.resize(std::size_t(Pitch()) * desc.height);
+        const std::size_t bytes = std::size_t(Pitch()) * desc.height;
+        if (owner)
+            mTexels = owner->TakeTexelStore(bytes);
+        else
+            mTexels.resize(bytes);
         mUnwritten = true;
     }
 }
@@ -51,8 +55,10 @@ void TextureBase::ZeroUnwrittenTexels() {
 }
 
 TextureBase::~TextureBase() {
-    if (mOwner)
+    if (mOwner) {
         mOwner->OnTextureDestroyed(*this);
+        mOwner->SpareTexelStore(std::move(mTexels));
+    }
 }
 
 Result TextureBase::Lock(LockedRect& out) {

@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "platform/gfx/Device.h"
+#include "platform/gfx/TexelPool.h"
 
 #include <array>
 #include <cstdint>
@@ -36,19 +37,6 @@ struct BatchState {
     std::uint32_t magFilter = 0, minFilter = 0, addressU = 0, addressV = 0;
     bool operator==(const BatchState&) const = default;
 };
-
-// Leaves the elements a resize adds uninitialised: a texture's storage is zeroed only when it is read
-// before a whole write.
-template <class T> struct UninitialisedAllocator : std::allocator<T> {
-    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
-    UninitialisedAllocator() = default;
-    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
-    template <class U, class... Args> void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-using TexelStore = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
 class TextureBase : public Texture {
 public:
@@ -150,6 +138,9 @@ public:
     void OnTextureLocked(TextureBase& texture);
     void OnTextureUnlocked(TextureBase& texture);
     void OnTextureDestroyed(TextureBase& texture);
+    // Storage for a new texture's texels, and the storage of a texture gone (see TexelPool).
+    TexelStore TakeTexelStore(std::size_t bytes) { return mTexelPool.Take(bytes); }
+    void SpareTexelStore(TexelStore&& store) { mTexelPool.Give(std::move(store)); }
     // Level 0 of a managed texture as the driver holds it, as A8R8G8B8 words, rows top-first; only a
     // backend that drops texels has to give them back.
     virtual Result ReadDriverTexels(TextureBase&, std::vector<std::uint32_t>&) { return Result::InvalidCall; }
@@ -173,6 +164,8 @@ protected:
     // Must be called by the most derived destructor while its objects still exist.
     void LoseAllTextures();
     void SetTargetSize(std::uint32_t width, std::uint32_t height);
+    // How much storage of textures gone is kept for new ones; none unless the backend asks.
+    void SetTexelPoolCapacity(std::size_t bytes) { mTexelPool = TexelPool(bytes); }
     SurfaceDesc BackBufferDesc() const;
 
     PresentParameters mParams;
@@ -205,6 +198,7 @@ private:
     std::vector<PipelineVertex> mScratch;
     std::uint32_t mBatchCount = 0;
     std::set<TextureBase*> mTextures;
+    TexelPool mTexelPool;
 };
 
 } // namespace platform::gfx

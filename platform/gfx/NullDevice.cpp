@@ -23,6 +23,9 @@ public:
     TargetPixelStore mTargetPixels;
 };
 
+// Enough for the character sheets of a map (3 MB each) let go before the next map's are loaded.
+constexpr std::size_t kTexelPoolBytes = 48u << 20;
+
 } // namespace
 
 std::vector<std::uint32_t>& TargetPixelStore::Pixels() {
@@ -36,7 +39,9 @@ std::vector<std::uint32_t>& TargetPixelStore::Pixels() {
 NullDevice::NullDevice(const PresentParameters& params, const CreationParameters& creation, const Caps& caps,
                        Format displayFormat)
     : DeviceBase(params, creation, caps, displayFormat),
-      mBackPixels(std::size_t(params.backBufferWidth) * params.backBufferHeight) {}
+      mBackPixels(std::size_t(params.backBufferWidth) * params.backBufferHeight) {
+    SetTexelPoolCapacity(kTexelPoolBytes);
+}
 
 NullDevice::~NullDevice() {
     LoseAllTextures();

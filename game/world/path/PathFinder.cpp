@@ -16,13 +16,31 @@ void PathFinder::SetGrid(const smart_ptr<PathCost>& cost, int width, int height)
     mCost = cost;
     mWidth = width;
     mHeight = height;
+    NoteBlockedCells();
+}
+
+void PathFinder::ForgetPlans() {
+    mPlans.clear();
+    NoteBlockedCells();
+}
+
+void PathFinder::NoteBlockedCells() {
+    mBlocked.clear();
+    if (!mCost || !mCost->PlansStayValid()) {
+        return;
+    }
+    const int cells = mWidth * mHeight;
+    mBlocked.resize(static_cast<std::size_t>(cells));
+    for (int index = 0; index < cells; ++index) {
+        mBlocked[static_cast<std::size_t>(index)] = mCost->IsBlocked(index) ? 1 : 0;
+    }
 }
 
 void PathFinder::Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour) {
     if (node.predecessor != nullptr && node.predecessor->index == neighbour) {
         return;
     }
-    if (cost.IsBlocked(neighbour)) {
+    if (IsBlocked(cost, neighbour)) {
         return;
     }
     // Costs stay whole numbers: the sum is truncated toward zero.

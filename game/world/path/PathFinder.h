@@ -6,7 +6,8 @@
 // whole grid. When the cost object allows it, the finder also keeps the plans it found, keyed on start and
 // goal, and hands out a copy when the same walk is asked for again: a plan depends only on the grid, the
 // start and the goal, so the copy is what a new search would find. Used on the thread that advances the
-// world.
+// world. A cost object whose cells change only with a new grid is asked once per cell which are blocked,
+// when the grid is set; the searches read that table.
 
 #include "engine/core/smart_ptr.h"
 #include "game/world/path/PathCost.h"
@@ -41,8 +42,8 @@ public:
     int NodeIndex(int x, int y) const { return x + y * mWidth; }
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
-    // Forgets the kept plans (a cost object whose cells changed without a new grid).
-    void ForgetPlans() { mPlans.clear(); }
+    // Forgets the kept plans and the blocked cells (a cost object whose cells changed without a new grid).
+    void ForgetPlans();
     // Plans handed out from the kept ones.
     long GetReusedPlanCount() const { return mReused; }
     // Searches run by this finder (those that got past the argument checks), over every grid it had.
@@ -50,6 +51,11 @@ public:
 
 private:
     void Relax(PathCost& cost, PathNodeTable& nodes, PathOpenList& open, PathNode& node, int neighbour);
+    bool IsBlocked(PathCost& cost, int index) const {
+        return mBlocked.empty() ? cost.IsBlocked(index) : mBlocked[static_cast<std::size_t>(index)] != 0;
+    }
+    // Asks the cost object for every cell when its cells stay as they are; else leaves the table empty.
+    void NoteBlockedCells();
     bool Search(int fromX, int fromY, int toX, int toY, TilePath& path);
 
     struct Plan {
@@ -67,4 +73,5 @@ private:
     long mSearches = 0;
     long mReused = 0;
     std::unordered_map<std::uint64_t, Plan> mPlans;
+    std::vector<std::uint8_t> mBlocked; // one per cell, 1 blocked; empty: ask the cost object
 };

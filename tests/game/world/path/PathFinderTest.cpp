@@ -207,6 +207,40 @@ TEST(PathFinderTest, ZeroCostStepsDoNotHang) {
     EXPECT_LE(path->size(), 16u);
 }
 
+// A one-row grid whose middle cell can be walled off after the grid was set.
+class SwitchableWall : public PathCost {
+public:
+    explicit SwitchableWall(bool stays) : mStays(stays) {}
+    bool IsBlocked(int index) override { return wall && index == 1; }
+    float StepCost(const PathNode&, int) override { return 1.0f; }
+    bool PlansStayValid() const override { return mStays; }
+    bool wall = false;
+
+private:
+    bool mStays;
+};
+
+TEST(PathFinderTest, CellsThatChangeAreAskedAgainByTheNextSearch) {
+    for (const bool stays : {false, true}) {
+        SCOPED_TRACE(stays ? "cells fixed with the grid, plans forgotten" : "cells that may change");
+        auto* wall = new SwitchableWall(stays);
+        PathFinder finder;
+        finder.SetGrid(smart_ptr<PathCost>(wall), 3, 1);
+        smart_ptr<TilePath> path;
+        EXPECT_TRUE(finder.FindPath(0, 0, 2, 0, path));
+        wall->wall = true;
+        if (stays) {
+            finder.ForgetPlans();
+        }
+        EXPECT_FALSE(finder.FindPath(0, 0, 2, 0, path));
+        wall->wall = false;
+        if (stays) {
+            finder.ForgetPlans();
+        }
+        EXPECT_TRUE(finder.FindPath(0, 0, 2, 0, path));
+    }
+}
+
 TEST(PlacePathCostTest, TurnsCostTenStraightStepsOne) {
     auto place = PlaceFromRows({"....", "....", "...."});
     PlacePathCost cost(place.get());
