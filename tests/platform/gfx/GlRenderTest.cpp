@@ -21,21 +21,28 @@ struct BackBufferCase {
     int windowWidth, windowHeight; // 0: a hidden window of the back buffer's size
 };
 
+// An OpenGL device with a 640x480 back buffer on a window of the given size (no device if either fails).
+TestDevice DeviceOnWindow(platform::os::Window& window, int width, int height) {
+    TestDevice t;
+    if (window.Create("gfx test", 0, 0, 0, width, height, nullptr) != platform::os::Window::CreateResult::Ok)
+        return t;
+    t.adapter = CreateAdapter(Backend::OpenGL);
+    if (!t.adapter)
+        return t;
+    PresentParameters p = Windowed640();
+    p.deviceWindow = window.NativeHandle();
+    (void)t.adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), behavior::SoftwareVertexProcessing, p,
+                                  t.device);
+    return t;
+}
+
 class GlRender : public ::testing::TestWithParam<BackBufferCase> {
 protected:
     void SetUp() override {
-        if (GetParam().windowWidth == 0) {
+        if (GetParam().windowWidth == 0)
             t = MakeDevice(Backend::OpenGL);
-        } else {
-            ASSERT_EQ(window.Create("gfx test", 0, 0, 0, GetParam().windowWidth, GetParam().windowHeight, nullptr),
-                      platform::os::Window::CreateResult::Ok);
-            t.adapter = CreateAdapter(Backend::OpenGL);
-            ASSERT_TRUE(t.adapter);
-            PresentParameters p = Windowed640();
-            p.deviceWindow = window.NativeHandle();
-            (void)t.adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), behavior::SoftwareVertexProcessing, p,
-                                          t.device);
-        }
+        else
+            t = DeviceOnWindow(window, GetParam().windowWidth, GetParam().windowHeight);
         ASSERT_TRUE(t.device) << "no OpenGL device (is SDL_VIDEODRIVER=offscreen set?)";
         d = t.device.get();
         ApplyEngineStates(*d);
@@ -425,13 +432,9 @@ TEST_P(GlRender, TexelsComeBackFromTheDriverAfterTheirUpload) {
 
 TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
     platform::os::Window window;
-    ASSERT_EQ(window.Create("gfx test", 0, 0, 0, 640, 480, nullptr), platform::os::Window::CreateResult::Ok);
-    auto adapter = CreateAdapter(Backend::OpenGL);
-    ASSERT_TRUE(adapter);
-    PresentParameters p = Windowed640();
-    p.deviceWindow = window.NativeHandle();
-    std::unique_ptr<Device> device;
-    ASSERT_EQ(adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), 0x24, p, device), Result::Ok);
+    TestDevice t = DeviceOnWindow(window, 640, 480);
+    ASSERT_TRUE(t.device);
+    std::unique_ptr<Device>& device = t.device;
     ASSERT_EQ(device->Clear(clearflag::Target, 0xFF00FF00u, 1, 0), Result::Ok);
     ASSERT_EQ(device->Present(), Result::Ok);
     int x = -1, y = -1, w = 0, h = 0;
@@ -453,13 +456,9 @@ TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
 // from then on Present scales the back buffer into the window.
 TEST(GlWindow, KeepsTheFrameWhenTheWindowGrowsAndScalesFromThen) {
     platform::os::Window window;
-    ASSERT_EQ(window.Create("gfx test", 0, 0, 0, 640, 480, nullptr), platform::os::Window::CreateResult::Ok);
-    auto adapter = CreateAdapter(Backend::OpenGL);
-    ASSERT_TRUE(adapter);
-    PresentParameters p = Windowed640();
-    p.deviceWindow = window.NativeHandle();
-    std::unique_ptr<Device> device;
-    ASSERT_EQ(adapter->CreateDevice(DeviceType::Hal, window.NativeHandle(), 0x24, p, device), Result::Ok);
+    TestDevice t = DeviceOnWindow(window, 640, 480);
+    ASSERT_TRUE(t.device);
+    std::unique_ptr<Device>& device = t.device;
     ApplyEngineStates(*device);
     ApplyScreenMatrices(*device);
     (void)device->SetTexture(0, nullptr);
