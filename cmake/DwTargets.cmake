@@ -55,6 +55,8 @@ endfunction()
 # program run on two cores beside the rest of its tree's suite), at least a minute. A sanitizer tree uses its
 # own figures, or the plain ones times its slowdown. A test not measured yet gets five minutes (times the
 # slowdown). Enough for a busy machine; a hung test still ends long before CI's own limit.
+# <out-var>_cost is the measured figure: as a test's COST, ctest -j starts the longest tests first, so that a
+# fresh tree's suite does not end on one long test.
 include(DwTestTimes)
 function(dw_test_timeout out)
     set(slowdown 1)
@@ -88,11 +90,13 @@ function(dw_test_timeout out)
                 set(limit 60)
             endif()
             set(${out} ${limit} PARENT_SCOPE)
+            set(${out}_cost ${measured} PARENT_SCOPE)
             return()
         endif()
     endforeach()
     math(EXPR limit "300 * ${slowdown}")
     set(${out} ${limit} PARENT_SCOPE)
+    set(${out}_cost 0 PARENT_SCOPE)
 endfunction()
 
 # dw_checks_more_unsanitized(<out-var> <dir>)
@@ -155,12 +159,12 @@ function(dw_add_test_folder dir label)
                 dw_test_timeout(timeout ${name}_shard${shard})
                 add_test(NAME ${name}_shard${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
                 set_tests_properties(${name}_shard${shard} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout}
-                    ENVIRONMENT "GTEST_TOTAL_SHARDS=${DW_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+                    COST ${timeout_cost} ENVIRONMENT "GTEST_TOTAL_SHARDS=${DW_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
             endforeach()
         elseif(DW_TEST_PER_PROGRAM)
             dw_test_timeout(timeout ${name})
             add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-            set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout})
+            set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout} COST ${timeout_cost})
         else()
             # A test of its own takes at most what its whole program (or its slowest shard) takes.
             set(measured_as ${name})
