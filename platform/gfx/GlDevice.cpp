@@ -334,6 +334,9 @@ public:
             mPictureWidth = bw;
             mPictureHeight = bh;
             SDL_GL_SwapWindow(mWindow);
+            // A swap of a surface nobody shows (SDL's offscreen driver) is a no-op: without a flush a
+            // deferring rasteriser would queue frame after frame, with every texture they use kept alive.
+            glFlush();
             GiveBackFreedMemory();
             return Result::Ok;
         }
