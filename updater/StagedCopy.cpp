@@ -3,18 +3,42 @@
 #include "updater/FileFinder.h"
 #include "updater/UpdateReport.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <string_view>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Tries this many names before giving up; only leftovers of earlier runs with the same process id clash.
+constexpr std::string_view kTemporaryPrefix = ".dw-update-";
+// Tries this many names before giving up; only entries the sweep leaves (not regular files) clash.
 constexpr unsigned kTemporaryTries = 1000;
 constexpr fs::perms kNewFileMode =
     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 constexpr fs::perms kExecuteBits = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+// The process id in a temporary name of this program (".dw-update-PID-N.new" or ".old"); 0 for any other name.
+pid_t TemporaryOwner(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !(name.ends_with(".new") || name.ends_with(".old")))
+        return 0;
+    name = name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - 4);
+    pid_t pid = 0;
+    unsigned number = 0;
+    const char* end = name.data() + name.size();
+    const auto [afterPid, pidError] = std::from_chars(name.data(), end, pid);
+    if (pidError != std::errc() || pid <= 0 || afterPid == end || *afterPid != '-')
+        return 0;
+    const auto [afterNumber, numberError] = std::from_chars(afterPid + 1, end, number);
+    return numberError == std::errc() && afterNumber == end ? pid : 0;
+}
+
+bool IsRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 } // namespace
 
@@ -23,14 +47,15 @@ StagedCopy::StagedCopy(UpdateFiles& files, fs::path patchFolder, fs::path instal
 
 template <class Create> fs::path StagedCopy::NewTemporary(const char* suffix, Create create) {
     for (unsigned tries = 0; tries < kTemporaryTries; ++tries) {
-        const fs::path candidate = mInstallFolder / (".dw-update-" + std::to_string(::getpid()) + "-" +
-                                                     std::to_string(mNextTemporary++) + suffix);
+        const fs::path candidate = mInstallFolder / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) +
+                                                     "-" + std::to_string(mNextTemporary++) + suffix);
         switch (create(candidate)) {
         case UpdateFiles::Result::Ok:
             return candidate;
         case UpdateFiles::Result::Exists:
             continue;
         case UpdateFiles::Result::Failed:
+        case UpdateFiles::Result::Unsupported:
             return {};
         }
     }
@@ -53,6 +78,7 @@ bool StagedCopy::Run(const std::vector<std::string>& names) {
     mNotUndone.clear();
     for (const std::string& name : names)
         mPending.push_back({name, {}, {}, false});
+    SweepLeftovers();
 
     // Every file is staged before any is placed: a patch that cannot be copied whole changes nothing,
     // and the time in which the folder is half updated is only that of the renames.
@@ -68,6 +94,22 @@ bool StagedCopy::Run(const std::vector<std::string>& names) {
         ReportUpdateProblem("the update is applied but may not be on the disk yet");
     RemoveBackups();
     return true;
+}
+
+void StagedCopy::SweepLeftovers() {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(mInstallFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string());
+        // Only regular files are ever made under these names; the run that gave this process id its name
+        // has ended when it is this one.
+        if (owner != 0 && it->is_regular_file(ec) && !it->is_symlink(ec) && (owner == ::getpid() || !IsRunning(owner)))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& leftover : leftovers) {
+        if (mFiles.Remove(leftover))
+            ReportUpdateProblem("removed %s, left by an update that was stopped", leftover.c_str());
+    }
 }
 
 bool StagedCopy::Stage(Pending& file) {
@@ -97,22 +139,25 @@ bool StagedCopy::Place(Pending& file) {
             ReportUpdateProblem("%s is in the way: it is not a regular file", destination.c_str());
             return false;
         }
-        // The backup name is reserved with an empty file, so the rename below replaces only that.
-        const fs::path backup =
-            NewTemporary(".old", [&](const fs::path& target) { return mFiles.CreateEmpty(target); });
-        if (backup.empty())
+        // The original keeps its name until the rename below replaces it in one step.
+        file.backup =
+            NewTemporary(".old", [&](const fs::path& target) { return KeepOriginal(destination, target); });
+        if (file.backup.empty())
             return false;
-        if (!mFiles.Rename(destination, backup)) {
-            (void)mFiles.Remove(backup);
-            return false;
-        }
-        file.backup = backup;
     }
     if (!mFiles.Rename(file.staged, destination))
         return false;
     file.staged.clear();
     file.placed = true;
     return true;
+}
+
+UpdateFiles::Result StagedCopy::KeepOriginal(const fs::path& destination, const fs::path& target) {
+    const UpdateFiles::Result linked = mFiles.Link(destination, target);
+    if (linked != UpdateFiles::Result::Unsupported)
+        return linked;
+    ReportUpdateProblem("%s has no hard links: the original is copied", mInstallFolder.c_str());
+    return mFiles.CopyToNew(destination, target, InstalledMode(destination, destination));
 }
 
 bool StagedCopy::Fail(const Pending& file) {
@@ -124,12 +169,14 @@ bool StagedCopy::Fail(const Pending& file) {
 void StagedCopy::RollBack() {
     for (auto it = mPending.rbegin(); it != mPending.rend(); ++it) {
         const fs::path destination = Destination(*it);
-        if (!it->backup.empty()) {
-            if (!mFiles.Rename(it->backup, destination)) {
-                const char* now = it->placed ? "holds the new version" : "is missing";
-                NotUndone(it->name + ": " + it->name + " " + now + ", the original is kept as " +
+        if (!it->backup.empty() && it->placed) {
+            if (!mFiles.Rename(it->backup, destination))
+                NotUndone(it->name + ": " + it->name + " holds the new version, the original is kept as " +
                           it->backup.filename().string());
-            }
+        } else if (!it->backup.empty()) {
+            // The original was never replaced: its second name only goes.
+            if (!mFiles.Remove(it->backup))
+                NotUndone(it->name + ": a copy of the original is left as " + it->backup.filename().string());
         } else if (it->placed && !mFiles.Remove(destination)) {
             NotUndone(it->name + ": the new file is left in place (it was not there before)");
         }

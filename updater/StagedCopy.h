@@ -1,8 +1,10 @@
 #pragma once
 // Copies the patch files into the install folder all or nothing. Every file is first staged beside its
-// destination under a temporary name, then each existing destination is renamed to a backup name and the
-// staged file renamed into place; renames inside one folder are atomic, so a failure at any step can put
-// every original back. Temporary names are created exclusively and never replace a file that was there.
+// destination under a temporary name, then each existing destination gets a second name (a hard link, or a
+// copy where the file system has no links) and the staged file is renamed over it. A rename inside one
+// folder is atomic, so every game file stays under its name, whole, old or new, even when the program is
+// killed, and a failure at any step can put every original back. Temporary names are created exclusively and
+// never replace what is there; the temporary files a stopped run left behind are swept by the next run.
 // Main thread only.
 
 #include "updater/UpdateFiles.h"
@@ -34,11 +36,17 @@ private:
     struct Pending {
         std::string name;
         std::filesystem::path staged; // empty until staged
-        std::filesystem::path backup; // empty until the original was moved aside
+        std::filesystem::path backup; // empty until the original has its second name
         bool placed = false;
     };
 
+    // Removes the staged copies and backups of runs that ended without finishing (killed, or the machine
+    // stopped); those of a run that may still be going are left alone.
+    void SweepLeftovers();
     [[nodiscard]] bool Stage(Pending& file);
+    // Gives the original at `destination` the backup name `target`.
+    [[nodiscard]] UpdateFiles::Result KeepOriginal(const std::filesystem::path& destination,
+                                                   const std::filesystem::path& target);
     [[nodiscard]] bool Place(Pending& file);
     // Creates a fresh temporary name in the install folder with create(); empty when none could be made.
     template <class Create> std::filesystem::path NewTemporary(const char* suffix, Create create);

@@ -112,12 +112,22 @@ UpdateFiles::Result HostUpdateFiles::CopyToNew(const fs::path& source, const fs:
     return Result::Failed;
 }
 
-UpdateFiles::Result HostUpdateFiles::CreateEmpty(const fs::path& target) {
-    int fd = -1;
-    const Result created = CreateExclusive(target, fd);
-    if (created == Result::Ok)
-        ::close(fd);
-    return created;
+UpdateFiles::Result HostUpdateFiles::Link(const fs::path& existing, const fs::path& target) {
+    // link() never replaces what is at target, nor follows a link at existing.
+    if (::link(existing.c_str(), target.c_str()) == 0)
+        return Result::Ok;
+    switch (errno) {
+    case EEXIST:
+        return Result::Exists;
+    case EPERM:
+    case EOPNOTSUPP:
+    case ENOSYS:
+    case EMLINK:
+        return Result::Unsupported;
+    default:
+        ReportUpdateProblem("cannot link %s to %s: %s", existing.c_str(), target.c_str(), std::strerror(errno));
+        return Result::Failed;
+    }
 }
 
 bool HostUpdateFiles::Rename(const fs::path& from, const fs::path& to) {

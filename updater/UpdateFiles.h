@@ -6,7 +6,12 @@
 
 class UpdateFiles {
 public:
-    enum class Result { Ok, Exists, Failed };
+    enum class Result {
+        Ok,
+        Exists,
+        Failed,
+        Unsupported, // Link only: the file system keeps no second name for a file
+    };
 
     virtual ~UpdateFiles() = default;
 
@@ -15,8 +20,8 @@ public:
     // flushed to the disk; a partly written target is removed.
     [[nodiscard]] virtual Result CopyToNew(const std::filesystem::path& source, const std::filesystem::path& target,
                                            std::filesystem::perms mode) = 0;
-    // Creates the empty file target, reserving its name; Exists when something is already there.
-    [[nodiscard]] virtual Result CreateEmpty(const std::filesystem::path& target) = 0;
+    // Gives the file `existing` the second name target (a hard link); Exists when something is already there.
+    [[nodiscard]] virtual Result Link(const std::filesystem::path& existing, const std::filesystem::path& target) = 0;
     // Renames within one folder (atomic; an existing target is replaced).
     [[nodiscard]] virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     [[nodiscard]] virtual bool Remove(const std::filesystem::path& path) = 0;
@@ -28,7 +33,7 @@ class HostUpdateFiles : public UpdateFiles {
 public:
     [[nodiscard]] Result CopyToNew(const std::filesystem::path& source, const std::filesystem::path& target,
                                    std::filesystem::perms mode) override;
-    [[nodiscard]] Result CreateEmpty(const std::filesystem::path& target) override;
+    [[nodiscard]] Result Link(const std::filesystem::path& existing, const std::filesystem::path& target) override;
     [[nodiscard]] bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     [[nodiscard]] bool Remove(const std::filesystem::path& path) override;
     [[nodiscard]] bool SyncFolder(const std::filesystem::path& folder) override;

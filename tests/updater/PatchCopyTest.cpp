@@ -120,16 +120,20 @@ TEST_F(UpdaterFolders, AFailedStepLeavesTheInstallFolderAsItWas) {
     }
 }
 
-TEST_F(UpdaterFolders, TemporaryNamesNeverReplaceAFileThatIsThere) {
+TEST_F(UpdaterFolders, TemporaryNamesNeverReplaceWhatIsThere) {
+    // A link under the first name this run would take (leftover regular files are swept; see
+    // InterruptedUpdateTest): neither it nor what it points to is written.
     const std::string taken = ".dw-update-" + std::to_string(getpid()) + "-0.new";
-    WriteFile(mGame / taken, "not ours");
+    WriteFile(mRoot / "outside.txt", "not ours");
+    fs::create_symlink(mRoot / "outside.txt", mGame / taken);
     WriteFile(mGame / "a.txt", "old a");
     WriteFile(mProgram / "patch" / "a.txt", "new a");
     WriteInstallEntry(mGame.string());
 
     EXPECT_EQ(Run(true), kUpdateApplied);
 
-    EXPECT_EQ(ReadFile(mGame / taken), "not ours");
+    EXPECT_EQ(fs::read_symlink(mGame / taken), mRoot / "outside.txt");
+    EXPECT_EQ(ReadFile(mRoot / "outside.txt"), "not ours");
     EXPECT_EQ(ReadFile(mGame / "a.txt"), "new a");
     EXPECT_EQ(Image(mGame).size(), 3u);
 }

@@ -36,34 +36,52 @@ public:
     std::vector<MessageBoxRequest> shown;
 };
 
-// The host file layer with one step made to fail: staging, backing up or placing the file `name`, or
+// The host file layer with one step made to fail: staging, backing up (linking) or placing the file `name`, or
 // removing a backup. `unrestorable` names a file whose original can never be put back from its backup.
+// With `stopAfter` set, the program is stopped right after that many steps that change the disk, as a kill
+// would stop it: Stopped is thrown and nothing of the update runs any further.
 class FailingFiles : public HostUpdateFiles {
 public:
     enum class Step { None, Stage, Backup, Place, RemoveBackup };
+    struct Stopped {};
     Step step = Step::None;
     std::string name;
     std::string unrestorable;
+    int stopAfter = -1;
+    bool noLinks = false; // as on a file system without hard links
 
     Result CopyToNew(const fs::path& source, const fs::path& target, fs::perms mode) override {
         if (Fires(Step::Stage, source.filename() == name))
             return Result::Failed;
-        return HostUpdateFiles::CopyToNew(source, target, mode);
+        return Counted(HostUpdateFiles::CopyToNew(source, target, mode));
+    }
+    Result Link(const fs::path& existing, const fs::path& target) override {
+        if (Fires(Step::Backup, existing.filename() == name))
+            return Result::Failed;
+        if (noLinks)
+            return Result::Unsupported;
+        return Counted(HostUpdateFiles::Link(existing, target));
     }
     bool Rename(const fs::path& from, const fs::path& to) override {
-        if (Fires(Step::Backup, from.filename() == name) || Fires(Step::Place, to.filename() == name))
+        if (Fires(Step::Place, to.filename() == name))
             return false;
         if (!unrestorable.empty() && from.extension() == ".old" && to.filename() == unrestorable)
             return false;
-        return HostUpdateFiles::Rename(from, to);
+        return Counted(HostUpdateFiles::Rename(from, to));
     }
     bool Remove(const fs::path& path) override {
         if (Fires(Step::RemoveBackup, path.extension() == ".old"))
             return false;
-        return HostUpdateFiles::Remove(path);
+        return Counted(HostUpdateFiles::Remove(path));
     }
 
 private:
+    template <class T> T Counted(T result) {
+        if (stopAfter >= 0 && ++mSteps >= stopAfter)
+            throw Stopped{};
+        return result;
+    }
+    int mSteps = 0;
     // Only the first matching call fails, so that putting things back works.
     bool Fires(Step at, bool matches) {
         if (mFired || step != at || !matches)
@@ -82,6 +100,11 @@ struct FolderEntry {
     bool operator==(const FolderEntry&) const = default;
 };
 using FolderImage = std::map<std::string, FolderEntry>;
+
+inline void PrintTo(const FolderEntry& entry, std::ostream* out) {
+    *out << entry.kind << " " << std::oct << static_cast<unsigned>(entry.perms) << std::dec << " \"" << entry.content
+         << "\"";
+}
 
 inline std::string Sjis(const char* utf8) {
     return platform::text::Utf8ToSjis(utf8);
@@ -147,7 +170,7 @@ protected:
             } else {
                 entry.kind = 'p';
             }
-            image[fs::relative(it->path(), folder).string()] = entry;
+            image[it->path().lexically_relative(folder).string()] = entry; // a link is named, not followed
         }
         return image;
     }
