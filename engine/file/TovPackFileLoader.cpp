@@ -23,10 +23,25 @@ TovPackFileLoader* TovPackFileLoader::SetInstance(TovPackFileLoader* loader) {
     return previous;
 }
 
-int TovPackFileLoader::Refuse(const char* path, const char* why) {
+int TovPackFileLoader::Refuse(const char* path, const char* why, int result) {
     TovLog::Printf("%s: pack archive refused: %s", path, why);
     mArchives.erase(path);
-    return kAddCorrupt;
+    return result;
+}
+
+int TovPackFileLoader::AddPackFile(const char* path, std::span<const char* const> required) {
+    const int added = AddPackFile(path);
+    if (added != kAddOk)
+        return added;
+    const Archive& archive = mArchives.at(path);
+    std::string missing;
+    for (const char* name : required) {
+        if (archive.index.find(TovFileName::ToLower(name)) == archive.index.end())
+            missing += std::string(missing.empty() ? "" : ", ") + name;
+    }
+    if (missing.empty())
+        return kAddOk;
+    return Refuse(path, ("it lacks " + missing + ", which it must hold").c_str(), kAddIncomplete);
 }
 
 int TovPackFileLoader::AddPackFile(const char* path) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,7 @@ public:
         kAddCannotOpen = 1,
         kAddNotPack = 2, // the first four bytes are not "PACK"
         kAddCorrupt = 3, // short header, directory or entry past the end, unterminated name, bad bucket
+        kAddIncomplete = 4, // an intact archive without an entry it was required to hold
     };
     enum FindResult : int { kFound = 0, kNotFound = 1 };
 
@@ -40,6 +42,9 @@ public:
     // Registers (or registers again) the archive at `path`: a bare name is looked up like a
     // loose file, relative to the current folder; the program may also give an absolute path.
     [[nodiscard]] int AddPackFile(const char* path);
+    // As above, and then refuses the archive whole (kAddIncomplete, logged) unless a lookup finds every one of
+    // the `required` names in it: an intact file that is not the archive it is named as lacks them.
+    [[nodiscard]] int AddPackFile(const char* path, std::span<const char* const> required);
 
     // Opens `handle` on the archive holding `name`, positioned at the entry's data.
     [[nodiscard]] int FindFile(const char* name, platform::fs::File& handle, std::uint32_t& size) const;
@@ -71,7 +76,7 @@ private:
         std::string hostPath; // where it was found, opened again at each lookup
     };
 
-    int Refuse(const char* path, const char* why);
+    int Refuse(const char* path, const char* why, int result = kAddCorrupt);
 
     std::map<std::string, Archive> mArchives;
 };

@@ -328,3 +328,44 @@ TEST_F(PackArchive, ArchiveReplacedByADamagedOneIsDropped) {
     TovFileRead reader;
     EXPECT_EQ(reader.Open("a.txt"), TovFileRead::kNotFound);
 }
+
+TEST_F(PackArchive, AnArchiveWithoutAnEntryItMustHoldIsRefusedWhole) {
+    const LogCapture log;
+    const std::vector<const char*> needed = {"adv1201.scr", "title.spr"};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        int expected;
+    };
+    const Case cases[] = {
+        {"every needed entry and more", {{"title.spr", "t"}, {"a.txt", "alpha"}, {"adv1201.scr", "s"}},
+         TovPackFileLoader::kAddOk},
+        {"one needed entry missing", {{"title.spr", "t"}, {"a.txt", "alpha"}}, TovPackFileLoader::kAddIncomplete},
+        {"no entry at all", {}, TovPackFileLoader::kAddIncomplete},
+        {"a name that only begins like a needed one", {{"title.spr", "t"}, {"adv1201.scr.bak", "s"}, {"a.txt", "alpha"}},
+         TovPackFileLoader::kAddIncomplete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A good archive registered before is dropped when its replacement is refused.
+        WritePack("event.dat", {{"a.txt", "alpha"}, {"adv1201.scr", "s"}, {"title.spr", "t"}});
+        ASSERT_EQ(mLoader.AddPackFile("event.dat", needed), TovPackFileLoader::kAddOk);
+        WritePack("event.dat", c.entries);
+        log.Clear();
+
+        EXPECT_EQ(mLoader.AddPackFile("event.dat", needed), c.expected);
+
+        int count = -1;
+        TovFileRead reader;
+        if (c.expected == TovPackFileLoader::kAddOk) {
+            EXPECT_NE(mLoader.GetDirectory("event.dat", count), nullptr);
+            EXPECT_EQ(reader.Open("a.txt"), 0);
+            EXPECT_EQ(log.Text(), "");
+        } else {
+            EXPECT_EQ(mLoader.GetDirectory("event.dat", count), nullptr);
+            EXPECT_EQ(reader.Open("a.txt"), TovFileRead::kNotFound);
+            log.ExpectEveryLineNames("event.dat");
+            log.ExpectEveryLineNames("adv1201.scr");
+        }
+    }
+}

@@ -77,10 +77,21 @@ protected:
     }
 
     static constexpr const char* kPacks[] = {"event.dat", "std.dat", "etc.dat"};
-    // A small archive of one entry in the working folder.
-    static void WritePack(const char* name) {
+    // What each pack must hold for the game to start: the first day's script; the logo's and the title's sheets.
+    static std::vector<std::string> NeededEntries(const std::string& pack) {
+        if (pack == "event.dat")
+            return {"adv1201.scr"};
+        if (pack == "std.dat")
+            return {"logo.spr", "title.spr"};
+        return {};
+    }
+    // A small archive in the working folder: a note and the entries the game needs from it.
+    static void WritePack(const char* name) { WritePack(name, NeededEntries(name)); }
+    static void WritePack(const char* name, const std::vector<std::string>& entries) {
         PackWriter pack;
         ASSERT_EQ(pack.Add("note.txt", {'o', 'k'}), PackWriter::kOk);
+        for (const std::string& entry : entries)
+            ASSERT_EQ(pack.Add(entry, {'o', 'k'}), PackWriter::kOk);
         ASSERT_EQ(pack.WriteFile(name), PackWriter::kOk);
     }
 
@@ -194,6 +205,33 @@ TEST_F(GameRootTest, APackTheGameNeedsStopsTheStartNamingIt) {
         root.reset();
         WritePack(c.removed);
     }
+}
+
+TEST_F(GameRootTest, APackWithoutWhatTheGameNeedsIsRefusedLikeADamagedOne) {
+    struct Case {
+        const char* what;
+        const char* pack;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"an empty event pack", "event.dat", {}},
+        {"the effects pack under the event pack's name", "event.dat", NeededEntries("etc.dat")},
+        {"the event pack under the sheets pack's name", "std.dat", NeededEntries("event.dat")},
+        {"a sheets pack without the title", "std.dat", {"logo.spr"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WritePack(c.pack, c.entries);
+        boxes.clear();
+        EXPECT_EQ(Init(2), GameRoot::kInitPackMissing);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(std::string(": ") + c.pack + "\x82\xaa"), std::string::npos) << boxes[0];
+        int count = -1;
+        EXPECT_EQ(packs.GetDirectory(c.pack, count), nullptr);
+        root.reset();
+        WritePack(c.pack);
+    }
+    EXPECT_EQ(Init(2), GameRoot::kInitOk);
 }
 
 TEST_F(GameRootTest, TheWindowShowsTheProgramsOwnIcon) {
