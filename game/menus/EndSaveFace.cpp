@@ -1,6 +1,7 @@
 #include "game/menus/EndSaveFace.h"
 
 #include "engine/log/TovLog.h"
+#include "game/world/StateBlock.h"
 
 #include <utility>
 
@@ -15,12 +16,31 @@ void EndSaveFace::SetFilled(int dayIndex, const platform::os::LocalTime& savedAt
     mDay = dayIndex + 1;
     mSavedAt = savedAt;
     mEmpty = 0;
+    mUnreadable = false;
+}
+
+void EndSaveFace::SetUnreadable() {
+    mEmpty = 0;
+    mUnreadable = true;
+}
+
+bool EndSaveFace::ShowSlot(StateBlock& header) {
+    const StateBlock::LoadOutcome outcome = header.LoadSlot(StateBlock::kEndOfGameSlot);
+    if (StateBlock::IsLoaded(outcome))
+        SetFilled(header.GetDayIndex(), header.GetSavedAt());
+    else if (outcome != StateBlock::LoadOutcome::Missing)
+        SetUnreadable();
+    return StateBlock::IsLoaded(outcome);
 }
 
 std::vector<SlotDrawStep> EndSaveFace::Steps(int x, int y) const {
     const int bx = x + mOffset;
     const int by = y + mOffset;
     std::vector<SlotDrawStep> steps;
+    if (mUnreadable) {
+        steps.push_back({SlotDrawStep::kLabel, bx + 10, by, 0, 0});
+        return steps;
+    }
     for (const auto& [dx, cell] : {std::pair{36, 36}, {116, 48}, {164, 48}, {260, 47}})
         steps.push_back({SlotDrawStep::kCell, bx + dx, by + 8, cell, 0});
     if (mEmpty != 0) {
@@ -38,5 +58,5 @@ std::vector<SlotDrawStep> EndSaveFace::Steps(int x, int y) const {
 }
 
 void EndSaveFace::Draw(int x, int y) {
-    DrawSlotSteps(Steps(x, y), mSprite, mDayDigits, mDateDigits);
+    DrawSlotSteps(Steps(x, y), mSprite, mDayDigits, mDateDigits, &mUnreadableLabel);
 }

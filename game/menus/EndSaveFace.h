@@ -1,6 +1,6 @@
 #pragma once
-// EndSaveFace: the wider face of the end-of-game save (slot 999): day, date and time of the save, or
-// placeholder marks. Hit on a 296 x 17 strip from its top-left corner. Main thread only.
+// EndSaveFace: the wider face of the end-of-game save (slot 999): day, date and time of the save,
+// placeholder marks, or a line saying that the save's file does not load. Hit on a 296 x 17 strip from its top-left corner. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/sprite/TovSprite.h"
@@ -9,6 +9,8 @@
 #include "platform/os/Time.h"
 
 #include <vector>
+
+class StateBlock;
 
 class EndSaveFace : public TovGUIButton::Listener {
 public:
@@ -25,8 +27,13 @@ public:
     void Draw(int x, int y) override;
 
     void SetFilled(int dayIndex, const platform::os::LocalTime& savedAt);
+    // A file is there but does not load.
+    void SetUnreadable();
+    // Reads slot 999's files into `header` and shows what they hold; true when the slot loads.
+    bool ShowSlot(StateBlock& header);
 
     bool IsEmpty() const { return mEmpty != 0; }
+    bool IsUnreadable() const { return mUnreadable; }
     int GetOffset() const { return mOffset; }
     // What Draw(x, y) draws; digit set 0 is the day digits, 1 the date digits.
     std::vector<SlotDrawStep> Steps(int x, int y) const;
@@ -39,4 +46,6 @@ private:
     int mDay = 0;
     platform::os::LocalTime mSavedAt{};
     unsigned char mEmpty = 1;
+    bool mUnreadable = false;
+    MenuTextLine mUnreadableLabel{kUnreadableSlotText, kUnreadableSlotColor};
 };

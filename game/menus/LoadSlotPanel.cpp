@@ -46,12 +46,8 @@ void LoadSlotPanel::BuildWidgets(int) {
     for (int i = 0; i < kSlots; ++i) {
         TovGUIButton& button = mSlotButtons[static_cast<std::size_t>(i)];
         auto* face = new SaveSlotFace;
-        if (header.Load(i) != 0) {
+        if (!face->ShowSlot(header, i))
             SwitchOff(button);
-            face->SetEmpty(i);
-        } else {
-            face->SetFilled(i, header.GetDayIndex(), header.GetSavedAt());
-        }
         mSlotFaces[static_cast<std::size_t>(i)] = face;
         button.SetListener(smart_ptr<TovGUIButton::Listener>(face));
         button.SetMouse(mouse);
@@ -60,10 +56,8 @@ void LoadSlotPanel::BuildWidgets(int) {
     }
 
     mEndSaveFace = new EndSaveFace;
-    if (header.Load(kEndSaveSlot) != 0)
+    if (!mEndSaveFace->ShowSlot(header))
         SwitchOff(mEndSaveButton);
-    else
-        mEndSaveFace->SetFilled(header.GetDayIndex(), header.GetSavedAt());
     mEndSaveButton.SetListener(smart_ptr<TovGUIButton::Listener>(mEndSaveFace));
     mEndSaveButton.SetMouse(mouse);
     mEndSaveButton.SetPosition(kEndSaveX, kEndSaveY);

@@ -1,7 +1,7 @@
 #pragma once
 // LoadSlotPanel: the title's load screen: thirty slot faces in two columns, the end-of-game face and a
 // back button. The faces show the save files as they were when the panel was built; a slot that does
-// not load is shown empty and cannot be chosen. Main thread only.
+// not load cannot be chosen, and reads as empty or, when a file is there, as unreadable. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/sprite/TovSprite.h"

@@ -3,7 +3,7 @@
 // disk, so that the player does not take a failed save for a good one; the load panel shows
 // "ロードに失敗しました" the same way for a slot that does not load. Main thread only.
 
-#include "engine/text/TovFontDrawer.h"
+#include "game/menus/MenuTextLine.h"
 
 class SaveFailedNotice {
 public:
@@ -14,16 +14,14 @@ public:
     static constexpr const char* kLoadFailed =
         "\x83\x8d\x81\x5b\x83\x68\x82\xc9\x8e\xb8\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
 
-    explicit SaveFailedNotice(const char* text = kSaveFailed) : mText(text) {}
+    explicit SaveFailedNotice(const char* text = kSaveFailed) : mLine(text) {}
 
-    void Show();
+    void Show() { mShown = true; }
     void Hide() { mShown = false; }
     bool IsShown() const { return mShown; }
     void Draw();
 
 private:
-    const char* mText;
-    TovFontDrawer mDrawer;
-    bool mBuilt = false;
+    MenuTextLine mLine;
     bool mShown = false;
 };

@@ -12,12 +12,16 @@
 #include "game/world/GameState.h"
 #include "game/world/StateBlock.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr ButtonRow kCloseRow{SavePanel::kCloseId, 547, 415, 20};
 constexpr ButtonRow kQuestionRows[] = {{SavePanel::kYesId, 320, 200, 28}, {SavePanel::kNoId, 320, 300, 29}};
 constexpr FixedCell kHeading[] = {{320, 50, 26}};
 constexpr int kQuestionCell = 35;
+// The warning line under the question, centred between it and the yes button.
+constexpr int kWarningY = 140;
 constexpr std::uint32_t kDimColor = 0x80000000;
 
 } // namespace
@@ -44,10 +48,7 @@ void SavePanel::BuildWidgets(int) {
     StateBlock header(mSaveFolder);
     for (int i = 0; i < kSlots; ++i) {
         auto* face = new SaveSlotFace;
-        if (header.Load(i) != 0)
-            face->SetEmpty(i);
-        else
-            face->SetFilled(i, header.GetDayIndex(), header.GetSavedAt());
+        (void)face->ShowSlot(header, i);
         mFaces[std::size_t(i)] = face;
         TovGUIButton& button = mButtons[std::size_t(i)];
         button.SetListener(smart_ptr<TovGUIButton::Listener>(face));
@@ -78,6 +79,8 @@ void SavePanel::Draw() {
         mQuestionGui.Draw();
         if (TovSpriteSurfaceBase* surface = mResultSprite.GetSurface(kQuestionCell))
             surface->Draw(320, 100, 0);
+        if (mOverwriteWarning)
+            mWarningLine.Draw(320 - 4 * int(std::strlen(mWarningLine.GetText())), kWarningY);
     }
     mNotice.Draw();
 }
@@ -104,6 +107,7 @@ void SavePanel::OpenQuestion(int slot) {
     mResult = kSlotClicked;
     mChosenSlot = slot;
     mQuestionShown = true;
+    mOverwriteWarning = mFaces[std::size_t(slot)]->IsUnreadable();
     for (TovGUIButton& button : mButtons) {
         button.Reset();
         button.SetEnabled(false);
@@ -116,6 +120,7 @@ void SavePanel::OpenQuestion(int slot) {
 
 void SavePanel::CloseQuestion() {
     mQuestionShown = false;
+    mOverwriteWarning = false;
     for (TovGUIButton& button : mQuestionButtons) {
         button.SetEnabled(false);
         button.SetVisible(false);

@@ -1,14 +1,15 @@
 #pragma once
 // SavePanel: the end-of-day report's save screen: the thirty slot faces of the load screen, each one
-// usable, and a close button. A slot asks first; yes saves the game and shows the slot as it now
-// stands on disk. A save that fails shows a notice and leaves the slot's old file as it was.
-// Main thread only.
+// usable, and a close button. A slot asks first, and warns when it holds a file that does not load (which
+// the save replaces); yes saves the game and shows the slot as it now stands on disk. A save that fails
+// shows a notice and leaves the slot's old file as it was. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/gui/TovGUIManagerBase.h"
 #include "engine/sprite/TovSprite.h"
 #include "engine/sprite/TovSpriteSurface.h"
 #include "game/menus/SaveFailedNotice.h"
+#include "game/menus/SlotFaceDrawing.h"
 #include "game/shell/gui/SlidePanel.h"
 
 #include <array>
@@ -44,6 +45,8 @@ public:
     void SetResult(int result) { mResult = result; }
     int GetChosenSlot() const { return mChosenSlot; }
     bool IsQuestionShown() const { return mQuestionShown; }
+    // The question says that the slot's unreadable file will be replaced.
+    bool IsOverwriteWarningShown() const { return mQuestionShown && mOverwriteWarning; }
     const SaveFailedNotice& GetNotice() const { return mNotice; }
     SaveSlotFace* GetSlotFace(int i) const { return mFaces[static_cast<std::size_t>(i)]; }
     const TovGUIButton& GetButton(int id) const { return mButtons[static_cast<std::size_t>(id)]; }
@@ -71,6 +74,11 @@ private:
     int mResult = 0;
     int mChosenSlot = 0;
     bool mQuestionShown = false;
+    bool mOverwriteWarning = false;
+    // "読み込めないデータに上書きします"
+    MenuTextLine mWarningLine{"\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa2\x83\x66\x81\x5b\x83\x5e"
+                              "\x82\xc9\x8f\xe3\x8f\x91\x82\xab\x82\xb5\x82\xdc\x82\xb7",
+                              kUnreadableSlotColor};
     std::array<SaveSlotFace*, kSlots> mFaces{}; // owned by their buttons
     SaveFailedNotice mNotice;
 };

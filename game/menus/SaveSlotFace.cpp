@@ -1,6 +1,7 @@
 #include "game/menus/SaveSlotFace.h"
 
 #include "engine/log/TovLog.h"
+#include "game/world/StateBlock.h"
 
 #include <utility>
 
@@ -20,11 +21,30 @@ void SaveSlotFace::SetFilled(int slot, int dayIndex, const platform::os::LocalTi
     mDay = dayIndex + 1;
     mSavedAt = savedAt;
     mEmpty = 0;
+    mUnreadable = false;
 }
 
 void SaveSlotFace::SetEmpty(int slot) {
     mSlot = slot;
     mEmpty = 1;
+    mUnreadable = false;
+}
+
+void SaveSlotFace::SetUnreadable(int slot) {
+    mSlot = slot;
+    mEmpty = 0;
+    mUnreadable = true;
+}
+
+bool SaveSlotFace::ShowSlot(StateBlock& header, int slot) {
+    const StateBlock::LoadOutcome outcome = header.LoadSlot(slot);
+    if (StateBlock::IsLoaded(outcome))
+        SetFilled(slot, header.GetDayIndex(), header.GetSavedAt());
+    else if (outcome == StateBlock::LoadOutcome::Missing)
+        SetEmpty(slot);
+    else
+        SetUnreadable(slot);
+    return StateBlock::IsLoaded(outcome);
 }
 
 std::vector<SlotDrawStep> SaveSlotFace::Steps(int x, int y) const {
@@ -32,6 +52,10 @@ std::vector<SlotDrawStep> SaveSlotFace::Steps(int x, int y) const {
     const int by = y + mOffset;
     std::vector<SlotDrawStep> steps;
     steps.push_back({SlotDrawStep::kNumberLeft, bx, by, mSlot % 100, 0});
+    if (mUnreadable) {
+        steps.push_back({SlotDrawStep::kLabel, bx + 36, by, 0, 0});
+        return steps;
+    }
     for (const auto& [dx, cell] : {std::pair{36, 59}, {80, 60}, {140, 72}, {165, 72}, {220, 71}})
         steps.push_back({SlotDrawStep::kCell, bx + dx, by + 8, cell, 0});
     if (mEmpty != 0) {
@@ -49,5 +73,5 @@ std::vector<SlotDrawStep> SaveSlotFace::Steps(int x, int y) const {
 }
 
 void SaveSlotFace::Draw(int x, int y) {
-    DrawSlotSteps(Steps(x, y), mSprite, mSlotDigits, mDateDigits);
+    DrawSlotSteps(Steps(x, y), mSprite, mSlotDigits, mDateDigits, &mUnreadableLabel);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // SaveSlotFace: the face of one save slot: its number, and the in-game day and the date and time of
-// the save, or placeholder marks for an empty slot. Hit on a 245 x 17 strip from its top-left corner.
+// the save, placeholder marks for an empty slot, or a line saying that the slot's file does not load. Hit on a 245 x 17 strip from its top-left corner.
 // Also used by the save panel of the result report. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
@@ -10,6 +10,8 @@
 #include "platform/os/Time.h"
 
 #include <vector>
+
+class StateBlock;
 
 class SaveSlotFace : public TovGUIButton::Listener {
 public:
@@ -27,8 +29,13 @@ public:
 
     void SetFilled(int slot, int dayIndex, const platform::os::LocalTime& savedAt);
     void SetEmpty(int slot);
+    // A file is there but does not load: it is kept, and saving over it replaces it.
+    void SetUnreadable(int slot);
+    // Reads the slot's files into `header` and shows what they hold; true when the slot loads.
+    bool ShowSlot(StateBlock& header, int slot);
 
     bool IsEmpty() const { return mEmpty != 0; }
+    bool IsUnreadable() const { return mUnreadable; }
     int GetSlot() const { return mSlot; }
     int GetDayNumber() const { return mDay; }
     int GetOffset() const { return mOffset; }
@@ -44,4 +51,6 @@ private:
     int mDay = 0;
     platform::os::LocalTime mSavedAt{};
     unsigned char mEmpty = 1;
+    bool mUnreadable = false;
+    MenuTextLine mUnreadableLabel{kUnreadableSlotText, kUnreadableSlotColor};
 };

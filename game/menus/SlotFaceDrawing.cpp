@@ -5,7 +5,7 @@
 #include "engine/sprite/TovSpriteValue.h"
 
 void DrawSlotSteps(const std::vector<SlotDrawStep>& steps, TovSprite& sprite, TovSpriteValue& first,
-                   TovSpriteValue& second) {
+                   TovSpriteValue& second, MenuTextLine* label) {
     for (const SlotDrawStep& s : steps) {
         TovSpriteValue& digits = s.digitSet == 0 ? first : second;
         switch (s.kind) {
@@ -18,6 +18,10 @@ void DrawSlotSteps(const std::vector<SlotDrawStep>& steps, TovSprite& sprite, To
             break;
         case SlotDrawStep::kNumberRight:
             digits.DrawRightAligned(s.x, s.y, 0, s.value % 100, 2);
+            break;
+        case SlotDrawStep::kLabel:
+            if (label != nullptr)
+                label->Draw(s.x, s.y);
             break;
         }
     }

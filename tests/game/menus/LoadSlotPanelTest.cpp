@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,21 +86,33 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
     LoadSlotPanel panel(&host.cursor, &host, "data");
     Build(panel);
 
+    enum Shown { kEmpty, kFilled, kUnreadable };
     struct Case {
         int slot;
-        bool filled;
+        Shown shown;
         int day;
     };
-    const Case cases[] = {{0, false, 0}, {1, false, 0}, {2, false, 0}, {3, false, 0}, {7, true, 5}, {29, false, 0}};
+    const Case cases[] = {{0, kEmpty, 0},      {1, kUnreadable, 0}, {2, kUnreadable, 0},
+                          {3, kUnreadable, 0}, {7, kFilled, 5},     {29, kEmpty, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
         const TovGUIButton& button = panel.GetSlotButton(c.slot);
-        EXPECT_EQ(button.IsEnabled(), c.filled) << "slot " << c.slot;
-        EXPECT_TRUE(button.IsVisible()) << "slot " << c.slot;
-        EXPECT_EQ(panel.GetSlotFace(c.slot)->IsEmpty(), !c.filled) << "slot " << c.slot;
-        EXPECT_EQ(panel.GetSlotFace(c.slot)->GetSlot(), c.slot);
-        if (c.filled) {
-            EXPECT_EQ(panel.GetSlotFace(c.slot)->GetDayNumber(), c.day) << "slot " << c.slot;
+        const SaveSlotFace& face = *panel.GetSlotFace(c.slot);
+        EXPECT_EQ(button.IsEnabled(), c.shown == kFilled);
+        EXPECT_TRUE(button.IsVisible());
+        EXPECT_EQ(face.IsEmpty(), c.shown == kEmpty);
+        EXPECT_EQ(face.IsUnreadable(), c.shown == kUnreadable);
+        EXPECT_EQ(face.GetSlot(), c.slot);
+        if (c.shown == kFilled) {
+            EXPECT_EQ(face.GetDayNumber(), c.day);
         }
+        // A file that is there but does not load reads as such, not as the empty slot's marks.
+        const auto steps = face.Steps(0, 0);
+        const auto labels = std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.kind == SlotDrawStep::kLabel; });
+        const auto marks = std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.value == 73; });
+        EXPECT_EQ(labels, c.shown == kUnreadable ? 1 : 0);
+        EXPECT_EQ(marks, c.shown == kEmpty ? 14 : 0);
+        EXPECT_EQ(Numbers(steps).front(), c.slot);
     }
     EXPECT_TRUE(panel.GetEndSaveButton().IsEnabled());
     EXPECT_FALSE(panel.GetEndSaveFace()->IsEmpty());
@@ -127,6 +140,21 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
     Click(panel, 55 + 10, LoadSlotPanel::SlotY(0) + 5);
     EXPECT_EQ(panel.GetResult(), 0);
     EXPECT_TRUE(host.TakeEffects().empty());
+}
+
+TEST_F(LoadSlotPanelTest, AnEndOfGameSaveThatDoesNotLoadReadsAsUnreadable) {
+    Save(999, 11, 300);
+    LoadSlotPanel panel(&host.cursor, &host, "data");
+    Build(panel);
+    EXPECT_FALSE(panel.GetEndSaveButton().IsEnabled());
+    const EndSaveFace& face = *panel.GetEndSaveFace();
+    EXPECT_FALSE(face.IsEmpty());
+    EXPECT_TRUE(face.IsUnreadable());
+    const auto steps = face.Steps(0, 0);
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.kind == SlotDrawStep::kLabel; }), 1);
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.value == 73; }), 0);
+    Click(panel, 200 + 10, 70 + 5);
+    EXPECT_EQ(panel.GetResult(), 0);
 }
 
 TEST_F(LoadSlotPanelTest, NoSavesShowPlaceholdersAndOnlyBackResponds) {

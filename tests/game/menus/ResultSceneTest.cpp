@@ -277,6 +277,52 @@ TEST_F(SavePanelTest, AFailedSaveSaysSoAndLeavesEveryFileAsItWas) {
     EXPECT_EQ(panel.GetSlotFace(6)->GetDayNumber(), 2);
 }
 
+TEST_F(SavePanelTest, ASlotThatDoesNotLoadReadsAsSuchAndTheQuestionWarnsBeforeReplacingIt) {
+    // Slot 5 holds the state of one save with the map objects of another; slot 8 a state file of an
+    // unknown version; slot 9 a good save.
+    game.GetStateBlock().SetDayIndex(1);
+    ASSERT_EQ(game.SaveGame(4), GameState::kSaveOk);
+    ASSERT_EQ(game.SaveGame(5), GameState::kSaveOk);
+    ASSERT_EQ(game.SaveGame(9), GameState::kSaveOk);
+    fs::copy_file("data/chara04.dat", "data/chara05.dat", fs::copy_options::overwrite_existing);
+    StateBlock unknown("data");
+    ASSERT_EQ(unknown.Save(8), StateBlock::SaveResult::Ok);
+    auto bytes = menutest::ReadFileBytes("data/flag08.dat");
+    bytes[1] = 0x7F; // version 0x7F01
+    std::ofstream("data/flag08.dat", std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    game.GetStateBlock().SetDayIndex(6);
+    const auto before = Snapshot();
+
+    SavePanel panel(&host.cursor, &host, &game, "data");
+    Build(panel);
+    struct Case {
+        int slot;
+        bool unreadable;
+    };
+    for (const Case& c : {Case{3, false}, Case{5, true}, Case{8, true}, Case{9, false}}) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(panel.GetSlotFace(c.slot)->IsUnreadable(), c.unreadable);
+        EXPECT_TRUE(panel.GetButton(c.slot).IsEnabled());
+        // The question is asked for every slot, with a warning over a file that is kept but does not load.
+        MenuFixture::Click(panel, LoadSlotPanel::SlotX(c.slot) + 40, LoadSlotPanel::SlotY(c.slot) + 8);
+        ASSERT_TRUE(panel.IsQuestionShown());
+        EXPECT_EQ(panel.IsOverwriteWarningShown(), c.unreadable);
+        MenuFixture::Click(panel, 320, 300);
+        EXPECT_FALSE(panel.IsQuestionShown());
+        EXPECT_FALSE(panel.IsOverwriteWarningShown());
+    }
+    EXPECT_EQ(Snapshot(), before);
+
+    // Yes replaces the unreadable pair with a good save.
+    SaveInto(panel, 5);
+    const SaveSlotFace& face = *panel.GetSlotFace(5);
+    EXPECT_FALSE(face.IsUnreadable());
+    EXPECT_FALSE(face.IsEmpty());
+    EXPECT_EQ(face.GetDayNumber(), 7);
+    StateBlock saved("data");
+    EXPECT_EQ(saved.LoadSlot(5), StateBlock::LoadOutcome::Loaded);
+}
+
 TEST_F(SavePanelTest, AReadOnlyFolderFailsTheSameWay) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
