@@ -109,6 +109,33 @@ std::uint32_t NameSerial(const std::string& name) {
     return hash & 0x7fffffffu;
 }
 
+// A filled polygon (even-odd rule): the pixels whose centres lie inside or on its outline, so that a
+// pointer's tip is inked on its corner pixel. Shapes such as pointers, diamonds and marks.
+void FillPolygon(PictureCanvas& canvas, const std::vector<std::pair<int, int>>& points, PaintColour colour) {
+    int top = points[0].second, bottom = top;
+    for (const auto& p : points) {
+        top = std::min(top, p.second);
+        bottom = std::max(bottom, p.second);
+    }
+    std::vector<double> crossings;
+    for (int y = std::max(top, 0); y < std::min(bottom, canvas.Height()); ++y) {
+        const double cy = y + 0.5;
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto& [x0, y0] = points[i];
+            const auto& [x1, y1] = points[(i + 1) % points.size()];
+            if ((y0 <= cy) != (y1 <= cy))
+                crossings.push_back(x0 + (cy - y0) * (x1 - x0) / double(y1 - y0));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int from = static_cast<int>(std::ceil(crossings[i] - 0.5));
+            const int to = static_cast<int>(std::floor(crossings[i + 1] - 0.5)) + 1;
+            canvas.FillRect(from, y, to - from, 1, colour);
+        }
+    }
+}
+
 } // namespace
 
 bool SampleRecipes::ReadSource(const SampleEntry& entry, std::string& text, SampleError& error) const {
@@ -169,7 +196,7 @@ bool SampleRecipes::Make(const SampleEntry& entry, std::vector<unsigned char>& o
 }
 
 // size W H / depth 8|24|32 / fill #c / gradient #top #bottom / frame #c T / rect X Y W H #c /
-// label X Y SIZE #c TEXT (X "c" centres the line; the text is UTF-8 in the recipe, Shift-JIS in the picture)
+// polygon #c X Y X Y X Y... / label X Y SIZE #c TEXT (X "c" centres the line; the text is UTF-8 in the recipe, Shift-JIS in the picture)
 bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>& out, SampleError& error) const {
     std::string text;
     if (!ReadSource(entry, text, error))
@@ -219,6 +246,13 @@ bool SampleRecipes::Picture(const SampleEntry& entry, std::vector<unsigned char>
                  colourAt(5, a);
             if (ok)
                 canvas.FillRect(x, y, cw, ch, a);
+        } else if (w[0] == "polygon") {
+            std::vector<std::pair<int, int>> points;
+            ok = w.size() >= 8 && w.size() % 2 == 0 && colourAt(1, a);
+            for (std::size_t i = 2; ok && i + 1 < w.size(); i += 2)
+                ok = ToInt(w[i], x) && ToInt(w[i + 1], y) && (points.emplace_back(x, y), true);
+            if (ok)
+                FillPolygon(canvas, points, a);
         } else if (w[0] == "label") {
             ok = w.size() >= 6 && (w[1] == "c" || ToInt(w[1], x)) && ToInt(w[2], y) && ToInt(w[3], size) && size > 0 &&
                  size <= 256 && colourAt(4, a);

@@ -3,6 +3,8 @@
 
 #include "support/ToolRun.h"
 
+#include "engine/graphics/TovDGFReader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +77,8 @@ TEST_F(SampleBuilder, AFaultInTheSourcesStopsTheBuildWithItsFileAndLine) {
          "data-src/manifest.txt:1: the sheet's picture 'dot.dgf' is not made"},
         {"a bad sound segment", "etc.dat se002.wav wave tone:abc:1\n",
          "data-src/manifest.txt:1: cannot read the sound segment 'tone:abc:1'"},
+        {"a polygon of two corners", "loose two.dgf picture pictures/two.txt\n",
+         "data-src/pictures/two.txt:3: cannot read the 'polygon' line"},
         {"a script that does not compile", "event.dat adv0001.scr script scripts/bad.txt\n",
          "data-src/scripts/bad.txt:2: unknown record 'Frobnicate'"},
         {"a script range without %04d", "event.dat adv.scr scriptrange 0-3\n",
@@ -83,6 +87,7 @@ TEST_F(SampleBuilder, AFaultInTheSourcesStopsTheBuildWithItsFileAndLine) {
          "data-src/manifest.txt:1: script range '5-3'"},
     };
     Write("data-src/maps/bad.txt", "size 8 8\nwall 1 1\n");
+    Write("data-src/pictures/two.txt", "size 8 8\ndepth 32\npolygon #ffffff 0 0 7 7\n");
     Write("data-src/scripts/bad.txt", "Wait 1\nFrobnicate 2\nEnd\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +96,42 @@ TEST_F(SampleBuilder, AFaultInTheSourcesStopsTheBuildWithItsFileAndLine) {
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(Path("out/std.dat")));
     }
+}
+
+// A polygon fills the pixels whose centres lie inside it or on its outline: a pointer's tip is inked on its
+// hot spot.
+TEST_F(SampleBuilder, APolygonFillsThePixelsInsideItsOutline) {
+    Write("data-src/pictures/arrow.txt", "size 16 16\ndepth 32\nfill #00000000\n"
+                                        "polygon #ff0000 0 0 0 12 12 12\n"
+                                        "polygon #00ff0080 8 0 16 0 16 8 12 4\n");
+    const auto result = Build("loose arrow.dgf picture pictures/arrow.txt\n", "out");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto bytes = ReadBytes("out/arrow.dgf");
+    TovDGFReader dgf;
+    ASSERT_EQ(dgf.Decode(bytes.data(), bytes.size()), TovDGFReader::kOk);
+    ASSERT_EQ(dgf.BitsPerPixel(), 32u);
+    const auto bgra = [&](int x, int y) {
+        const unsigned char* p = dgf.Pixels() + (std::size_t(y) * 16 + std::size_t(x)) * 4;
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    };
+    struct Pixel {
+        int x, y;
+        std::uint32_t bgra;
+    };
+    const Pixel pixels[] = {
+        {0, 0, 0xffff0000u},   // the tip of the triangle
+        {0, 11, 0xffff0000u},  // its bottom left corner
+        {10, 11, 0xffff0000u}, // along its bottom edge
+        {11, 11, 0xffff0000u}, // a centre on the slanted edge counts as inside
+        {12, 11, 0},
+        {5, 2, 0},             // right of the slanted edge
+        {0, 12, 0},            // below it
+        {15, 0, 0x8000ff00u},  // the second shape keeps its colour's alpha
+        {12, 6, 0},            // in the notch of the second shape
+        {15, 7, 0x8000ff00u},
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(bgra(p.x, p.y), p.bgra) << p.x << "," << p.y;
 }
 
 TEST_F(SampleBuilder, AScriptRangeFillsTheNumbersNoOtherLineMakes) {
