@@ -186,9 +186,8 @@ TEST_F(ClimbTest, ThePlayerSeesTheObjectsOnTheScreenOnly) {
         float y;
         bool seen;
     };
-    for (const Case c :
-         {Case{-49.0f, false}, Case{-24.0f, false}, Case{-23.0f, true}, Case{200.7f, true}, Case{503.0f, true},
-          Case{504.0f, false}, Case{529.0f, false}}) {
+    for (const Case c : {Case{-49.0f, false}, Case{-24.0f, false}, Case{-23.0f, true}, Case{200.7f, true},
+                         Case{503.0f, true}, Case{504.0f, false}, Case{529.0f, false}}) {
         objects[0]->y = c.y;
         PlayerView view;
         mImpl->DescribeForPlayer(view);

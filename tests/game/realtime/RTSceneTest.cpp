@@ -10,8 +10,6 @@
 
 #include <set>
 
-
-
 namespace {
 
 using namespace scenetest;

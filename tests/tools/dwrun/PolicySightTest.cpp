@@ -342,7 +342,9 @@ TEST(PolicySightTest, DarumaFollowsAndHidesByWhatTheFiguresShow) {
         {"looking back: hide", onPath, {40, 360, kPlusY, 0}, 'R'},
         {"on the way to hide", {40, 410, kPlusY + kWalking, 6}, {40, 360, kMinusY + kWalking, 3}, 0},
         {"hidden beside the path", {56, 408, kMinusX, 0}, {40, 360, kPlusY, 0}, 0},
-        {"near the goal: hide before its last look", {40, 110, kMinusY + kWalking, 0}, {40, 64, kMinusY + kWalking, 0},
+        {"near the goal: hide before its last look",
+         {40, 110, kMinusY + kWalking, 0},
+         {40, 64, kMinusY + kWalking, 0},
          'R'},
         {"not yet near the goal", {40, 111, kMinusY + kWalking, 0}, {40, 65, kMinusY + kWalking, 0}, 'L'},
         {"the watcher gone: on to the goal", {56, 408, kMinusX, 0}, {40, -1, 0, 0}, 'L'},
@@ -457,7 +459,8 @@ char CatcherMove(MinigamePolicy& policy, ShownScene& scene, int pass) {
 }
 
 // The catcher goes for a good bug falling on the right once it has seen it fall a step; it steps away from a
-// bad one falling onto it, in time; a good bug seen rising on the left is waited for on the left, where it comes back down.
+// bad one falling onto it, in time; a good bug seen rising on the left is waited for on the left, where it comes back
+// down.
 TEST(PolicySightTest, MusiCatchGoesForGoodBugsFallingAndRisenAndAwayFromBadOnes) {
     const int centre = (BugCatcher::kLeftmost + BugCatcher::kRightmost) / 2;
     {

@@ -229,8 +229,8 @@ TEST_F(FlySceneTest, AFlyWhollyOffTheScreenIsNotSeen) {
         int x, y;
         bool seen;
     };
-    const Case cases[] = {{-50, 200, false}, {-12, 200, false}, {-11, 200, true}, {300, -12, false},
-                          {300, 492, false}, {300, 491, true}, {652, 240, false}, {651, 240, true}};
+    const Case cases[] = {{-50, 200, false}, {-12, 200, false}, {-11, 200, true},  {300, -12, false},
+                          {300, 492, false}, {300, 491, true},  {652, 240, false}, {651, 240, true}};
     for (const Case& c : cases) {
         mImpl->GetFlies().Clear();
         auto fly = std::make_shared<WanderFly>(0, c.x, c.y, c.x, c.y);
