@@ -23,12 +23,9 @@ bool Below(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
     return a * d < c * b;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
+// a / b rounded up, b positive.
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
-    return -FloorDiv(-a, b);
+    return a >= 0 ? (a + b - 1) / b : -(-a / b);
 }
 
 } // namespace
@@ -70,7 +67,7 @@ void GaugePerfectPolicy::Watch(int bottom, int row) {
     ++mWatched;
 }
 
-bool GaugePerfectPolicy::NextRows(int bottom, int& lowest, int& highest) const {
+bool GaugePerfectPolicy::NextRowReach(int bottom, int& row) const {
     // One sighting tells no pace.
     if (mWatched < 2)
         return false;
@@ -79,11 +76,10 @@ bool GaugePerfectPolicy::NextRows(int bottom, int& lowest, int& highest) const {
         const Pace& pace = mPaces[unseen];
         if (!pace.possible)
             continue;
+        // At the fastest pace that fits: the row its height is cut down to.
         const std::int64_t steps = unseen + mWatched;
-        const int low = static_cast<int>(bottom - CeilDiv(pace.highNum * steps, pace.highDen));
-        const int high = static_cast<int>(bottom - FloorDiv(pace.lowNum * steps, pace.lowDen) - 1);
-        lowest = any ? std::min(lowest, low) : low;
-        highest = any ? std::max(highest, high) : high;
+        const int reach = static_cast<int>(bottom - CeilDiv(pace.highNum * steps, pace.highDen));
+        row = any ? std::min(row, reach) : reach;
         any = true;
     }
     return any;
@@ -115,8 +111,8 @@ PolicyMouse GaugePerfectPolicy::Play(int, SceneBase* scene) {
         return mouse;
     }
     const std::size_t press = SpritesNamed(view, "press-mark").size();
-    int lowest = 0, highest = 0;
-    if (!marker.empty() && press < targets.size() && NextRows(bottom, lowest, highest) && lowest <= targets[press])
+    int reach = 0;
+    if (!marker.empty() && press < targets.size() && NextRowReach(bottom, reach) && reach <= targets[press])
         mouse.left = mPressed = true;
     return mouse;
 }

@@ -2,10 +2,10 @@
 // Pitching policies. "gauge-start": starts every pitch and never stops the gauge. "gauge-perfect": starts
 // every pitch and presses when the marker is about to stand exactly on the target of the coming press.
 // Both read only what the screen shows: the pitcher standing while no marker rises (a pitch waits to be
-// started; a click then at a pitch that is not waiting is lost on it), the gauge's cells and targets, the
-// marks of the presses made and the marker rising. The perfect policy judges the marker's pace from where it
-// watched it each pass since it left the gauge's bottom, and presses where the next row it will be drawn on
-// can only be the target.
+// started; so it looks under the START banner too, where a click does nothing), the gauge's cells and
+// targets, the marks of the presses made and the marker rising. The perfect policy judges the marker's pace
+// from the rows it watched it on each pass since it left the gauge's bottom, and presses once the next row
+// it will be drawn on can be the target (or lie past it).
 
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
@@ -37,8 +37,9 @@ protected:
 private:
     // Takes the row seen at the rise's pass `seen` (0 the first sighting).
     void Watch(int bottom, int row);
-    // The rows the marker can be drawn on at the next pass: [lowest, highest]; false before any pace fits.
-    bool NextRows(int bottom, int& lowest, int& highest) const;
+    // The highest row up the gauge (the smallest y) the marker can be drawn on at the next pass; false before
+    // a pace can be told.
+    bool NextRowReach(int bottom, int& row) const;
 
     bool mPressed = false;
     // Passes the marker has been watched rising, 0 when none is.
