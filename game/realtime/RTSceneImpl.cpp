@@ -319,8 +319,9 @@ void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
     const int scrollY = mView.GetScrollY();
     for (const smart_ptr<MapCharacter>& sprite : mView.GetCharacterSprites()) {
         RTChara* owner = sprite->GetOwner();
+        // A figure not drawn (hidden by its motion) is nobody a player can see to click on.
         if (owner == nullptr || owner->GetId() == GameState::kHeroId || owner->GetState().pointable == 0 ||
-            game.GetInteractionEvent(owner->GetId()) == -1)
+            !sprite->IsVisible() || game.GetInteractionEvent(owner->GetId()) == -1)
             continue;
         sprite->UpdateScreenPos();
         int ax = 0, ay = 0;

@@ -1,6 +1,7 @@
 #include "game/minigames/climb/ClimbSceneImpl.h"
 
 #include "engine/log/TovLog.h"
+#include "game/minigames/common/CellDraw.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
@@ -100,11 +101,10 @@ void ClimbSceneImpl::Play(const MinigameInput& input) {
 }
 
 void ClimbSceneImpl::DescribeForPlayer(PlayerView& view) const {
-    constexpr int kScreenHeight = 480;
     view.AddSprite("hero", hero.GetX(), ClimbHero::kY);
     for (const auto& object : spawner.GetObjects()) {
-        const TovRect r = object->GetHitRect();
-        if (r.bottom <= 0 || r.top >= kScreenHeight || object->gone)
+        TovRect r;
+        if (object->gone || !object->GetDrawnRect(r) || !CellDraw::IsOnScreen(r))
             continue;
         view.AddSprite("object", object->x, static_cast<int>(object->y), object->cell);
     }

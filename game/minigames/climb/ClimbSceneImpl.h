@@ -30,9 +30,9 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
-    // The hero ("hero", at his lane x as drawn, between lanes while he moves) and the falling objects with
-    // a row on the screen ("object", id its cell). Objects still wholly above the screen are left out, and
-    // so is how fast anything falls.
+    // The hero ("hero", at his lane x as drawn, between lanes while he moves) and the falling objects whose
+    // pictures have a row on the screen ("object", id its cell). Objects whose pictures are still wholly
+    // above the screen or gone below it are left out, and so is how fast anything falls.
     void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }

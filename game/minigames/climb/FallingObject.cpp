@@ -20,3 +20,7 @@ void FallingObject::Move() {
 void FallingObject::Draw() {
     CellDraw::DrawCell(mSprite, cell, static_cast<float>(x), y);
 }
+
+bool FallingObject::GetDrawnRect(TovRect& out) const {
+    return CellDraw::Bounds(mSprite.GetSurface(cell), static_cast<float>(x), y, out);
+}

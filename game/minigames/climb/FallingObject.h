@@ -14,6 +14,8 @@ public:
     int Init() override;
     void Move() override;
     void Draw() override;
+    // What its picture covers on the screen; false when its sheet has no such cell (nothing is drawn).
+    bool GetDrawnRect(TovRect& out) const;
     TovRect GetHitRect() const {
         const int top = static_cast<int>(y);
         return {x - 10, top - 50, x + 10, top + 50};

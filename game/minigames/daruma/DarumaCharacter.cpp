@@ -3,8 +3,10 @@
 #include "engine/map/TovQuarterMapFile.h"
 #include "game/minigames/common/QuarterField.h"
 
-void DarumaCharacter::SetFacing(int direction, bool walking) {
-    QuarterField::ApplyFacing(anim, direction, walking);
+void DarumaCharacter::SetFacing(int direction, bool isWalking) {
+    facing = direction;
+    walking = isWalking;
+    QuarterField::ApplyFacing(anim, direction, isWalking);
 }
 
 void DarumaCharacter::UpdateScreenPosition() {
@@ -14,7 +16,7 @@ void DarumaCharacter::UpdateScreenPosition() {
 
 void DarumaCharacter::Draw(int drawX, int drawY) {
     anim.Draw(static_cast<float>(drawX), static_cast<float>(drawY));
-    effect.Draw(drawX - 16, drawY - 80, false);
+    effect.Draw(drawX + kSignDx, drawY + kSignDy, false);
 }
 
 void DarumaCharacter::LoadFigure(const char* spriteSet) {

@@ -12,6 +12,12 @@ class TovQuarterMapFile;
 
 class DarumaCharacter : public FieldObject {
 public:
+    // A pose as a player tells it apart: the facing direction, plus this while the figure walks.
+    static constexpr int kWalkingPose = 10;
+    // Where the sign over the head is drawn, from the figure's point.
+    static constexpr int kSignDx = -16;
+    static constexpr int kSignDy = -80;
+
     void SetFacing(int direction, bool walking);
     void UpdateScreenPosition();
 
@@ -25,6 +31,7 @@ public:
     int GetX() const { return x; }
     int GetY() const { return y; }
     int GetState() const { return state; }
+    int GetPose() const { return facing + (walking ? kWalkingPose : 0); }
     // The sign shown over the head (0 none).
     int GetEffectType() const { return effectType; }
     // Tests place a figure directly.
@@ -51,6 +58,8 @@ protected:
     int y = 0;
     int screenX = 0;
     int screenY = 0;
+    int facing = 0;
+    bool walking = false;
     EffectIcon effect;
     int effectType = 0;
     int state = 0;

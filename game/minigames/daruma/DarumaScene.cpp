@@ -17,3 +17,8 @@ void DarumaScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void DarumaScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

@@ -15,6 +15,7 @@ public:
 
     int Init() override;
     void Execute() override;
+    void DescribeForPlayer(PlayerView& view) override;
 
     DarumaSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -2,11 +2,25 @@
 
 #include "game/minigames/common/QuarterField.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
 
 constexpr int kPathColumn = 2;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// A figure where the field drew it, and the sign over its head.
+void DescribeFigure(const DarumaCharacter& figure, const char* name, int ox, int oy, PlayerView& view) {
+    int x = 0, y = 0;
+    figure.GetScreenPosition(x, y);
+    x += ox;
+    y += oy;
+    view.AddSprite(name, x, y, figure.GetPose());
+    if (figure.GetEffectType() != 0)
+        view.AddSprite("sign", x + DarumaCharacter::kSignDx, y + DarumaCharacter::kSignDy, figure.GetEffectType());
+}
 
 constexpr MinigameSound kSounds[] = {
     {DarumaSceneImpl::kCaughtSound, "se550.wav"},
@@ -69,6 +83,28 @@ void DarumaSceneImpl::Step(const MinigameInput& input) {
         break;
     case MinigameFrame::Event::kNone:
         break;
+    }
+}
+
+void DarumaSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    if (frame.GetState() == MinigameFrame::kHelpState)
+        return;
+    const int ox = field.GetOffsetX();
+    const int oy = field.GetOffsetY();
+    DescribeFigure(hero, "hero", ox, oy, view);
+    if (oni.GetState() != DarumaOni::kGone)
+        DescribeFigure(oni, "watcher", ox, oy, view);
+    for (int cy = 0; cy < map.GetHeight(); ++cy) {
+        for (int cx = 0; cx < map.GetWidth(); ++cx) {
+            if (!QuarterField::IsGoal(map, cx, cy))
+                continue;
+            int sx = 0, sy = 0;
+            map.CellToScreen(cx, cy, sx, sy);
+            sx += ox;
+            sy += oy;
+            if (sx >= 0 && sx < kScreenWidth && sy >= 0 && sy < kScreenHeight)
+                view.AddSprite("goal", sx, sy);
+        }
     }
 }
 

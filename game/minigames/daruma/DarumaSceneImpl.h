@@ -12,6 +12,7 @@
 #include "game/minigames/daruma/DarumaOni.h"
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class DarumaSceneImpl {
@@ -32,6 +33,10 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // Once the field shows (from the first click), as last drawn: the two figures ("hero", "watcher"; the
+    // watcher not once it has gone) with their poses (DarumaCharacter::GetPose), the sign over a head
+    // ("sign", id its type) and the goal cells whose centres are on the screen ("goal").
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     bool IsCaught() const { return caught; }

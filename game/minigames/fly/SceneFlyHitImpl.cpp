@@ -1,5 +1,6 @@
 #include "game/minigames/fly/SceneFlyHitImpl.h"
 
+#include "game/minigames/common/CellDraw.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
@@ -125,7 +126,13 @@ void SceneFlyHitImpl::DescribeForPlayer(PlayerView& view) const {
     for (std::size_t i = 0; i < flies.GetCount(); ++i) {
         if (!flies.WasDrawn(i))
             continue;
-        const FlyMotion& m = flies.GetFly(i).GetMotion();
+        const FlyBase& fly = flies.GetFly(i);
+        const FlyMotion& m = fly.GetMotion();
+        // Turned as it flies: left out only once no way of turning it could bring a pixel onto the screen.
+        TovRect reach;
+        if (!CellDraw::TurnedBounds(fly.GetSprite().GetCurrentSurface(), m.x, m.y, reach) ||
+            !CellDraw::IsOnScreen(reach))
+            continue;
         view.AddSprite("fly", static_cast<int>(std::lround(m.x)), static_cast<int>(std::lround(m.y)));
     }
     for (const auto& flash : flashes)

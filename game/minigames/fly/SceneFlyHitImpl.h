@@ -38,8 +38,8 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
-    // The flies as drawn ("fly"; their faint afterimages are left out) and the flash of each counted
-    // strike ("flash").
+    // The flies as drawn ("fly"; their faint afterimages are left out, and so is a fly wholly off the screen)
+    // and the flash of each counted strike ("flash").
     void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }

@@ -13,7 +13,7 @@ constexpr int kThrowAnimation = 2;
 int PitchingPitcher::Init() {
     static_cast<void>(sprite.Load("pitch03_a.spr"));
     static_cast<void>(marks.Load("pitch02.spr"));
-    sprite.SetAnimation(kPitcherStand);
+    Pose(kPitcherStand);
     return 0;
 }
 
@@ -31,17 +31,22 @@ void PitchingPitcher::Move() {
 }
 
 void PitchingPitcher::Draw() {
-    CellDraw::DrawCurrent(sprite, 411.0f, 227.0f);
+    CellDraw::DrawCurrent(sprite, static_cast<float>(kX), static_cast<float>(kY));
     if (reacting && reactDelay == 0)
         CellDraw::DrawCell(marks, kReactionCell, 300.0f, 130.0f);
 }
 
+void PitchingPitcher::Pose(int animation) {
+    pose = animation;
+    sprite.SetAnimation(animation);
+}
+
 void PitchingPitcher::WindUp() {
-    sprite.SetAnimation(kWindUpAnimation);
+    Pose(kWindUpAnimation);
 }
 
 void PitchingPitcher::Throw(int frames) {
-    sprite.SetAnimation(kThrowAnimation);
+    Pose(kThrowAnimation);
     throwPending = true;
     throwFrames = frames;
 }
@@ -52,7 +57,7 @@ void PitchingPitcher::React(int delay) {
 }
 
 void PitchingPitcher::Reset() {
-    sprite.SetAnimation(kPitcherStand);
+    Pose(kPitcherStand);
     throwPending = false;
     reacting = false;
 }

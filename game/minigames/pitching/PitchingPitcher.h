@@ -12,6 +12,9 @@ class PitchedBall;
 class PitchingPitcher : public TovGameObject {
 public:
     static constexpr int kReactionCell = 17;
+    // Where he is drawn.
+    static constexpr int kX = 411;
+    static constexpr int kY = 227;
 
     void Setup(PitchedBall* newBall, MinigameAudio* audio, int sound) {
         ball = newBall;
@@ -32,8 +35,12 @@ public:
     bool IsReacting() const { return reacting; }
     int GetReactDelay() const { return reactDelay; }
     int GetAnimation() const { return sprite.GetAnimation(); }
+    // The animation he was last set to play (0 standing, 1 winding up, 2 throwing), also when his sheet lacks it.
+    int GetPose() const { return pose; }
 
 private:
+    void Pose(int animation);
+
     TovSprite sprite;
     TovSprite marks;
     PitchedBall* ball = nullptr;
@@ -43,4 +50,5 @@ private:
     int reactDelay = 0;
     MinigameAudio* sounds = nullptr;
     int throwSound = 19;
+    int pose = 0;
 };

@@ -17,3 +17,8 @@ void PitchingScene::Execute() {
     if (mImpl)
         mImpl->Execute();
 }
+
+void PitchingScene::DescribeForPlayer(PlayerView& view) {
+    if (mImpl)
+        mImpl->DescribeForPlayer(view);
+}

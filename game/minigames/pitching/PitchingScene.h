@@ -14,6 +14,7 @@ public:
 
     int Init() override;
     void Execute() override;
+    void DescribeForPlayer(PlayerView& view) override;
 
     PitchingSceneImpl* GetImpl() const { return mImpl.Get(); }
 

@@ -3,6 +3,7 @@
 #include "engine/log/TovLog.h"
 #include "engine/util/TovCollision.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 namespace {
@@ -95,6 +96,19 @@ void PitchingSceneImpl::Step(const MinigameInput& input) {
     case MinigameFrame::Event::kNone:
         break;
     }
+}
+
+void PitchingSceneImpl::DescribeForPlayer(PlayerView& view) const {
+    if (frame.GetState() == MinigameFrame::kHelpState)
+        return;
+    view.AddSprite("pitcher", PitchingPitcher::kX, PitchingPitcher::kY, pitcher.GetPose());
+    const std::vector<int>& cells = gauge.GetCells();
+    for (int k = 0; k < static_cast<int>(cells.size()); ++k)
+        view.AddSprite("gauge-cell", TimingGauge::kX, TimingGauge::CellY(k), cells[static_cast<std::size_t>(k)]);
+    for (const int y : gauge.GetPressed())
+        view.AddSprite("press-mark", TimingGauge::kX, y);
+    if (gauge.IsRunning())
+        view.AddSprite("marker", TimingGauge::kX, static_cast<int>(gauge.GetMarker()));
 }
 
 void PitchingSceneImpl::Play(const MinigameInput& input) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class GameRoot;
+struct PlayerView;
 class SceneBase;
 
 class PitchingSceneImpl {
@@ -46,6 +47,10 @@ public:
     int Init();
     void Execute();
     void Step(const MinigameInput& input);
+    // Once the help picture is gone, as last drawn: the pitcher ("pitcher", id his pose: 0 standing,
+    // 1 winding up, 2 throwing), the gauge's cells ("gauge-cell", id 0 a target, 1 plain), the marks of the
+    // presses made ("press-mark") and the rising marker ("marker", at the pixel row it is drawn on).
+    void DescribeForPlayer(PlayerView& view) const;
 
     int GetState() const { return frame.GetState(); }
     int GetLevel() const { return frame.GetLevel(); }
@@ -54,6 +59,7 @@ public:
     const TimingGauge& GetGauge() const { return gauge; }
     PitchedBall& GetBall() { return ball; }
     PitchingPitcher& GetPitcher() { return pitcher; }
+    const PitchingPitcher& GetPitcher() const { return pitcher; }
     PitchingBatter& GetBatter() { return batter; }
     CatcherMitt& GetMitt() { return mitt; }
     StrikeBoard& GetBoard() { return board; }

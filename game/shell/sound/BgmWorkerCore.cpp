@@ -163,6 +163,9 @@ void BgmWorkerCore::RunVolume(std::int32_t volume) {
             mFadeIn = LinearRamp{0, volume, mFadeIn.frames, std::min(mFadeIn.frames, mFadeIn.elapsed)};
         else
             mFadeIn = LinearRamp{volume, volume, 0, 0};
+        // A fade-in already at its end takes no more steps: the track is handed over as it sounds now.
+        if (mIncoming && mFadeIn.IsDone())
+            mIncoming->SetVolume(mFadeIn.GetValue());
     }
     // A fade-out keeps running from the volume it started with; the next track plays at the new value.
     mVolume = volume;

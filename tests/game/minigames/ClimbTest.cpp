@@ -169,9 +169,11 @@ TEST_F(ClimbTest, AScrollOfZeroPlaysAsOne) {
     EXPECT_LE(passes, 128 + 353 + 1);
 }
 
-// A player sees the hero and each object with a row on the screen (an object is 100 pixels tall about its
-// y), by its cell; one still wholly above the screen, or fallen below it, is not seen.
+// A player sees the hero and each object whose picture has a row on the screen, by its cell; one still
+// wholly above the screen, or fallen below it, is not seen. Its picture (48 pixels tall about its y) is
+// smaller than what it hits (100 pixels).
 TEST_F(ClimbTest, ThePlayerSeesTheObjectsOnTheScreenOnly) {
+    WriteSolidSheet("climbsys.spr", std::vector<CellSpec>(14, CellSpec{40, 48, 0xFFFFFFFFu}));
     Tune(1200, 6, 6, 0);
     Start();
     UntilPlay();
@@ -184,8 +186,8 @@ TEST_F(ClimbTest, ThePlayerSeesTheObjectsOnTheScreenOnly) {
         float y;
         bool seen;
     };
-    for (const Case c :
-         {Case{-50.0f, false}, Case{-49.0f, true}, Case{200.7f, true}, Case{529.0f, true}, Case{530.0f, false}}) {
+    for (const Case c : {Case{-49.0f, false}, Case{-24.0f, false}, Case{-23.0f, true}, Case{200.7f, true},
+                         Case{503.0f, true}, Case{504.0f, false}, Case{529.0f, false}}) {
         objects[0]->y = c.y;
         PlayerView view;
         mImpl->DescribeForPlayer(view);

@@ -1,14 +1,17 @@
 // The daruma game: where a right click sends the hero, the watcher's walk-warn-look cycle with scripted
-// random values, and the caught result written only after the caught sound has ended.
+// random values, the caught result written only after the caught sound has ended, and what a player sees.
 #include "MinigameFixture.h"
 
 #include "engine/map/TovQuarterMapFile.h"
 #include "engine/util/TovRandom.h"
+#include "game/minigames/common/QuarterField.h"
 #include "game/minigames/daruma/DarumaSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 #include "tools/lib/MapWriter.h"
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -222,6 +225,73 @@ TEST_F(DarumaTest, FallingBehindLosesWithZero) {
     EXPECT_EQ(mImpl->GetOni().GetState(), DarumaOni::kGone);
     EXPECT_GE(audio.PassOf("se play 20"), 0);
     EXPECT_EQ(Params().Get(MinigameKeys::kDarumaResult, -1), 0);
+}
+
+// A player sees the two figures where the field draws them, with their poses and the signs over their heads,
+// and the goal once it is on the screen; the watcher no more once it has gone from the path. Nothing shows
+// under the help picture.
+TEST_F(DarumaTest, ThePlayerSeesTheFiguresAsDrawn) {
+    Start();
+    PlayerView help;
+    mImpl->DescribeForPlayer(help);
+    EXPECT_TRUE(help.sprites.empty());
+    MinigameInput press;
+    press.leftPressed = press.leftHeld = true;
+    Step(press);
+    for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
+        Step();
+    ASSERT_EQ(mImpl->GetState(), 2);
+    const auto seen = [&] {
+        PlayerView view;
+        mImpl->DescribeForPlayer(view);
+        std::map<std::string, std::vector<PlayerSprite>> byName;
+        for (const PlayerSprite& s : view.sprites)
+            byName[s.name].push_back(s);
+        return byName;
+    };
+    const auto drawnAt = [&](const DarumaCharacter& figure, const PlayerSprite& s) {
+        int x = 0, y = 0;
+        figure.GetScreenPosition(x, y);
+        EXPECT_EQ(s.x, x + mImpl->GetField().GetOffsetX()) << s.name;
+        EXPECT_EQ(s.y, y + mImpl->GetField().GetOffsetY()) << s.name;
+    };
+    auto view = seen();
+    ASSERT_EQ(view["hero"].size(), 1u);
+    ASSERT_EQ(view["watcher"].size(), 1u);
+    drawnAt(mImpl->GetHero(), view["hero"][0]);
+    drawnAt(mImpl->GetOni(), view["watcher"][0]);
+    const int walkingUp = QuarterField::kMinusY + DarumaCharacter::kWalkingPose;
+    EXPECT_EQ(view["hero"][0].id, walkingUp);
+    EXPECT_EQ(view["watcher"][0].id, walkingUp);
+    EXPECT_TRUE(view["sign"].empty());
+    EXPECT_TRUE(view["goal"].empty()) << "the goal is 36 rows up the path, off the screen";
+
+    // The hero on his way to hide shows the running sign over his head; hidden, he stands facing the path.
+    mImpl->GetHero().Place(40, 87, DarumaHero::kOnPath);
+    mImpl->GetOni().Place(40, 60, DarumaOni::kWalking);
+    mImpl->GetHero().Hide();
+    Step();
+    view = seen();
+    ASSERT_EQ(view["sign"].size(), 1u);
+    EXPECT_EQ(view["sign"][0].id, 6);
+    EXPECT_EQ(view["sign"][0].x, view["hero"][0].x + DarumaCharacter::kSignDx);
+    EXPECT_EQ(view["sign"][0].y, view["hero"][0].y + DarumaCharacter::kSignDy);
+    ASSERT_EQ(view["goal"].size(), 1u) << "the watcher is near the goal: it is on the screen";
+    int gx = 0, gy = 0;
+    mImpl->GetMap().CellToScreen(2, 1, gx, gy);
+    EXPECT_EQ(view["goal"][0].x, gx + mImpl->GetField().GetOffsetX());
+    EXPECT_EQ(view["goal"][0].y, gy + mImpl->GetField().GetOffsetY());
+    for (int i = 0; i < 30 && mImpl->GetHero().GetState() != DarumaHero::kHidden; ++i)
+        Step();
+    view = seen();
+    EXPECT_EQ(view["hero"][0].id, QuarterField::kMinusX);
+    EXPECT_TRUE(view["sign"].empty());
+
+    mImpl->GetOni().Vanish();
+    Step();
+    view = seen();
+    EXPECT_EQ(view["hero"].size(), 1u);
+    EXPECT_TRUE(view["watcher"].empty());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/world/GameClock.h"
 #include "game/world/SceneRequest.h"
 
-
+#include <set>
 
 namespace {
 
@@ -114,6 +114,30 @@ TEST_F(RTSceneTest, PlayerViewOffersTheFastForwardButtonToHoldAndTheDayGauge) {
     while (Clock() < GameClock::FrameOf(17, 30))
         Game().GetClock().Tick();
     EXPECT_EQ(look().dayGauge, PlayerView::kGaugeScale * 7 / 8);
+}
+
+// The view offers the people drawn on the screen: one hidden by its motion (-1) is not drawn and offered
+// nothing, however clickable the point under it is; shown again, it is offered again.
+TEST_F(RTSceneTest, PlayerViewOffersOnlyTheFiguresDrawn) {
+    mRules->interactionEvents = {{13, 500}, {14, 501}};
+    AddSceneObject(13, kHeroTileX - 3, kHeroTileY);
+    FigureChara& hidden = AddSceneObject(14, kHeroTileX, kHeroTileY + 3);
+    hidden.GetState().SetPose(-1, 0);
+    RTScene& scene = Start();
+    Frame(320, 240);
+    const auto offered = [&] {
+        std::set<int> ids;
+        PlayerView view;
+        scene.DescribeForPlayer(view);
+        for (const PlayerTarget& target : view.targets)
+            if (target.kind == PlayerTarget::Kind::kPerson)
+                ids.insert(target.id);
+        return ids;
+    };
+    EXPECT_EQ(offered(), std::set<int>{13});
+    hidden.GetState().SetPose(0, 0);
+    Frame(320, 240);
+    EXPECT_EQ(offered(), (std::set<int>{13, 14}));
 }
 
 TEST_F(RTSceneTest, SkipFrameBelowOneStillRunsTheWorld) {

@@ -1,15 +1,23 @@
 // The play policies given a screen made up pass by pass: they act on what the screen shows and what they
 // saw earlier, so a ball drawn shaken or hidden by a blink, a rabbit gone under the covers and books put
 // away before the turn are played as a player plays them, and objects falling towards the climb hero are
-// dodged as far as they have come into view and at the speeds they were watched falling, and the maze is
-// walked on the cells seen so far.
+// dodged as far as they have come into view and at the speeds they were watched falling, the maze is
+// walked on the cells seen so far, the daruma watcher followed and hidden from by its poses and signs, the
+// pitching gauge's marker pressed on its targets at the pace it was watched to rise, flies swatted where
+// their watched flight takes them, and bugs caught where they fall, those seen rising included.
+#include "game/minigames/common/QuarterField.h"
+#include "game/minigames/daruma/DarumaCharacter.h"
+#include "game/minigames/musi/BugCatcher.h"
+#include "game/minigames/musi/FlyingBug.h"
 #include "game/shell/SceneBase.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,6 +297,223 @@ TEST(PolicySightTest, MazeSteersByTheCellsItHasSeen) {
     // Now the goal is off the screen and a cell on the right not drawn: new to it, that cell would lead right.
     scene.view = MazeScreen({"#####", "?..?#", "##.##", "##.##", "#####"}, 40, 16 + 11, 2);
     EXPECT_TRUE(policy->Next(kFirstPlayPass + 1, &scene).left);
+}
+
+// A daruma screen: the hero and the watcher at map points of the path (x, y), drawn as the quarter view draws
+// them (a step up the path 2 pixels left and 1 up, a step aside 2 right and 1 up), with their poses and the
+// signs over their heads (0 none); the watcher left out when gone (y < 0); the goal cell at map (40, 24).
+struct DarumaFigure {
+    int x, y, pose, sign;
+};
+PlayerView DarumaScreen(DarumaFigure hero, DarumaFigure watcher) {
+    PlayerView view;
+    const auto add = [&view](const char* name, const DarumaFigure& f, int id) {
+        const int sx = 100 + 2 * (f.x + f.y);
+        const int sy = 100 + f.y - f.x;
+        view.AddSprite(name, sx, sy, id);
+        if (f.sign != 0)
+            view.AddSprite("sign", sx + DarumaCharacter::kSignDx, sy + DarumaCharacter::kSignDy, f.sign);
+    };
+    add("hero", hero, hero.pose);
+    if (watcher.y >= 0)
+        add("watcher", watcher, watcher.pose);
+    add("goal", {40, 24, 0, 0}, 0);
+    return view;
+}
+
+// What the daruma policy does on a screen: follows the watcher two cells back (the left button) while it
+// walks, hides (the right button) on its warning sign, while it looks back and when it nears the goal, and
+// stays put once hidden or on its way to hide; with the watcher gone it walks on.
+TEST(PolicySightTest, DarumaFollowsAndHidesByWhatTheFiguresShow) {
+    using QuarterField::kMinusX;
+    using QuarterField::kMinusY;
+    using QuarterField::kPlusY;
+    constexpr int kWalking = DarumaCharacter::kWalkingPose;
+    const DarumaFigure onPath{40, 400, kMinusY + kWalking, 0};
+    struct Case {
+        const char* name;
+        DarumaFigure hero, watcher;
+        char button; // 'L', 'R' or 0
+    };
+    const Case cases[] = {
+        {"far behind: follow", onPath, {40, 360, kMinusY + kWalking, 0}, 'L'},
+        {"two cells behind: wait", onPath, {40, 370, kMinusY + kWalking, 0}, 0},
+        {"the warning sign: hide", onPath, {40, 360, kMinusY + kWalking, 3}, 'R'},
+        {"looking back: hide", onPath, {40, 360, kPlusY, 0}, 'R'},
+        {"on the way to hide", {40, 410, kPlusY + kWalking, 6}, {40, 360, kMinusY + kWalking, 3}, 0},
+        {"hidden beside the path", {56, 408, kMinusX, 0}, {40, 360, kPlusY, 0}, 0},
+        {"near the goal: hide before its last look",
+         {40, 110, kMinusY + kWalking, 0},
+         {40, 64, kMinusY + kWalking, 0},
+         'R'},
+        {"not yet near the goal", {40, 111, kMinusY + kWalking, 0}, {40, 65, kMinusY + kWalking, 0}, 'L'},
+        {"the watcher gone: on to the goal", {56, 408, kMinusX, 0}, {40, -1, 0, 0}, 'L'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("daruma-follow");
+        ShownScene scene;
+        scene.view = DarumaScreen(c.hero, c.watcher);
+        const PolicyMouse mouse = policy->Next(kFirstPlayPass, &scene);
+        EXPECT_EQ(mouse.left, c.button == 'L');
+        EXPECT_EQ(mouse.right, c.button == 'R');
+    }
+}
+
+// The gauge's marker rises from the bottom cell (y 420) at a steady pace it is drawn truncated at, first seen
+// a step after it started; a press is taken a step after the pass that made it and leaves a mark where the
+// marker then stood. At every pace the three presses stand exactly on the targets, and a waiting pitch is
+// started with one click.
+TEST(PolicySightTest, GaugePressesOnTheTargetsAtThePaceItWatched) {
+    for (const int frames : {380, 260, 200, 160, 760, 190}) {
+        SCOPED_TRACE(frames);
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("gauge-perfect");
+        ShownScene scene;
+        std::vector<int> presses;
+        const auto screen = [&](int step) {
+            PlayerView view;
+            view.AddSprite("pitcher", 411, 227, step < 0 ? 0 : 1);
+            for (int k = 0; k < 11; ++k)
+                view.AddSprite("gauge-cell", 600, 420 - 38 * k, k == 4 || k == 7 || k == 9 ? 0 : 1);
+            for (const int y : presses)
+                view.AddSprite("press-mark", 600, y);
+            if (step >= 0)
+                view.AddSprite("marker", 600, static_cast<int>(420.0f + -380.0f * float(step) / float(frames)));
+            return view;
+        };
+        int pass = kFirstPlayPass;
+        scene.view = screen(-1);
+        ASSERT_TRUE(policy->Next(pass++, &scene).left) << "the pitch waits";
+        scene.view = screen(-1);
+        ASSERT_FALSE(policy->Next(pass++, &scene).left);
+        for (int step = 1; step <= frames && presses.size() < 3; ++step, ++pass) {
+            scene.view = screen(step);
+            if (policy->Next(pass, &scene).left)
+                presses.push_back(static_cast<int>(420.0f + -380.0f * float(step + 1) / float(frames)));
+        }
+        EXPECT_EQ(presses, (std::vector<int>{268, 154, 78}));
+    }
+}
+
+// Flies crossing the screen at steady speeds: a fly seen once is not swung at; one seen twice is, where it will
+// be two steps on, and the release comes where the press was. A fly swung at is left alone a while: the next
+// swing goes to the other fly. A fly whose next place lies off the screen is not swung at.
+TEST(PolicySightTest, SwatHitsWhereTheWatchedFlightLeadsAndTakesTurns) {
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("swat");
+    ShownScene scene;
+    struct Fly {
+        int x, y, vx, vy;
+    };
+    std::vector<Fly> flies = {{100, 100, 5, 0}, {400, 300, 0, -4}, {630, 200, 6, 0}};
+    const auto show = [&] {
+        scene.view = PlayerView{};
+        for (const Fly& f : flies)
+            scene.view.AddSprite("fly", f.x, f.y);
+    };
+    const auto fly = [&] {
+        for (Fly& f : flies)
+            f.x += f.vx, f.y += f.vy;
+    };
+    int pass = kFirstPlayPass;
+    show();
+    EXPECT_FALSE(policy->Next(pass++, &scene).left) << "no speed seen yet";
+    std::vector<std::pair<int, int>> swings;
+    bool pressed = false;
+    for (int i = 0; i < 8; ++i, ++pass) {
+        fly();
+        show();
+        const PolicyMouse mouse = policy->Next(pass, &scene);
+        if (pressed) {
+            EXPECT_FALSE(mouse.left);
+            EXPECT_EQ(std::pair(mouse.x, mouse.y), swings.back()) << "released where it pressed";
+        }
+        if (mouse.left)
+            swings.emplace_back(mouse.x, mouse.y);
+        pressed = mouse.left;
+    }
+    ASSERT_GE(swings.size(), 2u);
+    EXPECT_EQ(swings[0], std::pair(100 + 5 * 3, 100)) << "the first fly, two steps on";
+    EXPECT_EQ(swings[1], std::pair(400, 300 - 4 * 5)) << "then the other one";
+    for (const auto& [x, y] : swings)
+        EXPECT_LT(x, 640) << "the fly leaving the screen is let go";
+}
+
+// A bug screen: the catcher at x, falling bugs and rising ones at (x, y, kind).
+struct Bug {
+    int x, y, kind;
+};
+PlayerView BugScreen(int catcherX, const std::vector<Bug>& falling, const std::vector<Bug>& rising = {}) {
+    PlayerView view;
+    view.AddSprite("catcher", catcherX, BugCatcher::kY);
+    for (const Bug& b : falling)
+        view.AddSprite("bug", b.x, b.y, b.kind);
+    for (const Bug& b : rising)
+        view.AddSprite("rising-bug", b.x, b.y, b.kind);
+    return view;
+}
+
+// Which way the catcher is sent on a pass: 'L', 'R' or 0.
+char CatcherMove(MinigamePolicy& policy, ShownScene& scene, int pass) {
+    const PolicyMouse mouse = policy.Next(pass, &scene);
+    return mouse.left ? 'L' : mouse.right ? 'R' : 0;
+}
+
+// The catcher goes for a good bug falling on the right once it has seen it fall a step; it steps away from a
+// bad one falling onto it, in time; a good bug seen rising on the left is waited for on the left, where it comes back
+// down.
+TEST(PolicySightTest, MusiCatchGoesForGoodBugsFallingAndRisenAndAwayFromBadOnes) {
+    const int centre = (BugCatcher::kLeftmost + BugCatcher::kRightmost) / 2;
+    {
+        SCOPED_TRACE("a good bug falling on the right");
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("musi-catch");
+        ShownScene scene;
+        scene.view = BugScreen(centre, {{centre + 150, 100, FlyingBug::kGood}});
+        EXPECT_EQ(CatcherMove(*policy, scene, kFirstPlayPass), 0) << "its speed is not known yet";
+        scene.view = BugScreen(centre, {{centre + 150, 106, FlyingBug::kGood}});
+        EXPECT_EQ(CatcherMove(*policy, scene, kFirstPlayPass + 1), 'R');
+    }
+    {
+        SCOPED_TRACE("a bad bug falling onto the catcher");
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("musi-catch");
+        ShownScene scene;
+        int pass = kFirstPlayPass;
+        int x = centre;
+        const int bugX = centre + 5;
+        int y = 200;
+        // The net takes a bug within 35 pixels of its middle, from 30 pixels above its row.
+        for (; y < BugCatcher::kY - 30; y += 10) {
+            scene.view = BugScreen(x, {{bugX, y, FlyingBug::kBad}});
+            const char move = CatcherMove(*policy, scene, pass++);
+            x += move == 'L' ? -BugCatcher::kStep : move == 'R' ? BugCatcher::kStep : 0;
+        }
+        EXPECT_GT(std::abs(x - bugX), 35) << "the bad bug lands beside the net";
+    }
+    {
+        SCOPED_TRACE("a good bug seen rising on the left");
+        std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("musi-catch");
+        ShownScene scene;
+        int pass = kFirstPlayPass;
+        // A good bug's fall watched once, far off on the right and low: the speed of its kind.
+        scene.view = BugScreen(centre, {{centre + 240, 460, FlyingBug::kGood}});
+        static_cast<void>(policy->Next(pass++, &scene));
+        scene.view = BugScreen(centre, {{centre + 240, 466, FlyingBug::kGood}});
+        static_cast<void>(policy->Next(pass++, &scene));
+        const int riseX = centre - 200;
+        int lefts = 0;
+        for (int y = 200; y > -20; y -= 5) {
+            scene.view = BugScreen(centre, {}, {{riseX, y, FlyingBug::kGood}});
+            lefts += CatcherMove(*policy, scene, pass++) == 'L';
+        }
+        // Gone above the screen: still expected back on the left.
+        for (int i = 0; i < 5; ++i) {
+            scene.view = BugScreen(centre, {});
+            lefts += CatcherMove(*policy, scene, pass++) == 'L';
+        }
+        EXPECT_GT(lefts, 0) << "the catcher heads for where the bug rose";
+        std::unique_ptr<MinigamePolicy> unseen = CreateMinigamePolicy("musi-catch");
+        scene.view = BugScreen(centre, {});
+        EXPECT_EQ(CatcherMove(*unseen, scene, kFirstPlayPass), 0) << "nothing seen: it waits in the middle";
+    }
 }
 
 } // namespace

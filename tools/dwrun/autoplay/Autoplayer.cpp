@@ -72,6 +72,15 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
     return z ^ (z >> 31);
 }
 
+// A click on someone or something on the map to talk to.
+bool IsTalk(const PlayerView& view, const AutoplayAction& click) {
+    for (const PlayerTarget& t : view.targets)
+        if (t.x == click.x && t.y == click.y && t.button == click.button &&
+            (t.kind == PlayerTarget::Kind::kPerson || t.kind == PlayerTarget::Kind::kProp))
+            return true;
+    return false;
+}
+
 std::string Counts(const std::map<int, int>& counts) {
     std::string out;
     for (const auto& [id, count] : counts)
@@ -111,6 +120,7 @@ void Autoplayer::OnDayStart(int dayIndex) {
         mLastWinning.clear();
     }
     mRules.OnDayStart();
+    mAdvByItself = false;
 }
 
 AutoplaySight Autoplayer::Look() const {
@@ -173,12 +183,19 @@ void Autoplayer::OnMainEntered(int id) {
         GameState& game = mRunner.GetRoot().GetGameState();
         if (IsNightScript(adv) && !game.IsNightMode())
             mNightScriptsByDay.push_back(std::to_string(adv) + "@" + std::to_string(game.GetDayNumber()));
-        if (adv >= kFirstEndingAdv && adv <= kLastEndingAdv) {
+        if (adv >= kFirstEndingAdv && adv <= kLastEndingAdv)
             mEnding = adv;
+        // Begun on the map or by the clock without the player's talk: the day ran out, or the night caught him.
+        if (mMainId == SceneId::kRealTime || mMainId == SceneId::kTimeWait)
+            mAdvByItself = !mTalkClicked;
+    } else if (id == SceneId::kTitle) {
+        // Straight from an adventure the player's talk or the day's start began: that was the ending.
+        if (mMainId == SceneId::kAdv && !mAdvByItself)
             mRules.NoteEnding();
-        }
-    } else if (id == SceneId::kTitle && mEnding >= 0) {
-        mTitleAfterEnding = true;
+        if (mEnding >= 0)
+            mTitleAfterEnding = true;
+    } else if (id == SceneId::kRealTime) {
+        mTalkClicked = false;
     }
     if (IsMinigame(id))
         StartMinigame(id);
@@ -272,7 +289,10 @@ void Autoplayer::Step() {
         mRunner.Move(kRestX, kRestY);
         return;
     }
-    const AutoplayAction action = mRules.Decide(Look());
+    const AutoplaySight sight = Look();
+    const AutoplayAction action = mRules.Decide(sight);
+    if (action.kind == AutoplayAction::Kind::kClick && sight.mainId == SceneId::kRealTime)
+        mTalkClicked = IsTalk(sight.view, action);
     switch (action.kind) {
     case AutoplayAction::Kind::kStop:
         mDone = true;

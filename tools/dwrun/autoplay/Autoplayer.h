@@ -6,7 +6,9 @@
 // generator picks at a game's first play, later plays of it alternate (within a day with --reseed-daily).
 // Its own choices on the map and in the menus come only from the screen's DescribeForPlayer (the targets,
 // windows and gauge a player sees), which screen is up, the day starting and the ending having been shown,
-// as a player knows them; the minigame policies in turn see only their scene's DescribeForPlayer.
+// as a player knows them (the title straight after an adventure that his talk or the day's start began; one
+// the map began by itself, the day run out or the night lost, ends the game instead); the minigame policies
+// in turn see only their scene's DescribeForPlayer.
 // It also keeps the run's record: the scenes entered, the scripts played, the minigames won and lost and
 // the ending, and the nights' scripts played outside a night. Reading the parameter store and the game
 // state serves that record only, never a decision (the ending it notes is the one on the screen). Main
@@ -113,4 +115,7 @@ private:
     std::map<int, int> mLost;
     int mEnding = -1;
     bool mTitleAfterEnding = false;
+    // The last click on the map was a talk; the adventure now under way began without one.
+    bool mTalkClicked = false;
+    bool mAdvByItself = false;
 };

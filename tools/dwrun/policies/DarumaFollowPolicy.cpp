@@ -1,35 +1,80 @@
 #include "tools/dwrun/policies/DarumaFollowPolicy.h"
 
-#include "game/minigames/daruma/DarumaScene.h"
-#include "game/minigames/daruma/DarumaSceneImpl.h"
+#include "game/minigames/common/QuarterField.h"
+#include "game/minigames/daruma/DarumaCharacter.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace {
+
+using QuarterField::kMinusX;
+using QuarterField::kMinusY;
+using QuarterField::kPlusY;
+
+// How far behind the watcher the hero follows, in map pixels along the path.
 constexpr int kFollowDistance = 32;
-// At the top of the path the watcher looks back without a warning: the hero hides before it gets there
-// (going down to a hiding place and aside takes him some 30 frames; the watcher climbs a pixel a frame).
-constexpr int kLastLookHide = 64;
+// At the top of the path the watcher looks back without a warning: the hero hides before it gets this near
+// the goal (going down to a hiding place and aside takes him some 30 frames; the watcher climbs a pixel a
+// frame).
+constexpr int kLastLookHide = 40;
+// The sign a figure shows: the hero running to hide, the watcher's warning.
+constexpr int kRunningSign = 6;
+constexpr int kWarningSign = 3;
+
+// How far a is up the path from b, in map pixels: the quarter view draws a step up the path 2 pixels left and
+// 1 up, and a step aside 2 right and 1 up.
+int PathDistance(const PlayerSprite& a, const PlayerSprite& b) {
+    return ((b.x - a.x) / 2 + (b.y - a.y)) / 2;
+}
+
+// The sign drawn over a figure's head, 0 for none.
+int SignOver(const PlayerView& view, const PlayerSprite& figure) {
+    for (const PlayerSprite& s : view.sprites)
+        if (s.name == "sign" && s.x == figure.x + DarumaCharacter::kSignDx &&
+            s.y == figure.y + DarumaCharacter::kSignDy)
+            return s.id;
+    return 0;
+}
+
+std::optional<PlayerSprite> Only(const std::vector<PlayerSprite>& sprites) {
+    if (sprites.empty())
+        return std::nullopt;
+    return sprites.front();
+}
+
 } // namespace
 
 PolicyMouse DarumaFollowPolicy::Play(int, SceneBase* scene) {
     PolicyMouse mouse;
-    auto* daruma = dynamic_cast<DarumaScene*>(scene);
-    if (mRightDown || daruma == nullptr || daruma->GetImpl() == nullptr) {
+    const PlayerView view = See(scene);
+    const std::optional<PlayerSprite> hero = Only(SpritesNamed(view, "hero"));
+    if (mRightDown || !hero) {
         mRightDown = false;
         return mouse;
     }
-    const DarumaSceneImpl& game = *daruma->GetImpl();
-    const DarumaHero& hero = game.GetHero();
-    const DarumaOni& oni = game.GetOni();
-    const int watcher = oni.GetState();
-    const bool lastLookComing = watcher == DarumaOni::kWalking && oni.GetY() <= kLastLookHide;
-    if (watcher == DarumaOni::kWarning || watcher == DarumaOni::kLookingBack || lastLookComing) {
-        if (hero.GetState() == DarumaHero::kOnPath || hero.GetState() == DarumaHero::kReturning) {
+    const std::optional<PlayerSprite> watcher = Only(SpritesNamed(view, "watcher"));
+    if (!watcher) {
+        // Gone from the path: on to the goal.
+        mouse.left = true;
+        return mouse;
+    }
+    const int watcherSign = SignOver(view, *watcher);
+    const bool warning = watcherSign == kWarningSign;
+    const bool lookingBack = watcher->id == kPlusY;
+    const bool walking = watcher->id == kMinusY + DarumaCharacter::kWalkingPose && watcherSign == 0;
+    const std::optional<PlayerSprite> goal = Only(SpritesNamed(view, "goal"));
+    const bool lastLookComing = walking && goal && PathDistance(*goal, *watcher) <= kLastLookHide;
+    if (warning || lookingBack || lastLookComing) {
+        // Hidden: standing beside the path facing it; on his way there he shows the running sign.
+        const bool hidden = hero->id == kMinusX;
+        if (!hidden && SignOver(view, *hero) != kRunningSign) {
             mouse.right = true;
             mRightDown = true;
         }
         return mouse;
     }
-    if (watcher == DarumaOni::kGone || hero.GetY() - oni.GetY() > kFollowDistance)
+    if (PathDistance(*watcher, *hero) > kFollowDistance)
         mouse.left = true;
     return mouse;
 }

@@ -16,9 +16,13 @@ constexpr int kCatchReach = 35;
 // Kept between a bad bug and the net's edge, for the pass the catcher moves after the test.
 constexpr int kBadMargin = 8;
 // Aim this close to a good bug's centre.
-constexpr int kGoodMargin = 24;
+constexpr int kGoodMargin = 28;
 // How far a bug may be from where it was going and still be taken for the same one (a knock turns it).
 constexpr int kBugMatchReach = 48;
+// A risen bug comes back down where it went up.
+constexpr int kRisenMatchReach = 1;
+// The fall speed taken for a risen bug before any of its kind was watched falling.
+constexpr int kGuessedFall = 5;
 // Where the catcher waits when no bug is on its way.
 constexpr int kCentre = (BugCatcher::kLeftmost + BugCatcher::kRightmost) / 2;
 
@@ -29,25 +33,52 @@ struct Landing {
     std::vector<int> xs;
 };
 
+// One pass of a bug left alone: a rising one turns to fall once above the turning line.
+MusiCatchPolicy::Track Step(MusiCatchPolicy::Track bug) {
+    bug.x += bug.vx;
+    bug.y += bug.vy;
+    bug.vy += bug.ay;
+    if (bug.rising && bug.y < FlyingBug::kTurnY) {
+        bug.rising = false;
+        bug.vy = bug.fall;
+    }
+    return bug;
+}
+
 // Follows a bug as it would move untouched, from where it was seen at the speed it was seen to move; pass 0
 // is where the catch test of the coming pass sees it.
-Landing Follow(const MusiCatchPolicy::Track& bug) {
+Landing Follow(MusiCatchPolicy::Track bug) {
     Landing out;
     out.kind = bug.kind;
-    int x = bug.x, y = bug.y, vx = bug.vx, vy = bug.vy;
     const int top = BugCatcher::kY - 10 - 20;
     const int bottom = BugCatcher::kY + 17 + 20;
-    for (int t = 0; t < kHorizon && y <= FlyingBug::kGoneY; ++t) {
-        if (y >= top && y <= bottom) {
+    for (int t = 0; t < kHorizon && bug.y <= FlyingBug::kGoneY; ++t) {
+        if (bug.y >= top && bug.y <= bottom) {
             if (out.first < 0)
                 out.first = t;
-            out.xs.push_back(x);
+            out.xs.push_back(bug.x);
         } else if (out.first >= 0) {
             break;
         }
-        x += vx;
-        y += vy;
-        vy += bug.ay;
+        bug = Step(bug);
+    }
+    return out;
+}
+
+// Where and about when the good bugs seen rising will come down, each at the speed its kind was last
+// watched to fall.
+std::vector<Landing> RisenGood(const std::vector<std::vector<MusiCatchPolicy::Track>>& lists, const int fall[2]) {
+    std::vector<Landing> out;
+    for (const std::vector<MusiCatchPolicy::Track>& risen : lists) {
+        for (MusiCatchPolicy::Track bug : risen) {
+            if (bug.kind != FlyingBug::kGood || (bug.rising && bug.sightings < 2))
+                continue;
+            if (bug.rising)
+                bug.fall = fall[bug.kind] > 0 ? fall[bug.kind] : kGuessedFall;
+            Landing l = Follow(bug);
+            if (l.first >= 0)
+                out.push_back(std::move(l));
+        }
     }
     return out;
 }
@@ -137,16 +168,66 @@ void MusiCatchPolicy::Watch(const std::vector<PlayerSprite>& bugs) {
             now.vy = now.y - was.y;
             now.ay = was.sightings >= 2 ? now.vy - was.vy : 0;
             now.sightings = was.sightings + 1;
+            // Straight down: a fall as the bugs of its kind come down now (a knocked bug goes aside).
+            if (now.vx == 0 && now.vy > 0)
+                mFall[now.kind] = now.vy;
+        } else {
+            // New on the screen: a bug seen rising here comes back down, at the speed of its kind.
+            const auto risen = std::find_if(mRisen.begin(), mRisen.end(), [&now](const Track& r) {
+                return r.kind == now.kind && std::abs(r.x - now.x) <= kRisenMatchReach;
+            });
+            if (risen != mRisen.end()) {
+                now.vy = risen->rising ? risen->fall : risen->vy;
+                now.sightings = now.vy > 0 ? 2 : 1;
+                mRisen.erase(risen);
+            }
         }
         seen.push_back(now);
     }
     mTracks = std::move(seen);
 }
 
+void MusiCatchPolicy::WatchRising(const std::vector<PlayerSprite>& bugs) {
+    const auto pass = [this](Track bug) {
+        if (bug.rising)
+            bug.fall = mFall[bug.kind];
+        return Step(bug);
+    };
+    for (Track& r : mRisen)
+        r = pass(r);
+    std::erase_if(mRisen, [](const Track& r) { return r.y > FlyingBug::kGoneY || (!r.rising && r.vy <= 0); });
+    std::vector<Track> seen;
+    std::vector<bool> taken(mRising.size(), false);
+    for (const PlayerSprite& b : bugs) {
+        Track now;
+        now.kind = b.id;
+        now.x = b.x;
+        now.y = b.y;
+        now.rising = true;
+        const int match = TakeNearestTrack(
+            mRising, taken, now.x, now.y, kBugMatchReach,
+            [](const Track& was) {
+                return std::pair{was.x, was.y + was.vy};
+            },
+            [&now](const Track& was) { return was.kind == now.kind; });
+        if (match >= 0) {
+            now.vy = now.y - mRising[std::size_t(match)].y;
+            now.sightings = mRising[std::size_t(match)].sightings + 1;
+        }
+        seen.push_back(now);
+    }
+    // Gone from sight going up: above the screen now, a pass on from where it was last seen.
+    for (std::size_t i = 0; i < mRising.size(); ++i)
+        if (!taken[i] && mRising[i].sightings >= 2)
+            mRisen.push_back(pass(mRising[i]));
+    mRising = std::move(seen);
+}
+
 PolicyMouse MusiCatchPolicy::Play(int, SceneBase* scene) {
     PolicyMouse mouse;
     const PlayerView view = See(scene);
     const std::vector<PlayerSprite> catcher = SpritesNamed(view, "catcher");
+    WatchRising(SpritesNamed(view, "rising-bug"));
     Watch(SpritesNamed(view, "bug"));
     if (catcher.empty())
         return mouse;
@@ -161,15 +242,24 @@ PolicyMouse MusiCatchPolicy::Play(int, SceneBase* scene) {
     }
     const int x = catcher.front().x;
     // The run's first bug, taken from the place under it nearest the second bug where no bad bug lands in the
-    // net on the way (places the catcher's steps reach from where it is).
-    const auto [first, second] = BestRun(landings, x);
+    // net on the way (places the catcher's steps reach from where it is). The good bugs seen rising take part
+    // in the run where they come down; how soon, their kind's speed tells only roughly.
+    std::vector<Landing> plan = landings;
+    const std::size_t risenFrom = plan.size();
+    for (Landing& l : RisenGood({mRising, mRisen}, mFall))
+        plan.push_back(std::move(l));
+    const auto [first, second] = BestRun(plan, x);
     if (first >= 0) {
-        const int under = landings[std::size_t(first)].xs.front();
-        const int toward = second >= 0 ? landings[std::size_t(second)].xs.front() : kCentre;
+        const int under = plan[std::size_t(first)].xs.front();
+        const int toward = second >= 0 ? plan[std::size_t(second)].xs.front() : under;
+        const bool risen = std::size_t(first) >= risenFrom;
         int dest = -1;
         for (int d = x - (x - BugCatcher::kLeftmost) / BugCatcher::kStep * BugCatcher::kStep;
              d <= BugCatcher::kRightmost; d += BugCatcher::kStep) {
-            if (std::abs(d - under) <= kGoodMargin && Score(landings, x, d) > 0 &&
+            // On the way to a bug still to come down, no bad bug may land in the net; a falling one to take
+            // must be taken there.
+            const long score = Score(landings, x, d);
+            if (std::abs(d - under) <= kGoodMargin && (risen ? score >= 0 : score > 0) &&
                 (dest < 0 || std::abs(d - toward) < std::abs(dest - toward)))
                 dest = d;
         }

@@ -1,5 +1,6 @@
 // The spawn file reader: header, records in order, padding, dropped types, and files it cannot use.
 #include "game/minigames/fly/FlyData.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/WorldFixtureFiles.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,7 @@ TEST(FlyDataTest, LengthOutOfRangeIsClamped) {
 
 TEST(FlyDataTest, TrailIntervalAndLengthAreHeldToTheGamesFrames) {
     FlyData data;
+    const LogCapture log;
     ASSERT_EQ(ParseText(data, "#type a #time 60\n"
                               "#f 0 8 5 1 2 3 4 0 2147483647 2147483647\n"
                               "#f 1 8 5 1 2 3 4 0 -3 3600\n"
@@ -102,6 +104,14 @@ TEST(FlyDataTest, TrailIntervalAndLengthAreHeldToTheGamesFrames) {
     EXPECT_EQ(r[2].args[6], 7) << "values a level can use are kept";
     EXPECT_EQ(r[2].args[7], 12);
     EXPECT_EQ(r[2].args[5], 0) << "the other arguments are left alone";
+    // One line for each value held, naming the file, the record, the value and what is used instead.
+    const std::string text = log.Text();
+    for (const char* line : {"fly data test.txt: record 2 has trail interval 2147483647 outside 0-3600; 3600 is used",
+                             "fly data test.txt: record 2 has trail length 2147483647 outside 0-3600; 3600 is used",
+                             "fly data test.txt: record 3 has trail interval -3 outside 0-3600; 0 is used"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
+    EXPECT_EQ(text.find("record 3 has trail length"), std::string::npos) << "3600 is in range";
+    EXPECT_EQ(text.find("record 4"), std::string::npos) << "nothing held: nothing logged";
 }
 
 TEST(FlyDataTest, LoadsAFileAndRefusesAMissingOne) {

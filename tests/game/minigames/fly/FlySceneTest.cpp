@@ -204,7 +204,9 @@ TEST_F(FlySceneTest, ThePlayerSeesTheFliesAsDrawnAndTheFlashOfAStrike) {
                 out.push_back(s);
         return out;
     };
-    mImpl->GetFlies().Add(std::make_shared<WanderFly>(0, 300, 310, 300, 310));
+    auto fly = std::make_shared<WanderFly>(0, 300, 310, 300, 310);
+    ASSERT_EQ(fly->Init(), 0);
+    mImpl->GetFlies().Add(fly);
     EXPECT_TRUE(seen("fly").empty());
     Step();
     EXPECT_TRUE(seen("fly").empty()) << "moved once, not drawn yet";
@@ -216,6 +218,30 @@ TEST_F(FlySceneTest, ThePlayerSeesTheFliesAsDrawnAndTheFlashOfAStrike) {
     EXPECT_TRUE(seen("flash").empty());
     Swat(300, 310);
     EXPECT_EQ(seen("flash").size(), 1u);
+}
+
+// A fly wholly off the screen, however its 16 x 16 picture is turned (it reaches 12 pixels from its point),
+// is not seen; one with a corner on the screen is.
+TEST_F(FlySceneTest, AFlyWhollyOffTheScreenIsNotSeen) {
+    Start(kOneHitGame);
+    UntilPlay();
+    struct Case {
+        int x, y;
+        bool seen;
+    };
+    const Case cases[] = {{-50, 200, false}, {-12, 200, false}, {-11, 200, true},  {300, -12, false},
+                          {300, 492, false}, {300, 491, true},  {652, 240, false}, {651, 240, true}};
+    for (const Case& c : cases) {
+        mImpl->GetFlies().Clear();
+        auto fly = std::make_shared<WanderFly>(0, c.x, c.y, c.x, c.y);
+        ASSERT_EQ(fly->Init(), 0);
+        mImpl->GetFlies().Add(fly);
+        Step();
+        Step();
+        PlayerView view;
+        mImpl->DescribeForPlayer(view);
+        EXPECT_EQ(view.sprites.size(), c.seen ? 1u : 0u) << c.x << ", " << c.y;
+    }
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The pitching scene stepped pass by pass with recorded sound and a tuning file of its own: the opening,
 // three perfect pitches winning, a foul repeating the pitch with the same tuning, a strike changing it, and
-// a hit losing at once.
+// a hit losing at once, and what a player sees of it.
 #include "tests/game/minigames/MinigameFixture.h"
 
 #include "game/minigames/pitching/PitchingSceneImpl.h"
+#include "game/shell/PlayerView.h"
 #include "game/world/MinigameKeys.h"
 
 #include <fstream>
@@ -149,6 +150,56 @@ TEST_F(PitchingSceneTest, StrikeAtTheSecondLines) {
     EXPECT_EQ(mImpl->GetGauge().GetMarkerTrack().frames, 760) << "one strike: the second speed";
     EXPECT_EQ(mImpl->StrikeLine(1), 70);
     EXPECT_EQ(mImpl->FoulLine(1), 45);
+}
+
+// A player sees the pitcher's pose, the gauge's cells with its three targets, a mark where each press
+// stopped the marker, and the marker on the pixel row it is drawn on while it rises; nothing under the help
+// picture.
+TEST_F(PitchingSceneTest, ThePlayerSeesTheGaugeAsDrawn) {
+    Start();
+    const auto seen = [&](const std::string& name) {
+        PlayerView view;
+        mImpl->DescribeForPlayer(view);
+        std::vector<PlayerSprite> out;
+        for (const PlayerSprite& s : view.sprites)
+            if (s.name == name)
+                out.push_back(s);
+        return out;
+    };
+    PlayerView help;
+    mImpl->DescribeForPlayer(help);
+    EXPECT_TRUE(help.sprites.empty());
+    Step(true);
+    UntilState(PitchingSceneImpl::kReadyState);
+    ASSERT_EQ(seen("pitcher").size(), 1u);
+    EXPECT_EQ(seen("pitcher")[0].id, 0) << "standing";
+    const std::vector<PlayerSprite> cells = seen("gauge-cell");
+    ASSERT_EQ(cells.size(), std::size_t(TimingGauge::kCells));
+    std::vector<int> targets;
+    for (const PlayerSprite& c : cells) {
+        EXPECT_EQ(c.x, TimingGauge::kX);
+        if (c.id == 0)
+            targets.push_back(c.y);
+    }
+    EXPECT_EQ(targets, mImpl->GetGauge().TargetPositions());
+    EXPECT_TRUE(seen("marker").empty());
+
+    // The second pitch's speed (760) moves the marker half a pixel a step: drawn on the row below it.
+    Pitch({268, 154, 78});
+    UntilState(PitchingSceneImpl::kReadyState);
+    Step(true);
+    EXPECT_EQ(seen("pitcher")[0].id, 1) << "winding up";
+    for (int i = 0; i < 5; ++i)
+        Step();
+    const float marker = mImpl->GetGauge().GetMarker();
+    ASSERT_NE(marker, static_cast<float>(static_cast<int>(marker))) << "between two rows";
+    ASSERT_EQ(seen("marker").size(), 1u);
+    EXPECT_EQ(seen("marker")[0].y, static_cast<int>(marker));
+    ASSERT_TRUE(StepUntil([&] { return NextMarker() == 300; }, 800));
+    Step(true);
+    Step();
+    ASSERT_EQ(seen("press-mark").size(), 1u);
+    EXPECT_EQ(seen("press-mark")[0].y, 300);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The music worker thread against a busy main thread, meant for ThreadSanitizer (scripts/run-tsan.sh): a few
 // thousand mixed commands over three tiny real tracks, with the mode and the name read in between and the
 // mixer pumped now and then, then the player destroyed with commands still queued. Bounded by count. The
-// same commands in stepped mode, every one of them run, end in the state the last of them leave.
+// same commands in stepped mode on recording tracks, every one of them run, end in the state the last of them
+// leave, the track's volume included.
 
 #include "game/shell/sound/BgmPlayer.h"
+#include "tests/support/RecordingBgmStreams.h"
 #include "tests/support/SoundFixture.h"
 #include "tools/lib/SoundWriter.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -52,10 +56,39 @@ protected:
     std::vector<std::string> tracks;
 };
 
+// Recording tracks that also keep the volume each track name was last set to.
+class VolumeKeepingFactory : public RecordingBgmStreamFactory {
+public:
+    std::unique_ptr<BgmStream> Create() override { return std::make_unique<Stream>(*this); }
+    int LastVolume(const std::string& name) const {
+        std::lock_guard hold(mLock);
+        const auto it = mVolumes.find(name);
+        return it == mVolumes.end() ? -1 : it->second;
+    }
+
+private:
+    class Stream : public RecordingBgmStream {
+    public:
+        explicit Stream(VolumeKeepingFactory& factory) : RecordingBgmStream(factory), mKeeper(factory) {}
+        void SetVolume(int percent) override {
+            RecordingBgmStream::SetVolume(percent);
+            std::lock_guard hold(mKeeper.mLock);
+            mKeeper.mVolumes[GetName()] = percent;
+        }
+
+    private:
+        VolumeKeepingFactory& mKeeper;
+    };
+
+    mutable std::mutex mLock;
+    std::map<std::string, int> mVolumes;
+};
+
 TEST_F(BgmStressTest, EveryCommandRunInSteppedModeEndsInTheLastOnesState) {
     CreatePumped(kRate);
     WriteTracks();
-    BgmPlayer player(nullptr, BgmPlayer::Threading::kStepped);
+    auto streams = std::make_shared<VolumeKeepingFactory>();
+    BgmPlayer player(streams, BgmPlayer::Threading::kStepped);
     ASSERT_EQ(player.Init(), 0);
     for (int i = 0; i < kCalls; ++i)
         Post(player, i);
@@ -63,10 +96,11 @@ TEST_F(BgmStressTest, EveryCommandRunInSteppedModeEndsInTheLastOnesState) {
     for (int pass = 0; pass < kCalls + 10; ++pass)
         player.Execute();
     EXPECT_EQ(player.GetQueuedCount(), 0u);
-    // The last six: play track 0; cross-fade at once to track 1; volume 67; unmute; a cross-fade to a
-    // missing file, which leaves everything; unmute.
+    // The last six: play track 0; cross-fade at once to track 1; volume 67 (the cross-fade still to be
+    // handed over: track 1 takes it); unmute; a cross-fade to a missing file, which leaves everything; unmute.
     EXPECT_EQ(player.GetCurrentName(), tracks[1]);
     EXPECT_EQ(player.GetMode(), 1) << "playing";
+    EXPECT_EQ(streams->LastVolume(tracks[1]), 67);
     EXPECT_FALSE(player.IsMuted());
 }
 

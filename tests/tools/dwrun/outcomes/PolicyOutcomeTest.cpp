@@ -79,10 +79,12 @@ const OutcomeCase kCases[] = {
     {"maze_map0", SceneId::kMaze, Start::kMazeMap, "", 0, kMazeResult},
     {"maze_map1", SceneId::kMaze, Start::kMazeMap, "", 1, kMazeResult},
     {"maze_map2", SceneId::kMaze, Start::kMazeMap, "", 2, kMazeResult},
-    // Good bugs come down faster than the catcher can take the ones on the screen: 31-34 of the 35 when the
-    // time runs out (seeds 7, 8 and 10 today).
-    {"bugs_hard", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 0, kMusiResult, 3,
-     "too many bugs at once: 31-34 of 35 caught in time"},
+    // Late in the game good bugs come down every 10-15 frames at random places, faster than the catcher's 4
+    // pixels a pass can go from one to the next. Seed 8 (31 caught): even knowing every landing beforehand,
+    // no path of the catcher reaches more than 34-35 of its good bugs. Seed 7 (34 caught; 35-38 within reach
+    // with hindsight): the bugs seen rising fall back at speeds not seen until they fall.
+    {"bugs_hard", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 0, kMusiResult, 2,
+     "bugs land too far apart: 34 of 35 caught (seed 7), 31 (seed 8)"},
     {"bugs_normal", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 1, kMusiResult},
     {"bugs_easy", SceneId::kMusi, Start::kLevel, kMusiLevel.text, 2, kMusiResult},
     {"daruma", SceneId::kDaruma, Start::kPlain, "", 0, kDarumaResult},
