@@ -342,10 +342,12 @@ struct VideoChoice {
     std::string error;
 };
 
-// Starts video on driver (nullptr: whatever SDL_VIDEODRIVER says); the error is kept on failure.
+// Starts video on driver (nullptr: whatever SDL_VIDEODRIVER says); the error is kept on failure. The hint
+// overrides the variable: SDL takes a set but empty SDL_VIDEODRIVER over a hint of normal priority, and
+// with it tries every driver, its offscreen one too.
 bool TryVideo(const char* driver, std::string& error) {
     if (driver != nullptr)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return true;
     if (!error.empty())
