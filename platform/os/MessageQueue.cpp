@@ -3,6 +3,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/KeyMap.h"
 #include "platform/input/VirtualKeys.h"
+#include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
 
@@ -42,30 +43,10 @@ public:
     }
 
 private:
-    // The window an event belongs to (0: none, as for the quit event).
-    static Uint32 EventWindowId(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_MOUSEMOTION:
-            return event.motion.windowID;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return event.button.windowID;
-        case SDL_MOUSEWHEEL:
-            return event.wheel.windowID;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return event.key.windowID;
-        case SDL_WINDOWEVENT:
-            return event.window.windowID;
-        default:
-            return 0;
-        }
-    }
-
     // Events of another window (the start-up dialog's last focus and leave events, a message box) are not
     // the game window's: taken for it they made the game think it had lost the focus.
     static bool ForAnotherWindow(const SDL_Event& event, const Window* window) {
-        const Uint32 id = EventWindowId(event);
+        const Uint32 id = SdlEventWindowId(event);
         if (id == 0 || window == nullptr || window->NativeHandle() == nullptr)
             return false;
         return id != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle()));

@@ -361,6 +361,10 @@ VideoChoice ChooseVideo() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Long compositions arrive whole (the pump converts and frees the extended editing events).
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Window surfaces (the start-up dialog and the message boxes draw into one) stay plain memory. SDL
+    // decides once, at the first surface, and would otherwise put an OpenGL renderer behind them: the window
+    // already shown is replaced by an OpenGL one that stays black until the renderer has started.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     VideoChoice choice;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked != nullptr && asked[0] != '\0') {
