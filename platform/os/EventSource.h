@@ -12,6 +12,7 @@ namespace platform::os {
 struct InputEvent {
     enum class Kind : std::uint8_t {
         MouseMove,
+        PointerOutside, // x, y: where the pointer is while it is outside the window (no message of its own)
         MouseDown, // button: 0 left, 1 right, 2 middle
         MouseUp,
         MouseWheel, // wheel: notches, positive away from the user
@@ -40,6 +41,7 @@ struct InputEvent {
     std::string text;
 
     static InputEvent Move(int x, int y);
+    static InputEvent Outside(int x, int y);
     static InputEvent Button(bool down, int button, int x, int y);
     static InputEvent Key(bool down, int virtualKey, bool repeat = false);
     static InputEvent Window(Kind kind);

@@ -2,6 +2,7 @@
 
 #include "platform/input/InputState.h"
 #include "platform/input/KeyMap.h"
+#include "platform/input/Mouse.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
@@ -26,7 +27,7 @@ public:
             if (Convert(event, out))
                 return true;
         }
-        return false;
+        return PointerOutside(out);
     }
 
     bool Wait(InputEvent& out, std::uint32_t timeoutMs) override {
@@ -43,6 +44,29 @@ public:
     }
 
 private:
+    // While the pointer is outside the main window, the window hears of no move: the pointer's place on the
+    // desktop is asked instead, and each change of it is an event.
+    bool PointerOutside(InputEvent& out) {
+        Window* window = MainWindow();
+        if (mPointerOutsideOf == 0 || window == nullptr || window->NativeHandle() == nullptr ||
+            mPointerOutsideOf != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle())))
+            return false;
+        int desktopX = 0;
+        int desktopY = 0;
+        if (!input::GetDesktopPointer(desktopX, desktopY))
+            return false;
+        int x = 0;
+        int y = 0;
+        window->DesktopToClient(desktopX, desktopY, x, y);
+        if (mOutsideReported && x == mOutsideX && y == mOutsideY)
+            return false;
+        mOutsideReported = true;
+        mOutsideX = x;
+        mOutsideY = y;
+        out = InputEvent::Outside(x, y);
+        return true;
+    }
+
     // Events of another window (the start-up dialog's last focus and leave events, a message box) are not
     // the game window's: taken for it they made the game think it had lost the focus.
     static bool ForAnotherWindow(const SDL_Event& event, const Window* window) {
@@ -52,7 +76,7 @@ private:
         return id != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle()));
     }
 
-    static bool Convert(const SDL_Event& event, InputEvent& out) {
+    bool Convert(const SDL_Event& event, InputEvent& out) {
         Window* window = MainWindow();
         if (ForAnotherWindow(event, window))
             return false;
@@ -110,6 +134,13 @@ private:
             out = InputEvent::Window(InputEvent::Kind::CloseRequested);
             return true;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                mPointerOutsideOf = event.window.windowID;
+                mOutsideReported = false;
+                return false;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_ENTER)
+                mPointerOutsideOf = 0;
             return ConvertWindowEvent(event.window.event, window, out);
         default:
             return false;
@@ -151,6 +182,12 @@ private:
             return false;
         }
     }
+
+    // The window the pointer last left (0: inside, or never left), and where it was last reported outside.
+    Uint32 mPointerOutsideOf = 0;
+    bool mOutsideReported = false;
+    int mOutsideX = 0;
+    int mOutsideY = 0;
 };
 
 SdlEventSource& SdlSource() {
@@ -218,6 +255,9 @@ void Translate(const InputEvent& event) {
                  MakeLParam(HitTest::Client, static_cast<int>(mouseMessage)));
     };
     switch (event.kind) {
+    case Kind::PointerOutside:
+        input.SetMousePosition(event.x, event.y);
+        return;
     case Kind::MouseMove:
         input.SetMousePosition(event.x, event.y);
         if (window == nullptr)
@@ -331,6 +371,7 @@ bool IsPointerOrKey(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
     case Kind::MouseMove:
+    case Kind::PointerOutside:
     case Kind::MouseDown:
     case Kind::MouseUp:
     case Kind::MouseWheel:
