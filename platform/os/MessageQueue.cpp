@@ -178,6 +178,10 @@ private:
         case SDL_WINDOWEVENT_EXPOSED:
             out = InputEvent::Window(Kind::Exposed);
             return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (window != nullptr)
+                window->KeepSize();
+            return false;
         default:
             return false;
         }

@@ -344,6 +344,41 @@ TEST(PointerOutside, IsFollowedOnTheDesktopUntilItComesBack) {
     ClearMessageQueue();
 }
 
+// Window managers offer maximise only for a window they may resize; the game's window lets them, and a
+// size they give it goes back to 640x480 (a maximise is the window's system command instead), while a full
+// screen keeps the display's size.
+TEST(WindowSize, TheWindowManagerMayResizeButTheWindowKeepsItsSize) {
+    ClearMessageQueue();
+    SetEventSource(nullptr);
+    Window window;
+    ASSERT_EQ(window.Create("size", Style::GameWindow, 0, 0, 640, 480, nullptr), Window::CreateResult::Ok);
+    window.Show();
+    auto* native = static_cast<SDL_Window*>(window.NativeHandle());
+    EXPECT_NE(SDL_GetWindowFlags(native) & SDL_WINDOW_RESIZABLE, 0u) << "a fixed size leaves maximise out";
+    const auto sizeAfterFrame = [native] {
+        WindowMessage message;
+        while (PeekMessage(message, true))
+            DispatchMessage(message);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(native, &width, &height);
+        return std::make_pair(width, height);
+    };
+
+    SDL_SetWindowSize(native, 800, 600); // as a drag on the window's border does
+    EXPECT_EQ(sizeAfterFrame(), std::make_pair(640, 480));
+
+    window.SetFullScreen(true);
+    const auto fullScreen = sizeAfterFrame();
+    int displayWidth = 0;
+    int displayHeight = 0;
+    GetScreenSize(displayWidth, displayHeight);
+    EXPECT_EQ(fullScreen, std::make_pair(displayWidth, displayHeight));
+    window.SetFullScreen(false);
+    EXPECT_EQ(sizeAfterFrame(), std::make_pair(640, 480));
+    ClearMessageQueue();
+}
+
 TEST(PictureMapping, WindowPointsMapBackThroughTheLetterbox) {
     Window window;
     ASSERT_EQ(window.Create("map", Style::GameWindow, 0, 0, 640, 480, nullptr), Window::CreateResult::Ok);
