@@ -44,20 +44,20 @@ public:
     }
 
 private:
-    // While the pointer is outside the main window, the window hears of no move: the pointer's place on the
-    // desktop is asked instead, and each change of it is an event.
+    // While the pointer is outside the main window, the window hears of no move: the system is asked where
+    // the pointer is instead, and each change of it is an event.
     bool PointerOutside(InputEvent& out) {
         Window* window = MainWindow();
         if (mPointerOutsideOf == 0 || window == nullptr || window->NativeHandle() == nullptr ||
             mPointerOutsideOf != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle())))
             return false;
-        int desktopX = 0;
-        int desktopY = 0;
-        if (!input::GetDesktopPointer(desktopX, desktopY))
+        int windowX = 0;
+        int windowY = 0;
+        if (!input::GetPointerInWindow(window->NativeHandle(), windowX, windowY))
             return false;
         int x = 0;
         int y = 0;
-        window->DesktopToClient(desktopX, desktopY, x, y);
+        window->WindowToClient(windowX, windowY, x, y);
         if (mOutsideReported && x == mOutsideX && y == mOutsideY)
             return false;
         mOutsideReported = true;

@@ -266,14 +266,6 @@ void Window::WindowToClient(int windowX, int windowY, int& clientX, int& clientY
     clientY = FloorDiv((py - mapping.y) * kClientHeight, mapping.height);
 }
 
-void Window::DesktopToClient(int desktopX, int desktopY, int& clientX, int& clientY) const {
-    int left = 0;
-    int top = 0;
-    if (mWindow != nullptr)
-        SDL_GetWindowPosition(Native(mWindow), &left, &top);
-    WindowToClient(desktopX - left, desktopY - top, clientX, clientY);
-}
-
 Window::Rect Window::BeginPaint() {
     Rect rect;
     if (mNeedsPaint && !mDestroyed) {

@@ -103,8 +103,6 @@ public:
     void GetDrawableSize(int& width, int& height) const;
     // Window coordinates (as SDL reports the mouse) to 640x480 client coordinates; may lie outside.
     void WindowToClient(int windowX, int windowY, int& clientX, int& clientY) const;
-    // Desktop coordinates to 640x480 client coordinates, through the window's place on the desktop.
-    void DesktopToClient(int desktopX, int desktopY, int& clientX, int& clientY) const;
 
     // Painting: Invalidate marks the client area; BeginPaint returns the area to paint (empty when
     // nothing was invalid) and validates it.

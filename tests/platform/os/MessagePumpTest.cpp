@@ -259,26 +259,27 @@ TEST_F(MessagePumpTest, PaintAreaIsTheClientOnceAfterAnExpose) {
     EXPECT_TRUE(mWindow.BeginPaint().IsEmpty());
 }
 
-// SDL tells a window of no move once the pointer has left it: the pointer is followed on the desktop until
-// it comes back, without mouse messages for the window, so that the game's cursor and edge scrolling see
-// where it really is.
-TEST(PointerOutside, IsFollowedOnTheDesktopUntilItComesBack) {
+// SDL tells a window of no move once the pointer has left it: the system is asked where the pointer is
+// until it comes back, without mouse messages for the window, so that the game's cursor and edge
+// scrolling see where it really is.
+TEST(PointerOutside, IsFollowedUntilItComesBack) {
     platform::input::InputState input;
     platform::input::SetCurrentInput(&input);
     ClearMessageQueue();
     SetEventSource(nullptr);
-    int desktopX = 0;
-    int desktopY = 0;
-    int desktopAsked = 0;
-    platform::input::SetDesktopPointerSource([&](int& x, int& y) {
-        ++desktopAsked;
-        x = desktopX;
-        y = desktopY;
+    // Where the system says the pointer is, in the window's coordinates.
+    int pointerX = 0;
+    int pointerY = 0;
+    int asked = 0;
+    platform::input::SetPointerSource([&](int& x, int& y) {
+        ++asked;
+        x = pointerX;
+        y = pointerY;
         return true;
     });
     gSeen.clear();
     Window window;
-    ASSERT_EQ(window.Create("pointer", Style::GameWindow, 100, 50, 640, 480, &Recorder), Window::CreateResult::Ok);
+    ASSERT_EQ(window.Create("pointer", Style::GameWindow, 0, 0, 640, 480, &Recorder), Window::CreateResult::Ok);
     window.Show();
     const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(window.NativeHandle()));
     const auto push = [id](Uint32 type, Uint8 what = 0, int x = 0, int y = 0) {
@@ -313,32 +314,32 @@ TEST(PointerOutside, IsFollowedOnTheDesktopUntilItComesBack) {
     push(SDL_MOUSEMOTION, 0, 320, 240);
     EXPECT_TRUE(frame(x, y));
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(320, 240));
-    EXPECT_EQ(desktopAsked, 0) << "inside, the window's own moves tell";
+    EXPECT_EQ(asked, 0) << "inside, the window's own moves tell";
 
     // The pointer leaves at the bottom (SDL's last move is clamped to the window) and goes on below it,
     // then left of it.
     push(SDL_MOUSEMOTION, 0, 300, 479);
     push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE);
-    desktopX = 100 + 300;
-    desktopY = 50 + 600;
+    pointerX = 300;
+    pointerY = 600;
     frame(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(300, 600));
-    desktopX = 60;
-    desktopY = 50 + 200;
+    pointerX = -40;
+    pointerY = 200;
     EXPECT_FALSE(frame(x, y)) << "no mouse message for a window the pointer is not over";
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(-40, 200));
 
     push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER);
     push(SDL_MOUSEMOTION, 0, 10, 20);
     frame(x, y);
-    desktopAsked = 0;
-    desktopX = 0;
-    desktopY = 0;
+    asked = 0;
+    pointerX = 0;
+    pointerY = 0;
     frame(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 20));
-    EXPECT_EQ(desktopAsked, 0) << "back inside";
+    EXPECT_EQ(asked, 0) << "back inside";
 
-    platform::input::SetDesktopPointerSource({});
+    platform::input::SetPointerSource({});
     SetEventSource(nullptr);
     platform::input::SetCurrentInput(nullptr);
     ClearMessageQueue();
