@@ -12,7 +12,6 @@ namespace platform::os {
 struct InputEvent {
     enum class Kind : std::uint8_t {
         MouseMove,
-        PointerOutside, // x, y: where the pointer is while it is outside the window (no message of its own)
         MouseDown, // button: 0 left, 1 right, 2 middle
         MouseUp,
         MouseWheel, // wheel: notches, positive away from the user
@@ -26,8 +25,9 @@ struct InputEvent {
         CloseRequested,
         Exposed,
         CaptionDoubleClick,
-        TextEditing, // text (UTF-8), cursor: the input method's composition, for the text input box
-        TextInput,   // text (UTF-8): committed text
+        TextEditing,    // text (UTF-8), cursor: the input method's composition, for the text input box
+        TextInput,      // text (UTF-8): committed text
+        PointerOutside, // x, y: where the pointer is while it is outside the window (no message of its own)
     };
     Kind kind = Kind::MouseMove;
     int x = 0;
