@@ -1,5 +1,7 @@
 #include "platform/dialog/DialogPixels.h"
 
+#include "platform/text/ShiftJis.h"
+
 #include <SDL.h>
 
 namespace platform::dialog::detail {
@@ -16,6 +18,18 @@ void PresentPixels(SDL_Window* window, const std::vector<std::uint32_t>& pixels,
         SDL_FreeSurface(source);
     }
     SDL_UpdateWindowSurface(window);
+}
+
+SDL_Window* CreatePictureWindow(const std::string& captionSjis, int width, int height, std::uint32_t flags) {
+    const std::string title = text::SjisToUtf8(captionSjis);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_HIDDEN | flags);
+}
+
+void ShowPainted(SDL_Window* window, const std::function<void()>& present) {
+    present();
+    SDL_ShowWindow(window);
+    present();
 }
 
 } // namespace platform::dialog::detail

@@ -1,8 +1,11 @@
 #pragma once
 // Pixel work shared by the start-up dialog and the message boxes: a glyph's coverage blended into an
-// A8R8G8B8 picture, and a finished picture shown on a window's own surface. Internal to platform/dialog.
+// A8R8G8B8 picture, a window for such a picture, and the finished picture shown on the window's own
+// surface. Internal to platform/dialog.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -25,5 +28,14 @@ inline void BlendPixel(std::vector<std::uint32_t>& pixels, int width, int height
 
 // Copies width x height pixels onto the window's surface and shows it.
 void PresentPixels(SDL_Window* window, const std::vector<std::uint32_t>& pixels, int width, int height);
+
+// A hidden window of width x height pixels centred on the screen, titled captionSjis; flags are added to
+// SDL's. Null when SDL cannot make one (SDL_GetError says why).
+SDL_Window* CreatePictureWindow(const std::string& captionSjis, int width, int height, std::uint32_t flags);
+
+// Shows a window made by CreatePictureWindow with its picture: present draws it before the window appears
+// (its surface is made and filled while nobody sees it) and once more on the shown window, whose system
+// window may have dropped what it was given while hidden.
+void ShowPainted(SDL_Window* window, const std::function<void()>& present);
 
 } // namespace platform::dialog::detail

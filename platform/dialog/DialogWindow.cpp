@@ -2,7 +2,6 @@
 #include "platform/dialog/DialogPixels.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
-#include "platform/text/ShiftJis.h"
 
 #include <SDL.h>
 
@@ -68,9 +67,7 @@ int RunDialog(DialogModel& model, DialogProcedure& procedure) {
         std::fprintf(stderr, "dialog: no video: %s\n", SDL_GetError());
         return 0;
     }
-    const std::string title = text::SjisToUtf8(model.captionSjis);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          model.PixelWidth(), model.PixelHeight(), SDL_WINDOW_SHOWN);
+    SDL_Window* window = detail::CreatePictureWindow(model.captionSjis, model.PixelWidth(), model.PixelHeight(), 0);
     if (window == nullptr) {
         std::fprintf(stderr, "dialog: no window: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,7 +77,7 @@ int RunDialog(DialogModel& model, DialogProcedure& procedure) {
     procedure.OnInit(model);
     int hover = -1;
     int endCode = 0;
-    Present(window, model);
+    detail::ShowPainted(window, [&] { Present(window, model); });
     while (endCode == 0) {
         // A signal closes the dialog as its close button does.
         if (os::IsStopRequested()) {

@@ -1,12 +1,13 @@
 #include "platform/dialog/DialogPixels.h"
 #include "platform/dialog/MessageBoxModel.h"
+#include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
-#include "platform/text/ShiftJis.h"
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::dialog {
 
@@ -21,16 +22,11 @@ void Present(SDL_Window* window, const MessageBoxModel& model) {
     detail::PresentPixels(window, pixels, width, height);
 }
 
-// One event; the answer, or 0 while the box stays open. Input meant for other windows is dropped, as
-// the owner takes none while its box is up.
+// One event; the answer, or 0 while the box stays open.
 int HandleEvent(const SDL_Event& event, Uint32 windowId, const MessageBoxModel& model) {
     switch (event.type) {
-    case SDL_QUIT: {
-        // The rest of the program still has to see it.
-        SDL_Event again = event;
-        SDL_PushEvent(&again);
+    case SDL_QUIT:
         return model.carefulAnswer;
-    }
     case SDL_WINDOWEVENT:
         if (event.window.windowID == windowId && event.window.event == SDL_WINDOWEVENT_CLOSE)
             return model.carefulAnswer;
@@ -49,6 +45,29 @@ int HandleEvent(const SDL_Event& event, Uint32 windowId, const MessageBoxModel& 
         return 0;
     default:
         return 0;
+    }
+}
+
+// Whether an event the box took is handed back to the program afterwards: everything but the box's own
+// events and the presses, moves and text the owner takes none of while its box is up. Releases stay, so
+// that a key or button held when the box opened does not stay down; so do focus changes and the quit.
+bool KeepForProgram(const SDL_Event& event, Uint32 boxId) {
+    if (os::SdlEventWindowId(event) == boxId)
+        return false;
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+        return false;
+    case SDL_TEXTEDITING_EXT:
+        // The event owns its text: dropped, it is freed here.
+        SDL_free(event.editExt.text);
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -76,13 +95,13 @@ private:
     bool mHad = false;
 };
 
-int RunWindow(SDL_Window* window, SDL_Window* owner, const MessageBoxModel& model) {
+// Runs the shown box until it is answered; the events it took for the program are added to kept.
+int RunWindow(SDL_Window* window, SDL_Window* owner, const MessageBoxModel& model, std::vector<SDL_Event>& kept) {
     if (owner != nullptr)
         SDL_SetWindowModalFor(window, owner);
-    SDL_ShowWindow(window);
+    detail::ShowPainted(window, [&] { Present(window, model); });
     SDL_RaiseWindow(window);
     const Uint32 windowId = SDL_GetWindowID(window);
-    Present(window, model);
     int answer = 0;
     while (answer == 0) {
         if (os::IsStopRequested())
@@ -91,6 +110,8 @@ int RunWindow(SDL_Window* window, SDL_Window* owner, const MessageBoxModel& mode
         if (SDL_WaitEventTimeout(&event, kWaitSliceMs) == 0)
             continue;
         answer = HandleEvent(event, windowId, model);
+        if (KeepForProgram(event, windowId))
+            kept.push_back(event);
         if (answer == 0 && event.type == SDL_WINDOWEVENT && event.window.windowID == windowId)
             Present(window, model);
     }
@@ -117,15 +138,15 @@ int RunMessageBox(const MessageBoxModel& model, void* ownerWindow, std::string& 
     int answer = 0;
     {
         NoQuitOnLastClose noQuit;
-        const std::string title = text::SjisToUtf8(model.dialog.captionSjis);
-        SDL_Window* window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, model.dialog.PixelWidth(),
-                             model.dialog.PixelHeight(), SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
+        SDL_Window* window = detail::CreatePictureWindow(model.dialog.captionSjis, model.dialog.PixelWidth(),
+                                                         model.dialog.PixelHeight(), SDL_WINDOW_ALWAYS_ON_TOP);
         if (window == nullptr) {
             error = SDL_GetError();
         } else {
-            answer = RunWindow(window, owner, model);
+            std::vector<SDL_Event> kept;
+            answer = RunWindow(window, owner, model, kept);
             SDL_DestroyWindow(window);
+            os::PutEventsBackFirst(kept);
         }
     }
     if (ownerGrabbed)

@@ -25,8 +25,9 @@ struct InputEvent {
         CloseRequested,
         Exposed,
         CaptionDoubleClick,
-        TextEditing, // text (UTF-8), cursor: the input method's composition, for the text input box
-        TextInput,   // text (UTF-8): committed text
+        TextEditing,    // text (UTF-8), cursor: the input method's composition, for the text input box
+        TextInput,      // text (UTF-8): committed text
+        PointerOutside, // x, y: where the pointer is while it is outside the window (no message of its own)
     };
     Kind kind = Kind::MouseMove;
     int x = 0;
@@ -40,6 +41,7 @@ struct InputEvent {
     std::string text;
 
     static InputEvent Move(int x, int y);
+    static InputEvent Outside(int x, int y);
     static InputEvent Button(bool down, int button, int x, int y);
     static InputEvent Key(bool down, int virtualKey, bool repeat = false);
     static InputEvent Window(Kind kind);

@@ -2,7 +2,9 @@
 
 #include "platform/input/InputState.h"
 #include "platform/input/KeyMap.h"
+#include "platform/input/Mouse.h"
 #include "platform/input/VirtualKeys.h"
+#include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
 
@@ -25,7 +27,7 @@ public:
             if (Convert(event, out))
                 return true;
         }
-        return false;
+        return PointerOutside(out);
     }
 
     bool Wait(InputEvent& out, std::uint32_t timeoutMs) override {
@@ -42,36 +44,39 @@ public:
     }
 
 private:
-    // The window an event belongs to (0: none, as for the quit event).
-    static Uint32 EventWindowId(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_MOUSEMOTION:
-            return event.motion.windowID;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return event.button.windowID;
-        case SDL_MOUSEWHEEL:
-            return event.wheel.windowID;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return event.key.windowID;
-        case SDL_WINDOWEVENT:
-            return event.window.windowID;
-        default:
-            return 0;
-        }
+    // While the pointer is outside the main window, the window hears of no move: the system is asked where
+    // the pointer is instead, and each change of it is an event.
+    bool PointerOutside(InputEvent& out) {
+        Window* window = MainWindow();
+        if (mPointerOutsideOf == 0 || window == nullptr || window->NativeHandle() == nullptr ||
+            mPointerOutsideOf != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle())))
+            return false;
+        int windowX = 0;
+        int windowY = 0;
+        if (!input::GetPointerInWindow(window->NativeHandle(), windowX, windowY))
+            return false;
+        int x = 0;
+        int y = 0;
+        window->WindowToClient(windowX, windowY, x, y);
+        if (mOutsideReported && x == mOutsideX && y == mOutsideY)
+            return false;
+        mOutsideReported = true;
+        mOutsideX = x;
+        mOutsideY = y;
+        out = InputEvent::Outside(x, y);
+        return true;
     }
 
     // Events of another window (the start-up dialog's last focus and leave events, a message box) are not
     // the game window's: taken for it they made the game think it had lost the focus.
     static bool ForAnotherWindow(const SDL_Event& event, const Window* window) {
-        const Uint32 id = EventWindowId(event);
+        const Uint32 id = SdlEventWindowId(event);
         if (id == 0 || window == nullptr || window->NativeHandle() == nullptr)
             return false;
         return id != SDL_GetWindowID(static_cast<SDL_Window*>(window->NativeHandle()));
     }
 
-    static bool Convert(const SDL_Event& event, InputEvent& out) {
+    bool Convert(const SDL_Event& event, InputEvent& out) {
         Window* window = MainWindow();
         if (ForAnotherWindow(event, window))
             return false;
@@ -129,6 +134,13 @@ private:
             out = InputEvent::Window(InputEvent::Kind::CloseRequested);
             return true;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                mPointerOutsideOf = event.window.windowID;
+                mOutsideReported = false;
+                return false;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_ENTER)
+                mPointerOutsideOf = 0;
             return ConvertWindowEvent(event.window.event, window, out);
         default:
             return false;
@@ -166,10 +178,20 @@ private:
         case SDL_WINDOWEVENT_EXPOSED:
             out = InputEvent::Window(Kind::Exposed);
             return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (window != nullptr)
+                window->KeepSize();
+            return false;
         default:
             return false;
         }
     }
+
+    // The window the pointer last left (0: inside, or never left), and where it was last reported outside.
+    Uint32 mPointerOutsideOf = 0;
+    bool mOutsideReported = false;
+    int mOutsideX = 0;
+    int mOutsideY = 0;
 };
 
 SdlEventSource& SdlSource() {
@@ -237,6 +259,9 @@ void Translate(const InputEvent& event) {
                  MakeLParam(HitTest::Client, static_cast<int>(mouseMessage)));
     };
     switch (event.kind) {
+    case Kind::PointerOutside:
+        input.SetMousePosition(event.x, event.y);
+        return;
     case Kind::MouseMove:
         input.SetMousePosition(event.x, event.y);
         if (window == nullptr)
@@ -350,6 +375,7 @@ bool IsPointerOrKey(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
     case Kind::MouseMove:
+    case Kind::PointerOutside:
     case Kind::MouseDown:
     case Kind::MouseUp:
     case Kind::MouseWheel:

@@ -10,6 +10,12 @@ InputEvent InputEvent::Move(int x, int y) {
     return event;
 }
 
+InputEvent InputEvent::Outside(int x, int y) {
+    InputEvent event = Move(x, y);
+    event.kind = Kind::PointerOutside;
+    return event;
+}
+
 InputEvent InputEvent::Button(bool down, int button, int x, int y) {
     InputEvent event;
     event.kind = down ? Kind::MouseDown : Kind::MouseUp;

@@ -64,16 +64,21 @@ Window::CreateResult Window::Create(const std::string& titleSjis, std::uint32_t 
     mStyle = style;
     mFullScreen = (style & Style::Popup) != 0;
     mProcedure = procedure;
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    // Window managers offer maximise (its button, a double click on the title bar) only for a window they
+    // may resize: a fixed size would leave it out. The size is kept by KeepSize, and a maximise becomes the
+    // window's system command (the game goes full screen).
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (mFullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const std::string title = text::SjisToUtf8(titleSjis);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width > 0 ? width : kClientWidth,
-                                          height > 0 ? height : kClientHeight, flags);
+    mWidth = width > 0 ? width : kClientWidth;
+    mHeight = height > 0 ? height : kClientHeight;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, mWidth, mHeight, flags);
     if (window == nullptr) {
         LogError("window: creation failed: %s", SDL_GetError());
         return CreateResult::WindowFailed;
     }
+    SDL_SetWindowMinimumSize(window, mWidth, mHeight);
     mWindow = window;
     mDestroyed = false;
     gMainWindow = this;
@@ -145,10 +150,23 @@ void Window::SetFullScreen(bool fullScreen) {
 }
 
 void Window::SetPlacement(int x, int y, int width, int height) {
-    if (mWindow == nullptr || mFullScreen)
+    if (mWindow == nullptr || mFullScreen || width <= 0 || height <= 0)
         return;
+    mWidth = width;
+    mHeight = height;
+    SDL_SetWindowMinimumSize(Native(mWindow), width, height);
     SDL_SetWindowSize(Native(mWindow), width, height);
     SDL_SetWindowPosition(Native(mWindow), x, y);
+}
+
+void Window::KeepSize() {
+    if (mWindow == nullptr || mDestroyed || mFullScreen || IsMaximized() || IsMinimized())
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(Native(mWindow), &width, &height);
+    if (width != mWidth || height != mHeight)
+        SDL_SetWindowSize(Native(mWindow), mWidth, mHeight);
 }
 
 void Window::Minimize() {
@@ -342,10 +360,12 @@ struct VideoChoice {
     std::string error;
 };
 
-// Starts video on driver (nullptr: whatever SDL_VIDEODRIVER says); the error is kept on failure.
+// Starts video on driver (nullptr: whatever SDL_VIDEODRIVER says); the error is kept on failure. The hint
+// overrides the variable: SDL takes a set but empty SDL_VIDEODRIVER over a hint of normal priority, and
+// with it tries every driver, its offscreen one too.
 bool TryVideo(const char* driver, std::string& error) {
     if (driver != nullptr)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return true;
     if (!error.empty())
@@ -359,6 +379,10 @@ VideoChoice ChooseVideo() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Long compositions arrive whole (the pump converts and frees the extended editing events).
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Window surfaces (the start-up dialog and the message boxes draw into one) stay plain memory. SDL
+    // decides once, at the first surface, and would otherwise put an OpenGL renderer behind them: the window
+    // already shown is replaced by an OpenGL one that stays black until the renderer has started.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     VideoChoice choice;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked != nullptr && asked[0] != '\0') {

@@ -47,7 +47,7 @@ public:
     ~Window();
 
     // Creates the system window, hidden until Show. Style::Popup makes it full screen; any other style is
-    // a fixed-size window of width x height at (x, y). titleSjis is Shift-JIS.
+    // a window of width x height at (x, y) that keeps its size. titleSjis is Shift-JIS.
     [[nodiscard]] CreateResult Create(const std::string& titleSjis, std::uint32_t style, int x, int y, int width,
                                       int height, Procedure procedure);
     void Show();
@@ -76,8 +76,11 @@ public:
     std::uint32_t GetStyle() const { return mStyle; }
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return mFullScreen; }
-    // Position and outer size in screen coordinates (windowed only).
+    // Position and outer size in screen coordinates (windowed only); the size is kept from then on.
     void SetPlacement(int x, int y, int width, int height);
+    // The window manager resized the window (it may: only then does it offer maximise): a window, neither
+    // full screen nor maximised nor minimised, goes back to the size it was given.
+    void KeepSize();
 
     void Minimize();
     void Maximize();
@@ -127,6 +130,9 @@ private:
     PictureMappingSource mMappingSource;
     int mIconWidth = 0;
     int mIconHeight = 0;
+    // The window's size as created or placed.
+    int mWidth = kClientWidth;
+    int mHeight = kClientHeight;
 };
 
 // Default processing of a message (close destroys, system commands change the window state, a caption

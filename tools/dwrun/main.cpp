@@ -25,6 +25,7 @@
 #include "game/world/GameState.h"
 #include "game/world/SceneRequest.h"
 #include "platform/os/StopRequest.h"
+#include "platform/text/ShiftJis.h"
 #include "tools/dwrun/autoplay/Autoplayer.h"
 #include "tools/dwrun/policies/MinigamePolicy.h"
 #include "tools/lib/PngFile.h"
@@ -254,8 +255,9 @@ int main(int argc, char** argv) {
     runner.SetShotHandler(WriteShot);
     if (!runner.Start()) {
         std::fprintf(stderr, "dwrun: the game could not start\n");
+        // As the game prints a box it cannot show: in the terminal's encoding, not the game's.
         for (const std::string& box : runner.GetMessageBoxes())
-            std::fprintf(stderr, "dwrun: message box %s\n", box.c_str());
+            std::fprintf(stderr, "dwrun: message box %s\n", platform::text::SjisToUtf8(box).c_str());
         return HeadlessRunner::kRootFailed;
     }
     // As the program does at its start: temporaries of saves a killed run left, before anything is saved.

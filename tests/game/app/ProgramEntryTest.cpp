@@ -101,16 +101,22 @@ TEST_F(ProgramEntryTest, ASecondInstanceLeavesAtOnceAndTheFirstSavesItsSettingsO
     EXPECT_EQ(text.find('\n', fps), std::string::npos);
 }
 
-// Without a display and without a headless driver asked for, the program does not wait on an invisible
-// window: it says so and ends with an error, touching no settings.
+// Without a display and without a headless driver asked for (an empty driver variable asks for none), the
+// program does not wait on an invisible window: it says so and ends with an error, touching no settings.
 TEST_F(ProgramEntryTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
     if (fs::exists("/dev/dri"))
         GTEST_SKIP() << "this machine may offer a console display";
-    const pid_t pid = Start({"SDL_AUDIODRIVER=dummy"}, Data("errors.txt"));
-    EXPECT_EQ(WaitExit(pid, 10), 1);
-    EXPECT_NE(ReadFile(Data("errors.txt")).find("no display could be opened"), std::string::npos)
-        << ReadFile(Data("errors.txt"));
-    EXPECT_FALSE(fs::exists(Data("data/system.dat")));
+    for (const char* driver : {"", "SDL_VIDEODRIVER="}) {
+        SCOPED_TRACE(driver);
+        std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
+        if (driver[0] != '\0')
+            env.emplace_back(driver);
+        const pid_t pid = Start(env, Data("errors.txt"));
+        EXPECT_EQ(WaitExit(pid, 10), 1);
+        EXPECT_NE(ReadFile(Data("errors.txt")).find("no display could be opened"), std::string::npos)
+            << ReadFile(Data("errors.txt"));
+        EXPECT_FALSE(fs::exists(Data("data/system.dat")));
+    }
 }
 
 TEST_F(ProgramEntryTest, WithoutARequiredPackTheProgramFailsAndSavesNothing) {

@@ -1,13 +1,16 @@
 // The message pump over a scripted event source and an offscreen window: which messages each event
 // makes, with what parameters, frame by frame; default processing of close; posted and quit messages.
 #include "platform/input/InputState.h"
+#include "platform/input/Mouse.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/os/MessageQueue.h"
 #include "platform/os/ScriptedEventSource.h"
 #include "platform/os/Window.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform::os;
@@ -254,6 +257,127 @@ TEST_F(MessagePumpTest, PaintAreaIsTheClientOnceAfterAnExpose) {
     EXPECT_EQ(rect.right, 640);
     EXPECT_EQ(rect.bottom, 480);
     EXPECT_TRUE(mWindow.BeginPaint().IsEmpty());
+}
+
+// SDL tells a window of no move once the pointer has left it: the system is asked where the pointer is
+// until it comes back, without mouse messages for the window, so that the game's cursor and edge
+// scrolling see where it really is.
+TEST(PointerOutside, IsFollowedUntilItComesBack) {
+    platform::input::InputState input;
+    platform::input::SetCurrentInput(&input);
+    ClearMessageQueue();
+    SetEventSource(nullptr);
+    // Where the system says the pointer is, in the window's coordinates.
+    int pointerX = 0;
+    int pointerY = 0;
+    int asked = 0;
+    platform::input::SetPointerSource([&](int& x, int& y) {
+        ++asked;
+        x = pointerX;
+        y = pointerY;
+        return true;
+    });
+    gSeen.clear();
+    Window window;
+    ASSERT_EQ(window.Create("pointer", Style::GameWindow, 0, 0, 640, 480, &Recorder), Window::CreateResult::Ok);
+    window.Show();
+    const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(window.NativeHandle()));
+    const auto push = [id](Uint32 type, Uint8 what = 0, int x = 0, int y = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = id;
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.window.windowID = id;
+            event.window.event = what;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    };
+    // One frame: every waiting message dispatched; the pointer where the game reads it, and whether the
+    // window got a move.
+    const auto frame = [&input](int& x, int& y) {
+        input.EndFrame();
+        gSeen.clear();
+        WindowMessage message;
+        while (PeekMessage(message, true))
+            DispatchMessage(message);
+        platform::input::GetCursorClientPosition(x, y);
+        return std::any_of(gSeen.begin(), gSeen.end(),
+                           [](const WindowMessage& m) { return m.message == Message::MouseMove; });
+    };
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    int x = 0;
+    int y = 0;
+
+    push(SDL_MOUSEMOTION, 0, 320, 240);
+    EXPECT_TRUE(frame(x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(320, 240));
+    EXPECT_EQ(asked, 0) << "inside, the window's own moves tell";
+
+    // The pointer leaves at the bottom (SDL's last move is clamped to the window) and goes on below it,
+    // then left of it.
+    push(SDL_MOUSEMOTION, 0, 300, 479);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE);
+    pointerX = 300;
+    pointerY = 600;
+    frame(x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(300, 600));
+    pointerX = -40;
+    pointerY = 200;
+    EXPECT_FALSE(frame(x, y)) << "no mouse message for a window the pointer is not over";
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(-40, 200));
+
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER);
+    push(SDL_MOUSEMOTION, 0, 10, 20);
+    frame(x, y);
+    asked = 0;
+    pointerX = 0;
+    pointerY = 0;
+    frame(x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 20));
+    EXPECT_EQ(asked, 0) << "back inside";
+
+    platform::input::SetPointerSource({});
+    SetEventSource(nullptr);
+    platform::input::SetCurrentInput(nullptr);
+    ClearMessageQueue();
+}
+
+// Window managers offer maximise only for a window they may resize; the game's window lets them, and a
+// size they give it goes back to 640x480 (a maximise is the window's system command instead), while a full
+// screen keeps the display's size.
+TEST(WindowSize, TheWindowManagerMayResizeButTheWindowKeepsItsSize) {
+    ClearMessageQueue();
+    SetEventSource(nullptr);
+    Window window;
+    ASSERT_EQ(window.Create("size", Style::GameWindow, 0, 0, 640, 480, nullptr), Window::CreateResult::Ok);
+    window.Show();
+    auto* native = static_cast<SDL_Window*>(window.NativeHandle());
+    EXPECT_NE(SDL_GetWindowFlags(native) & SDL_WINDOW_RESIZABLE, 0u) << "a fixed size leaves maximise out";
+    const auto sizeAfterFrame = [native] {
+        WindowMessage message;
+        while (PeekMessage(message, true))
+            DispatchMessage(message);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(native, &width, &height);
+        return std::make_pair(width, height);
+    };
+
+    SDL_SetWindowSize(native, 800, 600); // as a drag on the window's border does
+    EXPECT_EQ(sizeAfterFrame(), std::make_pair(640, 480));
+
+    window.SetFullScreen(true);
+    const auto fullScreen = sizeAfterFrame();
+    int displayWidth = 0;
+    int displayHeight = 0;
+    GetScreenSize(displayWidth, displayHeight);
+    EXPECT_EQ(fullScreen, std::make_pair(displayWidth, displayHeight));
+    window.SetFullScreen(false);
+    EXPECT_EQ(sizeAfterFrame(), std::make_pair(640, 480));
+    ClearMessageQueue();
 }
 
 TEST(PictureMapping, WindowPointsMapBackThroughTheLetterbox) {

@@ -70,9 +70,11 @@ TEST_F(DataSafetyRunTest, WithoutARequiredPackTheGameSaysWhichAndTouchesNoSave) 
         EXPECT_EQ(run.exitCode, HeadlessRunner::kRootFailed);
         const std::string line = std::string("the pack archive \"") + c.pack + "\" " + c.problem;
         EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
-        // The message box names the file too.
-        EXPECT_NE(run.err.find(std::string("message box ")), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find(std::string(": ") + c.pack), std::string::npos) << run.err;
+        // The message box names the file too, in the terminal's UTF-8 as the game prints a box.
+        const std::string caption =
+            "\u30B2\u30FC\u30E0\u3092\u8D77\u52D5\u3067\u304D\u307E\u305B\u3093"; // ゲームを起動できません
+        const std::string notFound = "\u304C\u898B\u3064\u304B\u3089\u306A\u3044\u304B"; // が見つからないか
+        EXPECT_NE(run.err.find("message box " + caption + ": " + c.pack + notFound), std::string::npos) << run.err;
         EXPECT_NE(Read((root / "dwrun-log.txt").string()).find(line), std::string::npos);
         EXPECT_EQ(ReadFolder(root / "data"), saves);
     }
