@@ -2,7 +2,8 @@
 // Keeps the sheets of the last few sprites handed to it loaded after those sprites are gone, so that a
 // sheet shown again soon (a character met again on the next map) is not read and decoded again. Past
 // the capacity the sheet kept longest ago goes; Clear lets every kept sheet go (its last holder frees
-// it). While a keeper exists, a texture that cannot be created first empties it and is tried again.
+// it). While a keeper exists, a texture refused for want of memory empties it and is tried again (by its
+// loader or by RestoreAll, never from inside the creation: the refused picture may be a kept one).
 // Main thread only.
 
 #include "engine/core/smart_ptr.h"
