@@ -63,6 +63,24 @@ TEST_F(SheetKeeperTest, KeepsTheMostRecentSheetsUpToItsCapacity) {
     EXPECT_TRUE(TovTextuerImage::Cache().empty()) << "the pictures go with their sheets";
 }
 
+TEST_F(SheetKeeperTest, KeepsNoMoreTextureBytesThanItsBudget) {
+    const std::string a = Sheet("a"), b = Sheet("b"), c = Sheet("c"), wide = Sheet("w", 3);
+    const std::size_t sheetBytes = 32 * 32 * 4; // one 32-bit picture
+    TovSheetKeeper keeper(8, 2 * sheetBytes);
+    ShowAndLeave(keeper, a);
+    ShowAndLeave(keeper, b);
+    ShowAndLeave(keeper, c);
+    EXPECT_EQ(keeper.Size(), 2u);
+    EXPECT_EQ(keeper.Bytes(), 2 * sheetBytes);
+    EXPECT_FALSE(Cached(a)) << "the sheet kept longest ago goes";
+
+    ShowAndLeave(keeper, wide);
+    EXPECT_FALSE(Cached(wide)) << "a sheet larger than the budget is not kept";
+    EXPECT_TRUE(Cached(b) && Cached(c)) << "nor does it push the kept ones out";
+    keeper.Clear();
+    EXPECT_EQ(keeper.Bytes(), 0u);
+}
+
 TEST_F(SheetKeeperTest, AnEmptySpriteANewModeAndMemoryPressureKeepNothing) {
     const std::string a = Sheet("a");
     TovSheetKeeper keeper(4);
