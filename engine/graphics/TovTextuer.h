@@ -24,8 +24,8 @@ public:
 
     // Release, then a one-level texture of exactly width x height on the current device. 0 ok, 1 failed
     // (logged; RanOutOfMemory tells why). Nothing is let go here: a memory pressure handler may free the
-    // very texture being made, so those who know it cannot relieve and try again (WithRelief,
-    // RestoreAll). The width and height members are not changed.
+    // very texture being made, so only a caller that knows no handler can free it relieves and tries
+    // again (WithRelief, RestoreAll). The width and height members are not changed.
     [[nodiscard]] int CreateTextuer(int width, int height, Format format, bool renderTarget);
     // True when the last CreateTextuer was refused for want of memory (since the current restore or
     // WithRelief began: a failure before any creation leaves it false).
