@@ -1,4 +1,6 @@
-// The searches of the tile path finder (the finder's kept plans are dropped before each one).
+// The searches of the tile path finder, each one a search, not a kept plan handed out again. Dropping the
+// kept plans also builds the finder's table of blocked cells anew, a pass over the whole grid: the long
+// searches drop them outside the measured time, the short walk asks for a walk not kept instead.
 //
 // Worst case of the tile path finder: an open 80 x 80 map searched from one corner to the other, so
 // that nearly every cell is expanded before the goal comes off the open list.
@@ -10,6 +12,12 @@
 
 namespace {
 
+void ForgetPlansUntimed(benchmark::State& state, Place& place) {
+    state.PauseTiming();
+    place.GetPathFinder().ForgetPlans();
+    state.ResumeTiming();
+}
+
 void BM_OpenMapCornerToCorner(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<unsigned char> bytes = MapImage::Open(side, side).ToBytes();
@@ -20,7 +28,7 @@ void BM_OpenMapCornerToCorner(benchmark::State& state) {
     }
     smart_ptr<TilePath> path;
     for (auto _ : state) {
-        place.GetPathFinder().ForgetPlans(); // measure the search, not a kept plan
+        ForgetPlansUntimed(state, place);
         const bool found = place.FindPath(0, 0, side - 1, side - 1, path);
         benchmark::DoNotOptimize(found);
         benchmark::DoNotOptimize(path->data());
@@ -47,7 +55,7 @@ void BM_WallsWithOneGap(benchmark::State& state) {
     }
     smart_ptr<TilePath> path;
     for (auto _ : state) {
-        place.GetPathFinder().ForgetPlans(); // measure the search, not a kept plan
+        ForgetPlansUntimed(state, place);
         const bool found = place.FindPath(0, 0, 0, 79, path);
         benchmark::DoNotOptimize(found);
     }
@@ -55,7 +63,9 @@ void BM_WallsWithOneGap(benchmark::State& state) {
 }
 
 // A walk of a few tiles in the middle of an open map: the search expands a small neighbourhood, so its time
-// must not grow with the size of the grid.
+// must not grow with the size of the grid. Pausing the timer costs about as much as such a walk, so each
+// step walks from another tile of a 64 x 64 block instead: more walks than the finder keeps plans, so
+// none is kept by the time it comes round again.
 void BM_ShortWalk(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<unsigned char> bytes = MapImage::Open(side, side).ToBytes();
@@ -64,12 +74,20 @@ void BM_ShortWalk(benchmark::State& state) {
         state.SkipWithError("map not loaded");
         return;
     }
-    const int mid = side / 2;
+    constexpr int kBlock = 64;
+    constexpr int kWalks = kBlock * kBlock + kBlock; // more than the 4096 plans the finder keeps
+    const int corner = side / 2 - kBlock / 2;
     smart_ptr<TilePath> path;
+    int walk = 0;
     for (auto _ : state) {
-        place.GetPathFinder().ForgetPlans(); // measure the search, not a kept plan
-        const bool found = place.FindPath(mid, mid, mid + 3, mid + 2, path);
+        const int x = corner + walk % kBlock, y = corner + walk / kBlock;
+        walk = (walk + 1) % kWalks;
+        const bool found = place.FindPath(x, y, x + 3, y + 2, path);
         benchmark::DoNotOptimize(found);
+    }
+    if (place.GetPathFinder().GetReusedPlanCount() != 0) {
+        state.SkipWithError("a kept plan was handed out: the walks measured were not all searches");
+        return;
     }
     state.counters["path_length"] = static_cast<double>(path->size());
 }

@@ -70,11 +70,9 @@ int TovTextuer::CreateTextuer(int width, int height, Format format, bool renderT
                                      renderTarget ? gfx::Pool::Default : gfx::Pool::Managed, texture);
     };
     gfx::Result result = gfx::Result::InvalidCall;
-    if (device && width > 0 && height > 0) {
+    if (device && width > 0 && height > 0)
         result = create();
-        if (result == gfx::Result::OutOfVideoMemory && RelieveMemoryPressure())
-            result = create();
-    }
+    mOutOfMemory = result == gfx::Result::OutOfVideoMemory;
     if (result != gfx::Result::Ok) {
         // Shift-JIS: "TovTextuer::CreateTextuer() テクスチャの作成に失敗"
         TovLog::Write("TovTextuer::CreateTextuer() "
@@ -137,13 +135,23 @@ void TovTextuer::ReleaseAll() {
 }
 
 int TovTextuer::RestoreAll() {
-    // Every texture is tried, so one bad picture does not leave the rest of the screen empty.
+    // Every texture is tried, so one bad picture does not leave the rest of the screen empty. The walk
+    // goes by address through the live set: relieving memory may free textures met or not yet met.
     int result = 0;
-    const std::vector<TovTextuer*> all(TextureSet().begin(), TextureSet().end());
-    for (TovTextuer* t : all) {
-        if (TextureSet().count(t) == 0)
-            continue;
-        if (t->Restore() != 0) {
+    const std::set<TovTextuer*>& set = TextureSet();
+    TovTextuer* previous = nullptr;
+    for (auto next = set.begin(); next != set.end(); next = set.upper_bound(previous)) {
+        TovTextuer* t = *next;
+        previous = t;
+        t->mOutOfMemory = false;
+        int restored = t->Restore();
+        // Relieving creates no texture, so a freed one's address cannot come back into the set meanwhile.
+        if (restored != 0 && t->RanOutOfMemory() && RelieveMemoryPressure()) {
+            if (set.count(t) == 0)
+                continue;
+            restored = t->Restore();
+        }
+        if (restored != 0) {
             TovLog::Write("TovTextuer::RestoreAll(): a texture could not be restored");
             result = 1;
         }

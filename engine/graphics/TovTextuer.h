@@ -23,9 +23,13 @@ public:
     virtual void Release() = 0;
 
     // Release, then a one-level texture of exactly width x height on the current device. 0 ok, 1 failed
-    // (logged). A creation refused for want of memory is tried once more when a memory pressure
-    // handler let anything go. The width and height members are not changed.
+    // (logged; RanOutOfMemory tells why). Nothing is let go here: a memory pressure handler may free the
+    // very texture being made, so only a caller that knows no handler can free it relieves and tries
+    // again (WithRelief, RestoreAll). The width and height members are not changed.
     [[nodiscard]] int CreateTextuer(int width, int height, Format format, bool renderTarget);
+    // True when the last CreateTextuer was refused for want of memory (since the current restore or
+    // WithRelief began: a failure before any creation leaves it false).
+    bool RanOutOfMemory() const { return mOutOfMemory; }
     // Takes texture as is; null drops the held one.
     void SetTexture(platform::gfx::TexturePtr texture);
     // Writes a picture into level 0 converted to the texture's format and sets width and height.
@@ -36,7 +40,9 @@ public:
                                   Format sourceFormat);
 
     static void ReleaseAll();
-    // Restores every texture; 1 when any failed (each failure is logged), else 0.
+    // Restores every texture; 1 when any failed (each failure is logged), else 0. A texture refused for
+    // want of memory is tried once more when a memory pressure handler let anything go (a handler may
+    // free textures not yet restored, or the one refused: those are passed over).
     [[nodiscard]] static int RestoreAll();
     static const std::set<TovTextuer*>& All();
     // A handler lets go of what it keeps only for speed and says whether it let anything go. Returns
@@ -52,8 +58,22 @@ public:
     const platform::gfx::SurfaceDesc& GetDesc() const { return mDesc; }
 
 protected:
+    // Runs attempt (0 ok); when it failed for want of memory and a memory pressure handler let anything
+    // go, runs it once more. Only for a texture no handler can free: one its owner is making, not one
+    // restored for a shared sheet.
+    template <class Attempt> int WithRelief(Attempt attempt) {
+        mOutOfMemory = false;
+        const int result = attempt();
+        if (result == 0 || !mOutOfMemory || !RelieveMemoryPressure())
+            return result;
+        return attempt();
+    }
+
     int mWidth = 0;
     int mHeight = 0;
     platform::gfx::TexturePtr mTexture;
     platform::gfx::SurfaceDesc mDesc{};
+
+private:
+    bool mOutOfMemory = false;
 };

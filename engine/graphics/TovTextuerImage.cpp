@@ -30,6 +30,12 @@ std::string TovTextuerImage::LowerName(const char* name) {
 }
 
 int TovTextuerImage::Load(const char* name) {
+    // A copy: a name of our own is cleared by the first try.
+    const std::string given = name ? name : "";
+    return WithRelief([this, &given] { return LoadPicture(given.c_str()); });
+}
+
+int TovTextuerImage::LoadPicture(const char* name) {
     // A copy: Restore passes our own name, which is cleared below.
     const std::string given = name ? name : "";
     const char* shown = given.c_str();
@@ -95,7 +101,7 @@ int TovTextuerImage::Load(const char* name) {
 }
 
 int TovTextuerImage::Restore() {
-    return mName.empty() ? 0 : Load(mName.c_str());
+    return mName.empty() ? 0 : LoadPicture(mName.c_str());
 }
 
 void TovTextuerImage::Release() {

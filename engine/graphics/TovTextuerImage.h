@@ -21,7 +21,10 @@ public:
     TovTextuerImage() = default;
     ~TovTextuerImage() override;
 
+    // A texture refused for want of memory is tried again after the memory pressure handlers ran: the
+    // pictures of a shared sheet, which a handler may free, are restored, never loaded.
     [[nodiscard]] int Load(const char* name);
+    // Loads the remembered name again, letting nothing go: this picture may be one a handler frees.
     [[nodiscard]] int Restore() override;
     void Release() override;
     // Release, then forgets the name so that Restore does nothing.
@@ -36,6 +39,8 @@ public:
     static const std::map<std::string, smart_ptr<TEXTUER_DATA>>& Cache();
 
 private:
+    int LoadPicture(const char* name);
+
     std::string mName;
     bool mLoaded = false;
     bool mForce16BitAlpha = false;

@@ -8,8 +8,9 @@ TovTextuerRender::~TovTextuerRender() {
 
 int TovTextuerRender::Create(bool renderTarget) {
     const TovGraphicsDevice& device = TovGraphicsDevice::Get();
-    const int result =
-        CreateTextuer(int(device.Width()), int(device.Height()), device.BackBufferFormat(), renderTarget);
+    const int result = WithRelief([&] {
+        return CreateTextuer(int(device.Width()), int(device.Height()), device.BackBufferFormat(), renderTarget);
+    });
     mWidth = int(mDesc.width);
     mHeight = int(mDesc.height);
     return result;

@@ -9,7 +9,9 @@ TovTextuerScreenShot::~TovTextuerScreenShot() {
 int TovTextuerScreenShot::Capture() {
     Release();
     const TovGraphicsDevice& graphics = TovGraphicsDevice::Get();
-    const int result = CreateTextuer(int(graphics.Width()), int(graphics.Height()), graphics.BackBufferFormat(), false);
+    const int result = WithRelief([&graphics, this] {
+        return CreateTextuer(int(graphics.Width()), int(graphics.Height()), graphics.BackBufferFormat(), false);
+    });
     mWidth = int(graphics.Width());
     mHeight = int(graphics.Height());
     platform::gfx::Device* device = graphics.GetDevice();

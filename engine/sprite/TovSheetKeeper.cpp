@@ -1,10 +1,12 @@
 #include "engine/sprite/TovSheetKeeper.h"
 
 #include "engine/graphics/TovTextuer.h"
+#include "engine/sprite/TovSpriteCache.h"
 
 #include <algorithm>
 
-TovSheetKeeper::TovSheetKeeper(std::size_t capacity) : mCapacity(capacity) {
+TovSheetKeeper::TovSheetKeeper(std::size_t capacity, std::size_t byteBudget)
+    : mCapacity(capacity), mByteBudget(byteBudget) {
     mPressureHandler = TovTextuer::AddMemoryPressureHandler([this] { return Clear(); });
 }
 
@@ -16,9 +18,8 @@ TovSheetKeeper::~TovSheetKeeper() {
 void TovSheetKeeper::Keep(const TovSprite& sprite) {
     if (!sprite.IsLoaded() || mCapacity == 0)
         return;
-    const auto kept = std::find_if(mKept.begin(), mKept.end(), [&sprite](const smart_ptr<TovSprite>& k) {
-        return k->GetName() == sprite.GetName();
-    });
+    const auto kept = std::find_if(mKept.begin(), mKept.end(),
+                                   [&sprite](const Kept& k) { return k.sheet->GetName() == sprite.GetName(); });
     if (kept != mKept.end()) {
         mKept.splice(mKept.begin(), mKept, kept);
         return;
@@ -27,13 +28,28 @@ void TovSheetKeeper::Keep(const TovSprite& sprite) {
     smart_ptr<TovSprite> holder = make_smart<TovSprite>();
     if (holder->Load(sprite.GetName().c_str()) != TovSprite::kOk)
         return;
-    mKept.push_front(holder);
-    if (mKept.size() > mCapacity)
+    const std::size_t bytes = TextureBytes(*holder);
+    if (bytes > mByteBudget)
+        return; // it would push out every kept sheet and then go itself
+    mKept.push_front(Kept{holder, bytes});
+    mBytes += bytes;
+    while (mKept.size() > mCapacity || mBytes > mByteBudget) {
+        mBytes -= mKept.back().bytes;
         mKept.pop_back();
+    }
+}
+
+std::size_t TovSheetKeeper::TextureBytes(const TovSprite& sheet) {
+    std::size_t bytes = 0;
+    const TovSprite::SpriteCache& cache = *sheet.GetSpriteCache();
+    for (int i = 0; i < cache.GetImageCount(); ++i)
+        bytes += cache.GetImage(i)->GetDesc().size;
+    return bytes;
 }
 
 bool TovSheetKeeper::Clear() {
     const bool any = !mKept.empty();
     mKept.clear();
+    mBytes = 0;
     return any;
 }

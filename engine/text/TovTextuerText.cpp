@@ -83,7 +83,7 @@ int TovTextuerText::SetText(int fontWidth, int fontHeight, const std::string& fa
         ClearLayout();
         return 2;
     }
-    const int result = Render();
+    const int result = WithRelief([this] { return Render(); });
     if (result != 0) {
         ClearLayout();
         return result;

@@ -91,6 +91,10 @@ Result NullDevice::CreateTexture(std::uint32_t width, std::uint32_t height, std:
     out.reset();
     if (const Result r = CheckTextureRequest(width, height, levels, format); r != Result::Ok)
         return r;
+    if (mRefusals > 0) {
+        --mRefusals;
+        return mRefusal;
+    }
     const bool target = (usageFlags & usage::RenderTarget) != 0;
     if (target && pool != Pool::Default)
         return Result::InvalidCall;

@@ -76,6 +76,11 @@ public:
     // Recording draws costs an allocation each; benchmarks of the pipeline switch it off. Unrecorded draws
     // are batched but not transformed: no one would read the vertices.
     void SetRecording(bool on) { mRecording = on; }
+    // The next count texture creations answer result and make nothing, as a device short of memory does.
+    void RefuseTextures(int count, Result result = Result::OutOfVideoMemory) {
+        mRefusals = count;
+        mRefusal = result;
+    }
 
 protected:
     void SubmitBatch(const BatchState&, const TextureBase*, const PipelineVertex*, std::size_t) override {}
@@ -93,6 +98,8 @@ private:
     std::vector<ClearRecord> mClears;
     std::uint32_t mPresents = 0;
     bool mRecording = true;
+    int mRefusals = 0;
+    Result mRefusal = Result::OutOfVideoMemory;
 };
 
 } // namespace platform::gfx

@@ -1,11 +1,13 @@
 // The sheet keeper: a sheet it keeps stays in the sprite cache after its last sprite goes, up to the
 // capacity (the sheet kept longest ago goes first, a sheet kept again becomes the most recent); a mode
-// change, Clear and memory pressure let the kept sheets go with their pictures.
+// change, Clear and memory pressure let the kept sheets go with their pictures; a texture refused for
+// want of memory lets them go and is tried again, also when the refused picture is a kept one.
 #include "SpriteTestSupport.h"
 
 #include "engine/graphics/TovTextuer.h"
 #include "engine/graphics/TovTextuerImage.h"
 #include "engine/sprite/TovSheetKeeper.h"
+#include "engine/sprite/TovSpriteCache.h"
 
 #include <string>
 
@@ -15,10 +17,13 @@ using namespace spritetest;
 
 class SheetKeeperTest : public SpriteFixture {
 protected:
-    // Writes sheet <name>.spr on picture <name>.dgf; returns the sheet's name as sprites load it.
-    std::string Sheet(const std::string& name) {
+    // Writes sheet <name>.spr on pictures <name>0.dgf, <name>1.dgf...; returns the sheet's name as
+    // sprites load it.
+    std::string Sheet(const std::string& name, int pictures = 1) {
         SprSheet s;
-        s.pictures = {WritePicture(name + ".dgf", Picture(32, 32, [](int, int) { return 0xFFFFFFFFu; }))};
+        for (int i = 0; i < pictures; ++i)
+            s.pictures.push_back(WritePicture(name + std::to_string(i) + ".dgf",
+                                              Picture(32, 32, [](int, int) { return 0xFFFFFFFFu; })));
         s.cells = {{0, 16, 16, 0, 0, 32, 32, 0, 0, 0, 0, 0}};
         s.animations = {{{0, 0}}};
         return WriteSheet(name + ".spr", s);
@@ -58,6 +63,24 @@ TEST_F(SheetKeeperTest, KeepsTheMostRecentSheetsUpToItsCapacity) {
     EXPECT_TRUE(TovTextuerImage::Cache().empty()) << "the pictures go with their sheets";
 }
 
+TEST_F(SheetKeeperTest, KeepsNoMoreTextureBytesThanItsBudget) {
+    const std::string a = Sheet("a"), b = Sheet("b"), c = Sheet("c"), wide = Sheet("w", 3);
+    const std::size_t sheetBytes = 32 * 32 * 4; // one 32-bit picture
+    TovSheetKeeper keeper(8, 2 * sheetBytes);
+    ShowAndLeave(keeper, a);
+    ShowAndLeave(keeper, b);
+    ShowAndLeave(keeper, c);
+    EXPECT_EQ(keeper.Size(), 2u);
+    EXPECT_EQ(keeper.Bytes(), 2 * sheetBytes);
+    EXPECT_FALSE(Cached(a)) << "the sheet kept longest ago goes";
+
+    ShowAndLeave(keeper, wide);
+    EXPECT_FALSE(Cached(wide)) << "a sheet larger than the budget is not kept";
+    EXPECT_TRUE(Cached(b) && Cached(c)) << "nor does it push the kept ones out";
+    keeper.Clear();
+    EXPECT_EQ(keeper.Bytes(), 0u);
+}
+
 TEST_F(SheetKeeperTest, AnEmptySpriteANewModeAndMemoryPressureKeepNothing) {
     const std::string a = Sheet("a");
     TovSheetKeeper keeper(4);
@@ -78,6 +101,51 @@ TEST_F(SheetKeeperTest, AnEmptySpriteANewModeAndMemoryPressureKeepNothing) {
     { TovSheetKeeper gone(1); }
     ShowAndLeave(keeper, a);
     EXPECT_TRUE(TovTextuer::RelieveMemoryPressure()) << "a keeper that went no longer answers";
+}
+
+// A device re-created short of memory: the picture refused is one of a sheet only the keeper holds, so
+// letting the kept sheets go frees it, and its sheet's other picture, in the middle of the restore.
+TEST_F(SheetKeeperTest, ARestoreShortOfMemoryLetsTheKeptSheetsGoAndRestoresTheRest) {
+    const std::string kept = Sheet("k", 2);
+    TovSheetKeeper keeper(4);
+    ShowAndLeave(keeper, kept);
+    TovTextuerImage shown; // on the stack: restored after the kept sheet's pictures, which are on the heap
+    ASSERT_EQ(shown.Load(Path("k0.dgf").c_str()), 0);
+    TovTextuer::ReleaseAll();
+
+    Null().RefuseTextures(1);
+    EXPECT_EQ(TovTextuer::RestoreAll(), 0);
+    EXPECT_EQ(keeper.Size(), 0u);
+    EXPECT_FALSE(Cached(kept));
+    ASSERT_TRUE(shown.GetTexture());
+    EXPECT_FALSE(shown.GetTexture()->IsLost());
+    EXPECT_EQ(TovTextuerImage::Cache().size(), 1u) << "only the shown picture is cached";
+}
+
+// A load refused for want of memory lets the kept sheets go and is tried again; any other refusal keeps
+// them, as letting them go would not help.
+TEST_F(SheetKeeperTest, ALoadShortOfMemoryLetsTheKeptSheetsGoAndTriesAgain) {
+    struct Case {
+        platform::gfx::Result refusal;
+        bool loads;
+        std::size_t keptAfter;
+    };
+    const Case cases[] = {{platform::gfx::Result::OutOfVideoMemory, true, 0},
+                          {platform::gfx::Result::InvalidCall, false, 1}};
+    const std::string kept = Sheet("k"), loaded = Sheet("l");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.refusal));
+        TovSheetKeeper keeper(4);
+        ShowAndLeave(keeper, kept);
+        Null().RefuseTextures(1, c.refusal);
+        TovSprite sprite;
+        ASSERT_EQ(sprite.Load(loaded.c_str()), 0) << "a sheet whose picture failed still loads";
+        const TovTextuerImage* picture = TovSprite::Cache().at(loaded)->GetImage(0);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->IsLoaded(), c.loads);
+        EXPECT_EQ(keeper.Size(), c.keptAfter);
+        EXPECT_EQ(Cached(kept), c.keptAfter == 1);
+    }
 }
 
 } // namespace
