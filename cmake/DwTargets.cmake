@@ -15,7 +15,7 @@ endfunction()
 # dw_test_code_settings(<target>)
 # What every test program's own sources compile with. They are mostly assertions: without optimisation
 # (and, in the ASan tree, without UBSan's checks, which the code under test keeps) the suite builds in about
-# half the time.
+# half the time. Nothing fuzzes them: the fuzzer's coverage instrumentation is left to the code under test.
 function(dw_test_code_settings target)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -25,6 +25,9 @@ function(dw_test_code_settings target)
         if(DW_SANITIZE STREQUAL "address")
             target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
         endif()
+    endif()
+    if(DW_FUZZ)
+        target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
     endif()
 endfunction()
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of an outside file for a bounded time: builds the libFuzzer program with clang
 # (ASan + UBSan) in the ASan tree the suite runs in (scripts/trees.sh), makes seed corpora from the sample data
-# and the project's own writers, runs each harness for DW_FUZZ_SECONDS (default 20) with a 2 s timeout and a 1 GB memory limit,
-# and fails on any crash, leak, timeout or memory overrun, printing the reproducer and the first frames of
+# and the project's own writers, runs each harness for DW_FUZZ_SECONDS (default 20; CI's smoke pass 5) with a
+# 10 s limit per input (an input that takes that long hangs: a quiet machine reads one in milliseconds) and a
+# 1 GB memory limit, and fails on any crash, leak, timeout or memory overrun, printing the reproducer and the first frames of
 # its stack. Harnesses run side by side, one per core; the engine log (standard error) is closed so that
 # millions of refusals are not printed. DW_FUZZ_DIR chooses the build folder (build-asan, as
 # scripts/run-tests.sh makes it).
@@ -43,7 +44,7 @@ run_one() {
     local dict=()
     [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
     # libFuzzer stops itself after its time; a harness stuck outside its per-input limit is stopped later.
-    DW_FUZZ_HARNESS=$name timeout -k 10 "$((seconds + 120))" "$dir/bin/dwfuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+    DW_FUZZ_HARNESS=$name timeout -k 10 "$((seconds + 120))" "$dir/bin/dwfuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
         -malloc_limit_mb=1024 -print_final_stats=1 -close_fd_mask=2 -artifact_prefix="$findings/" "${dict[@]}" "$corpus" \
         >"$work/$name.log" 2>&1
 }

@@ -18,7 +18,9 @@
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
 # build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 5 8 9"); DW_GAME_ROUTE_SEED
 # the routes' seed (4); DW_GAME_FRAMES the
-# frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (900: the ThreadSanitizer run takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS / DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
+# frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
+# ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
+# DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
 # DW_GAME_NO_BUILD=1 uses the dwrun programs as they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +35,7 @@ route_seed=${DW_GAME_ROUTE_SEED:-4}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.
-limit=${DW_GAME_TIMEOUT:-900}
+limit=${DW_GAME_TIMEOUT:-1800}
 asan_days=${DW_GAME_ASAN_DAYS:-5}
 tsan_days=${DW_GAME_TSAN_DAYS:-3}
 jobs=$(nproc)

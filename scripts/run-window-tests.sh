@@ -8,15 +8,18 @@
 #     "end the day", the closing script, the day's result with a save to slot 2, "end the day", then the
 #     window manager's close (Alt+F4): the game ends with code 0 and "system.dat" is written;
 #   load: the window-mode copy started again, "つづきから" and slot 2 reach the map;
-#   sigterm: SIGTERM while the start-up dialog is open ends the program within 5 s;
-#   starts: 20 starts in a row each show the dialog's window within 10 s (not all black); Escape closes it;
+#   sigterm: SIGTERM while the start-up dialog is open ends the program within 10 s;
+#   starts: 20 starts in a row each show the dialog's window within 10 s of the start, mapped and painted (not
+#     all black); Escape closes it;
 #   sound: scripts/window/sound-check.sh on the same display (the title's music heard through a PulseAudio
 #     null sink; silent play without a sound server).
 # Fixed screens are compared with references in tests/window/ (the game's picture at 160x120); every other
 # step with the screenshot before it. Screenshots: build/screenshots/window/MODE-NN-STEP.png.
 #   scripts/run-window-tests.sh [--no-build] [--record] [--only window|full|load|sigterm|starts|sound]...
 # --record writes references that are missing (look at them before committing). DW_WINDOW_STARTS sets the
-# number of starts (20); DW_WINDOW_WAIT how long a played run waits for a window (30 s).
+# number of starts (20); DW_WINDOW_WAIT how long a played run waits for a window (60 s); DW_WINDOW_SCREEN_WAIT
+# how long it waits for a screen that a click or key brings (20 s). Every wait polls (scripts/window/lib.sh):
+# on a busy machine a run takes longer, and only a screen that never comes fails it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -102,9 +105,11 @@ wait_dialog() {
     done
 }
 
-# How long a played run waits for a window: more than the starts' 10 s, so that a busy machine (other
-# builds beside CI) slows the run down instead of failing it.
-window_wait=${DW_WINDOW_WAIT:-30}
+# How long a played run waits for a window (a quiet machine shows the game's in a few seconds) and for a
+# screen (a quiet machine shows it within a second or two): more than the starts' 10 s, so that a busy
+# machine (other builds beside CI) slows the run down instead of failing it.
+window_wait=${DW_WINDOW_WAIT:-60}
+screen_wait=${DW_WINDOW_SCREEN_WAIT:-20}
 
 # The dialog's window appears and shows the dialog.
 see_dialog() { # NN
@@ -116,7 +121,7 @@ see_dialog() { # NN
         wait_game_exit 0 && fail "the game ended with exit code $game_rc before any window showed"
         fail "no visible start-up dialog within $window_wait s (an invisible window: SDL's offscreen driver?)"
     }
-    wait_match "$(shot_name "$1" dialog)" dialog 5 || fail "the dialog does not look as tests/window/dialog.png (distance $last_distance)"
+    wait_match "$(shot_name "$1" dialog)" dialog "$window_wait" || fail "the dialog does not look as tests/window/dialog.png (distance $last_distance)"
     ok "${win_w}x${win_h} at $win_x,$win_y"
 }
 
@@ -131,20 +136,43 @@ see_game_window() { # NN
     done
 }
 
+# painted OUT: a shot of the window into OUT that is not all black.
+painted() { shot "$1" && less_than 0.02 "$(brightness "$1")"; }
+
+# click_until OUT REF X Y SECONDS: looks for the reference screen for a second, then clicks at X Y, again and
+# again until it shows (true) or SECONDS pass (false); the clicks it took in `clicks`.
+clicks=0
+click_until() {
+    local deadline=$((SECONDS + $5))
+    clicks=0
+    until wait_match "$1" "$2" 1; do
+        [ $SECONDS -ge "$deadline" ] && return 1
+        click "$3" "$4"
+        clicks=$((clicks + 1))
+    done
+}
+
+# hover_face OUT: a shot into OUT whose はじめから button differs from the one without the pointer on it by
+# 100 pixels or more (the number in `hover`).
+hover=0
+hover_face() {
+    shot "$1" || return 1
+    crop_game "$1" 222 72 100 36 "$work/hover-button.png" || return 1
+    hover=$(changed_pixels "$work/away-button.png" "$work/hover-button.png")
+    [ "$hover" -ge 100 ]
+}
+
+saved_slot_2() { [ -s "$game_folder/data/flag02.dat" ] && [ -s "$game_folder/data/chara02.dat" ]; }
+
 # Held clicks on the logo until the title shows.
 logo_to_title() { # NN
     step "$1" "logo: clicks to the title"
-    local logo title i
+    local logo title
     logo=$(shot_name "$1" logo)
     title=$(shot_name "$1" title)
-    shot "$logo" || fail "no picture of the window"
-    less_than 0.02 "$(brightness "$logo")" || fail "the window is black"
-    for i in $(seq 10); do
-        click 600 100
-        wait_match "$title" title 1 && break
-    done
-    [ "$i" -lt 10 ] || matches "$title" title || fail "no title after 10 clicks on the logo (distance $last_distance)"
-    ok "$i clicks"
+    poll "$screen_wait" painted "$logo" || fail "the window is black"
+    click_until "$title" title 600 100 60 || fail "no title within 60 s of clicks on the logo (distance $last_distance)"
+    ok "$clicks clicks"
 }
 
 # Right-button and menu pieces share this: a click, then wait for the picture to change.
@@ -153,8 +181,7 @@ logo_to_title() { # NN
 click_then_change() { # X Y OUT SECONDS [MIN_PIXELS]
     local before=$work/before.png
     point "$1" "$2"
-    sleep 0.3
-    shot "$before" || true
+    settle "$before"
     press
     wait_change "$before" "$4" "$3" "${5:-200}"
 }
@@ -164,7 +191,7 @@ close_game() { # NN
     focus_window
     keys alt+F4
     if [ "$mode" != full ]; then
-        find_window '^終了確認$' 5 || {
+        find_window '^終了確認$' "$window_wait" || {
             shot "$(shot_name "$1" no-question)" || true
             fail "no 終了確認 question after Alt+F4 on the window"
         }
@@ -172,9 +199,9 @@ close_game() { # NN
         focus_window
         keys Return
     fi
-    wait_game_exit 10 || {
+    wait_game_exit 30 || {
         shot "$(shot_name "$1" still-running)" || true
-        fail "still running 10 s after the close"
+        fail "still running 30 s after the close"
     }
 }
 
@@ -189,11 +216,10 @@ play_new_game() { # MODE: window | full
 
     step 02 "dialog: click the $mode radio button"
     xdo mousemove "$((win_x + dialog_radio_x))" "$((win_y + radio_y))"
-    sleep 0.3
-    shot "$work/hover.png"
+    settle "$work/hover.png"
     dialog_click "$dialog_radio_x" "$radio_y"
     s=$(shot_name 02 dialog-mode)
-    wait_change "$work/hover.png" 3 "$s" 20 || fail "the radio button did not change"
+    wait_change "$work/hover.png" "$screen_wait" "$s" 20 || fail "the radio button did not change"
     ok
 
     step 03 "dialog: この設定で起動"
@@ -212,23 +238,18 @@ play_new_game() { # MODE: window | full
     # The button's left part, away from where the game draws its pointer: only the hover face changes it.
     step 05 "title: the pointer on はじめから shows its hover face"
     point 100 450
-    sleep 0.3
-    shot "$work/away.png"
+    settle "$work/away.png"
     crop_game "$work/away.png" 222 72 100 36 "$work/away-button.png"
     point 400 95
-    sleep 0.5
     s=$(shot_name 05 title-hover)
-    shot "$s" || true
-    crop_game "$s" 222 72 100 36 "$work/hover-button.png"
-    local hover
-    hover=$(changed_pixels "$work/away-button.png" "$work/hover-button.png")
-    [ "$hover" -ge 100 ] || fail "no hover face on はじめから ($hover pixels of the button changed)"
+    hover=0
+    poll "$screen_wait" hover_face "$s" || fail "no hover face on はじめから ($hover pixels of the button changed)"
     ok "$hover pixels"
 
     step 06 "title: はじめから by a fast click"
     fast_click 320 90
     s=$(shot_name 06 name-entry)
-    wait_match "$s" name-entry 5 || {
+    wait_match "$s" name-entry "$screen_wait" || {
         matches "$s" title && fail "the fast click (press and release in one X request) was lost: still the title"
         fail "no name entry after はじめから (distance $last_distance)"
     }
@@ -239,13 +260,13 @@ play_new_game() { # MODE: window | full
     keys BackSpace BackSpace BackSpace BackSpace
     type_text 鈴木
     s=$(shot_name 07 name-typed)
-    wait_change "$(shot_name 06 name-entry)" 3 "$s" 50 || fail "typing changed nothing"
+    wait_change "$(shot_name 06 name-entry)" "$screen_wait" "$s" 50 || fail "typing changed nothing"
     ok
 
     step 08 "name entry: 決定"
     click 544 408
     s=$(shot_name 08 level)
-    wait_match "$s" level 5 || {
+    wait_match "$s" level "$screen_wait" || {
         matches "$s" name-entry && fail "the name entry took no click on 決定 (held 0.1 s)"
         fail "no level panel after 決定 (distance $last_distance)"
     }
@@ -254,29 +275,24 @@ play_new_game() { # MODE: window | full
     step 09 "level: the first level"
     click 320 230
     s=$(shot_name 09 script)
-    wait_leave "$s" level 5 || fail "the level panel took no click"
+    wait_leave "$s" level "$screen_wait" || fail "the level panel took no click"
     ok
 
     step 10 "script: clicks to the map"
-    local i
     s=$(shot_name 10 map)
-    for i in $(seq 25); do
-        click 320 240
-        wait_match "$s" map 1 && break
-    done
-    [ "$i" -lt 25 ] || matches "$s" map || fail "no map after 25 clicks on the script (distance $last_distance)"
-    ok "$i clicks"
+    click_until "$s" map 320 240 180 || fail "no map within 180 s of clicks on the script (distance $last_distance)"
+    ok "$clicks clicks"
 
     step 11 "map: a walk onto the west exit"
     click 128 330
     s=$(shot_name 11 place-select)
-    wait_match "$s" place-select 20 || fail "no place select within 20 s of the walk (distance $last_distance)"
+    wait_match "$s" place-select 60 || fail "no place select within 60 s of the walk (distance $last_distance)"
     ok
 
     step 12 "place select: place 14"
     click 275 128
     s=$(shot_name 12 place-14)
-    wait_change "$(shot_name 11 place-select)" 10 "$s" || fail "the place select took no click"
+    wait_change "$(shot_name 11 place-select)" "$screen_wait" "$s" || fail "the place select took no click"
     sleep 2
     wait_still "$s" 10 || true
     ok
@@ -284,42 +300,34 @@ play_new_game() { # MODE: window | full
     step 13 "map: the interrupt menu (right button)"
     click 300 200 3
     s=$(shot_name 13 interrupt-menu)
-    wait_match "$s" interrupt-menu 5 || fail "no interrupt menu (distance $last_distance)"
+    wait_match "$s" interrupt-menu "$screen_wait" || fail "no interrupt menu (distance $last_distance)"
     ok
 
     step 14 "interrupt menu: end the day, yes"
-    click_then_change 320 250 "$(shot_name 14 day-end-question)" 5 || fail "no question after 'end the day'"
-    click_then_change 320 220 "$(shot_name 14 day-end-yes)" 5 || fail "yes changed nothing"
+    click_then_change 320 250 "$(shot_name 14 day-end-question)" "$screen_wait" || fail "no question after 'end the day'"
+    click_then_change 320 220 "$(shot_name 14 day-end-yes)" "$screen_wait" || fail "yes changed nothing"
     ok
 
     step 15 "the day's closing script to its result"
     s=$(shot_name 15 result)
-    for i in $(seq 30); do
-        wait_match "$s" result-menu 1 && break
-        click 320 240
-    done
-    [ "$i" -lt 30 ] || matches "$s" result-menu || fail "no day's result menu (distance $last_distance)"
-    ok
+    click_until "$s" result-menu 320 240 180 || fail "no day's result menu within 180 s of clicks (distance $last_distance)"
+    ok "$clicks clicks"
 
     step 16 "result: save to slot 2"
     click 320 260
     s=$(shot_name 16 save-panel)
-    wait_match "$s" save-panel 5 || fail "no save panel (distance $last_distance)"
-    click_then_change 100 146 "$(shot_name 16 save-question)" 5 || fail "slot 2 took no click"
-    click_then_change 320 200 "$(shot_name 16 saved)" 5 || fail "yes changed nothing"
-    sleep 0.5
-    local f
-    for f in flag02.dat chara02.dat; do
-        [ -s "$game_folder/data/$f" ] || fail "no data/$f after the save"
-    done
+    wait_match "$s" save-panel "$screen_wait" || fail "no save panel (distance $last_distance)"
+    click_then_change 100 146 "$(shot_name 16 save-question)" "$screen_wait" || fail "slot 2 took no click"
+    click_then_change 320 200 "$(shot_name 16 saved)" "$screen_wait" || fail "yes changed nothing"
+    poll "$screen_wait" saved_slot_2 || fail "no data/flag02.dat and data/chara02.dat within $screen_wait s of the save"
     click 547 415
     s=$(shot_name 16 result-again)
-    wait_match "$s" result-menu 5 || fail "the save panel did not close (distance $last_distance)"
+    wait_match "$s" result-menu "$screen_wait" || fail "the save panel did not close (distance $last_distance)"
     ok "data/flag02.dat, data/chara02.dat"
 
     step 17 "result: end the day, yes"
-    click_then_change 320 330 "$(shot_name 17 end-question)" 5 || fail "no question after 'end the day'"
-    click_then_change 320 211 "$(shot_name 17 next-day)" 5 || fail "yes changed nothing"
+    click_then_change 320 330 "$(shot_name 17 end-question)" "$screen_wait" || fail "no question after 'end the day'"
+    click_then_change 320 211 "$(shot_name 17 next-day)" "$screen_wait" || fail "yes changed nothing"
     ok
 
     step 18 "the window manager's close (Alt+F4)"
@@ -352,25 +360,22 @@ play_load() {
     logo_to_title 03
     step 04 "title: つづきから"
     click 320 150
-    local s i
+    local s
     s=$(shot_name 04 load-panel)
-    wait_match "$s" load-panel 5 || fail "no load panel (distance $last_distance)"
+    wait_match "$s" load-panel "$screen_wait" || fail "no load panel (distance $last_distance)"
     ok
     step 05 "load panel: slot 2"
     click 100 146
     s=$(shot_name 05 loaded)
-    wait_leave "$s" load-panel 5 || fail "the load panel took no click on slot 2"
+    wait_leave "$s" load-panel "$screen_wait" || fail "the load panel took no click on slot 2"
     ok
     # The loaded game starts the next day: its script, then the map, where a click on the west exit walks
     # the hero there (a click on a script page turns it): the place select shows the map was reached.
     step 06 "the next day's script to the map and a walk onto the west exit"
     s=$(shot_name 06 place-select)
-    for i in $(seq 30); do
-        click 128 330
-        wait_match "$s" place-select 1 && break
-    done
-    [ "$i" -lt 30 ] || matches "$s" place-select || fail "no place select: the loaded game did not reach the map (distance $last_distance)"
-    ok "$i clicks"
+    click_until "$s" place-select 128 330 180 ||
+        fail "no place select within 180 s: the loaded game did not reach the map (distance $last_distance)"
+    ok "$clicks clicks"
     step 07 "the window manager's close (Alt+F4)"
     close_game 07
     ok "exit $game_rc"
@@ -387,50 +392,63 @@ play_sigterm() {
     child=$(game_process)
     [ -n "$child" ] || fail "no game process"
     kill -TERM "$child"
-    wait_game_exit 5 || {
+    wait_game_exit 10 || {
         shot "$(shot_name 02 after-sigterm)" || true
-        fail "still running 5 s after SIGTERM"
+        fail "still running 10 s after SIGTERM"
     }
     ok "ended in $((SECONDS - t0)) s, exit $game_rc"
 }
 
 # --- Starts in a row ----------------------------------------------------------------------------------------
+# shown_within DEADLINE_MS OUT: the dialog's window mapped and painted (its picture, shot into OUT, not all
+# black) before the clock (now_ms) reaches DEADLINE_MS, looked for again and again; when not, why in `unseen`.
+unseen=""
+shown_within() {
+    unseen="no visible window"
+    while :; do
+        if find_window '^起動設定$' 0; then
+            unseen="a black window"
+            if timeout -k 1 8 import -window "$wid" "$2" 2>/dev/null && ! less_than "$(brightness "$2")" 0.05; then
+                return 0
+            fi
+        fi
+        [ "$(now_ms)" -ge "$1" ] && return 1
+        game_running || {
+            unseen="the game ended ($unseen)"
+            return 1
+        }
+        sleep 0.2
+    done
+}
+
 play_starts() {
     mode=starts
     new_copy starts
-    local n t0 shown bad=()
+    local n t0 bad=()
     for n in $(seq -w 1 "$starts"); do
-        step "$n" "start: a visible window within 10 s"
-        t0=$(date +%s%N)
+        step "$n" "start: the window mapped and painted within 10 s"
+        t0=$(now_ms)
         start_game "start-$n"
-        if ! wait_dialog 10; then
-            last_shot=$(shot_name "$n" no-window)
-            timeout -k 1 8 import -window root "$last_shot" 2>/dev/null || true
-            echo "FAILED (no visible window; $last_shot)"
-            bad+=("$n")
-            stop_game
-            continue
-        fi
         last_shot=$(shot_name "$n" dialog)
-        shot "$last_shot" || true
-        if ! less_than 0.05 "$(brightness "$last_shot")"; then
-            echo "FAILED (a black window; $last_shot)"
+        if ! shown_within $((t0 + 10000)) "$last_shot"; then
+            [ -f "$last_shot" ] || timeout -k 1 8 import -window root "$last_shot" 2>/dev/null || true
+            echo "FAILED ($unseen after $(($(now_ms) - t0)) ms; $last_shot)"
             bad+=("$n")
             stop_game
             continue
         fi
-        shown=$((($(date +%s%N) - t0) / 1000000))
+        local shown=$(($(now_ms) - t0))
         focus_window
         keys Escape
-        if wait_game_exit 5; then
+        if wait_game_exit 10; then
             ok "shown after $shown ms; Escape: exit $game_rc"
         else
-            echo "ok (window shown; Escape did not end it, stopped)"
+            echo "ok (window shown after $shown ms; Escape did not end it, stopped)"
             stop_game
         fi
     done
     step end "starts"
-    [ ${#bad[@]} -eq 0 ] || fail "${#bad[@]} of $starts starts showed no window: ${bad[*]}"
+    [ ${#bad[@]} -eq 0 ] || fail "${#bad[@]} of $starts starts showed no painted window within 10 s: ${bad[*]}"
     ok "$starts of $starts"
 }
 

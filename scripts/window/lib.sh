@@ -40,6 +40,25 @@ fail() {
     exit 1
 }
 
+# --- Waiting -----------------------------------------------------------------------------------------------
+# Every wait looks again and again until what it waits for holds or its deadline passes: a busy machine
+# only makes it look longer. The deadlines are many times what a quiet machine takes, so that only a fault
+# (or a hang) fails them.
+
+# poll SECONDS COMMAND...: runs COMMAND every fifth of a second until it succeeds (true) or SECONDS have
+# passed (false); a try that starts before the deadline still counts.
+poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while :; do
+        "$@" && return 0
+        [ $SECONDS -ge "$deadline" ] && return 1
+        sleep 0.2
+    done
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
 # --- Display -----------------------------------------------------------------------------------------------
 xvfb_pid=""
 wm_pid=""
@@ -55,6 +74,9 @@ free_display() {
     return 1
 }
 
+display_up() { timeout -k 1 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
+window_manager_up() { timeout -k 1 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # Xvfb at 1280x720, then openbox; both ready before this returns.
 start_display() {
     local n
@@ -65,23 +87,14 @@ start_display() {
     Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
-    local i
-    for i in $(seq 50); do
-        timeout -k 1 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    timeout -k 1 2 xdotool getdisplaygeometry >/dev/null 2>&1 || {
-        echo "run-window-tests: Xvfb did not start on $DISPLAY (see $work/xvfb.log)" >&2
+    poll 30 display_up || {
+        echo "run-window-tests: Xvfb did not start on $DISPLAY within 30 s (see $work/xvfb.log)" >&2
         exit 1
     }
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for i in $(seq 50); do
-        timeout -k 1 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    timeout -k 1 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
-        echo "run-window-tests: openbox did not start (see $work/openbox.log)" >&2
+    poll 30 window_manager_up || {
+        echo "run-window-tests: openbox did not start within 30 s (see $work/openbox.log)" >&2
         exit 1
     }
     say "display $DISPLAY 1280x720 with openbox"
@@ -171,7 +184,7 @@ find_window() {
         child=$(game_process)
         if [ -n "$child" ]; then
             for id in $(timeout -k 1 2 xdotool search --sync --onlyvisible --pid "$child" 2>/dev/null); do
-                name=$(timeout -k 1 2 xdotool getwindowname "$id" 2>/dev/null) || continue
+                name=$(timeout -k 1 5 xdotool getwindowname "$id" 2>/dev/null) || continue
                 if [[ $name =~ $1 ]]; then
                     wid=$id
                     return 0
@@ -188,16 +201,22 @@ window_gone() { ! timeout -k 1 3 xwininfo -id "$wid" >/dev/null 2>&1; }
 
 # The window's client area on the screen (xdotool's getwindowgeometry counts openbox's frame offset twice,
 # xwininfo gives the true origin) and where the game's picture sits inside it.
-measure_window() {
-    local info i
-    # openbox takes the window into its frame (and moves it) a moment after it shows: the frame's
-    # extents are set once it has.
-    for i in $(seq 30); do
-        timeout -k 1 2 xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
-        sleep 0.1
-    done
+framed() { timeout -k 1 5 xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+# The window's geometry in `info`, true once two readings a fifth of a second apart agree.
+settled_geometry() {
+    local first
+    first=$(timeout -k 1 5 xwininfo -id "$wid" 2>/dev/null) || return 1
     sleep 0.2
-    info=$(timeout -k 1 3 xwininfo -id "$wid" 2>/dev/null) || return 1
+    info=$(timeout -k 1 5 xwininfo -id "$wid" 2>/dev/null) || return 1
+    [ "$first" = "$info" ]
+}
+measure_window() {
+    local info=""
+    # openbox takes the window into its frame (and moves it) a moment after it shows: the frame's
+    # extents are set once it has, and the window stands still once it is placed. A window that never
+    # gets a frame (full screen) is measured where it stands.
+    poll 10 framed || true
+    poll 10 settled_geometry || [ -n "$info" ] || return 1
     win_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     win_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
     win_w=$(awk '/^ *Width:/ {print $2}' <<<"$info")
@@ -356,6 +375,10 @@ wait_leave() {
         sleep 0.3
     done
 }
+
+# settle OUT: a shot into OUT once the picture has stopped changing (a hover face drawn, a fade ended), or
+# after a few seconds of a moving picture.
+settle() { wait_still "$1" 3 || true; }
 
 # wait_still OUT SECONDS: shots into OUT until two in a row 0.5 s apart are (nearly) the same picture.
 wait_still() {

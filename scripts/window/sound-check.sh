@@ -7,7 +7,8 @@
 # Each run gets past the start-up dialog with Return (the stored settings) and the logo with a click.
 #   scripts/window/sound-check.sh [DIST_DIR]   (default build/dist, holding a built duskwillows)
 # DW_SOUND_RECORD_SECONDS sets the recording's length (4). Exits non-zero, saying why, on failure; every
-# process it started is stopped on the way out.
+# process it started is stopped on the way out. Every wait looks again and again until what it waits for
+# holds or its deadline (many times what a quiet machine takes) passes: a busy machine only makes it longer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -21,8 +22,8 @@ fail() {
 }
 [ -n "${DISPLAY:-}" ] || fail "no X display: set DISPLAY"
 [ -x "$dist/duskwillows" ] || fail "$dist/duskwillows is not built (ninja -C build sample-data duskwillows)"
-bash scripts/install-deps.sh pulseaudio pulseaudio-utils xdotool
-for tool in pulseaudio pactl parec xdotool python3; do
+bash scripts/install-deps.sh pulseaudio pulseaudio-utils xdotool imagemagick
+for tool in pulseaudio pactl parec xdotool python3 import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
@@ -62,7 +63,8 @@ start_server() {
         --log-target=stderr "--load=module-native-protocol-unix auth-anonymous=1 socket=$socket" \
         "--load=module-null-sink sink_name=dwcheck" >"$work/pulseaudio.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt "$deadline" ]; do
         PULSE_SERVER="unix:$socket" timeout -k 1 5 pactl list short sinks 2>/dev/null | grep -q dwcheck && return 0
         sleep 0.1
     done
@@ -70,10 +72,11 @@ start_server() {
     fail "the PulseAudio server with a null sink did not start"
 }
 
-# Waits until the game shows a visible window other than $1 (a window id, or empty); prints its id.
+# Waits (30 s at most) until the game $1 shows a visible window other than $2 (a window id, or empty); prints
+# its id.
 wait_window() {
-    local game=$1 skip=$2 id
-    for _ in $(seq 150); do
+    local game=$1 skip=$2 id deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt "$deadline" ]; do
         kill -0 "$game" 2>/dev/null || return 1
         for id in $(xdo search --onlyvisible --pid "$game" 2>/dev/null); do
             if [ "$id" != "$skip" ]; then
@@ -99,7 +102,8 @@ start_to_title() {
     game_pid=$!
     pids+=("$game_pid")
     game=""
-    for _ in $(seq 50); do
+    local deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt "$deadline" ]; do
         game=$(pgrep -P "$game_pid" | head -1) && [ -n "$game" ] && break
         sleep 0.1
     done
@@ -114,21 +118,30 @@ start_to_title() {
         cat "$folder/stderr.txt" >&2
         fail "the game window did not appear after the start-up dialog"
     }
-    # The logo takes a click once it is up; a press held a moment is seen by any frame. SDL may have replaced
-    # its first window in place meanwhile: the click goes to the one there now.
-    sleep 3
-    game_window=$(wait_window "$game" "$dialog") || {
+    # The logo takes a click once it is up (drawn); a press held a moment is seen by any frame. SDL may have
+    # replaced its first window in place meanwhile: the click goes to the one there now.
+    deadline=$((SECONDS + 60))
+    until game_window=$(wait_window "$game" "$dialog") && painted "$game_window"; do
+        [ $SECONDS -lt "$deadline" ] && kill -0 "$game" 2>/dev/null && continue
         cat "$folder/stderr.txt" >&2
-        fail "the game window went away before the title"
-    }
+        fail "no drawn game window within 60 s of the start-up dialog's"
+    done
+    sleep 1
     xdo mousemove --window "$game_window" 320 240 mousedown 1
     sleep 0.15
     xdo mouseup 1
-    sleep 3
     kill -0 "$game_pid" 2>/dev/null || {
         cat "$folder/stderr.txt" >&2
         fail "the game ended before the title"
     }
+}
+
+# painted WINDOW: the window's picture is not all black.
+painted() {
+    local mean
+    mean=$(timeout -k 1 8 import -window "$1" png:- 2>/dev/null |
+        timeout -k 1 10 convert - -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null) || return 1
+    awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }'
 }
 
 stop_game() {
@@ -145,23 +158,16 @@ silent_lines() {
     cat "$1/debuglog.txt" "$1/stderr.txt" 2>/dev/null | grep -c "playing silently" || true
 }
 
-# 1. With a sound server.
-start_server
-start_to_title "$work/with-server" PULSE_SERVER="unix:$socket"
-[ "$(silent_lines "$work/with-server")" -eq 0 ] ||
-    fail "the game played silently although a sound server was running: $(grep -h "playing silently" "$work/with-server"/*.txt)"
-# The recording ends after its length of sound, however long parec takes to connect on a busy machine.
-PULSE_SERVER="unix:$socket" timeout -k 2 "$((record_seconds + 20))" parec -d dwcheck.monitor --format=s16le \
-    --rate=44100 --channels=2 --raw | head -c "$((record_seconds * 44100 * 4))" >"$work/title.raw" || true
-stop_game
-python3 - "$work/title.raw" <<'PY' || fail "the title's music was not heard on the sound server (silent recording)"
+# loud RAW: the recording holds sound (its loudest tenth of a second), not silence.
+loud() {
+    python3 - "$1" <<'PY'
 import array, math, sys
 samples = array.array("h")
 with open(sys.argv[1], "rb") as f:
     data = f.read()
 samples.frombytes(data[: len(data) // 2 * 2])
 if len(samples) < 44100:
-    sys.exit("recording too short: %d samples" % len(samples))
+    sys.exit("sound-check: recording too short: %d samples" % len(samples))
 # The loudest tenth of a second: music has quiet moments, silence has none that are loud.
 window = 4410 * 2
 loudest = max(math.sqrt(sum(s * s for s in samples[i : i + window]) / window)
@@ -169,11 +175,35 @@ loudest = max(math.sqrt(sum(s * s for s in samples[i : i + window]) / window)
 print("sound-check: title recorded, %.1f s, loudest RMS %.0f" % (len(samples) / 88200, loudest))
 sys.exit(0 if loudest >= 100 else 1)
 PY
+}
 
-# 2. Without a sound server (nor a card): the same start reaches the title, silently.
-start_to_title "$work/no-server" PULSE_SERVER="unix:$work/runtime/no-such-server"
-lines=$(silent_lines "$work/no-server")
+# 1. With a sound server: recordings of the title until one holds its music (60 s at most, however long
+# the title takes to come on a busy machine).
+start_server
+start_to_title "$work/with-server" PULSE_SERVER="unix:$socket"
+deadline=$((SECONDS + 60))
+while :; do
+    # A recording ends after its length of sound, however long parec takes to connect.
+    PULSE_SERVER="unix:$socket" timeout -k 2 "$((record_seconds + 20))" parec -d dwcheck.monitor --format=s16le \
+        --rate=44100 --channels=2 --raw | head -c "$((record_seconds * 44100 * 4))" >"$work/title.raw" || true
+    loud "$work/title.raw" && break
+    [ $SECONDS -lt "$deadline" ] && kill -0 "$game_pid" 2>/dev/null && continue
+    stop_game
+    fail "the title's music was not heard on the sound server within 60 s (silent recordings)"
+done
+[ "$(silent_lines "$work/with-server")" -eq 0 ] ||
+    fail "the game played silently although a sound server was running: $(grep -h "playing silently" "$work/with-server"/*.txt)"
 stop_game
+
+# 2. Without a sound server (nor a card): the same start reaches the title, and its log says once (60 s at
+# most) that it plays silently.
+start_to_title "$work/no-server" PULSE_SERVER="unix:$work/runtime/no-such-server"
+deadline=$((SECONDS + 60))
+until [ "$(silent_lines "$work/no-server")" -ge 1 ] || [ $SECONDS -ge "$deadline" ]; do
+    sleep 0.2
+done
+stop_game
+lines=$(silent_lines "$work/no-server")
 [ "$lines" -eq 1 ] || fail "without a sound server the log should say once that the game plays silently (said $lines times)"
 echo "sound-check: without a sound server the game reached the title and played silently"
 echo "sound-check: passed"

@@ -49,7 +49,7 @@ std::vector<std::int16_t> PumpStream(platform::audio::Device& device, TovSoundBu
         rendered += n;
         const std::uint64_t cursor = rendered * step;
         const std::uint64_t fired = (cursor - 1) / (halfFrames << 32) + 1;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (stream.GetRefillCount() < fired && stream.IsPlaying()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "no refill for notification " << fired << " after " << rendered << " frames";

@@ -59,13 +59,15 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
+    // Limits at many times what a quiet machine takes, so that only a hang fails on a busy one.
     static int WaitExit(pid_t pid, int seconds) {
-        for (int i = 0; i < seconds * 20; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid)
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        } while (std::chrono::steady_clock::now() < deadline);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         return -2;
@@ -80,18 +82,19 @@ protected:
 TEST_F(ProgramEntryTest, ASecondInstanceLeavesAtOnceAndTheFirstSavesItsSettingsOnStop) {
     const pid_t first = Start();
     // The first instance is up once its report exists.
-    for (int i = 0; i < 200 && !fs::exists(Data("SystemInfo.txt")); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(Data("SystemInfo.txt")) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(Data("SystemInfo.txt")));
     EXPECT_FALSE(fs::exists(Data("data/system.dat")));
 
     const pid_t second = Start({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, Data("second.txt"));
-    EXPECT_EQ(WaitExit(second, 5), 0);
+    EXPECT_EQ(WaitExit(second, 30), 0);
     EXPECT_NE(ReadFile(Data("second.txt")).find("already running"), std::string::npos)
         << "the second instance says why it leaves";
 
     kill(first, SIGTERM);
-    EXPECT_EQ(WaitExit(first, 10), 0);
+    EXPECT_EQ(WaitExit(first, 30), 0);
     ASSERT_TRUE(fs::exists(Data("data/system.dat")));
     EXPECT_EQ(fs::file_size(Data("data/system.dat")), 3052u);
     std::ifstream report(Data("SystemInfo.txt"), std::ios::binary);
@@ -112,7 +115,7 @@ TEST_F(ProgramEntryTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
         if (driver[0] != '\0')
             env.emplace_back(driver);
         const pid_t pid = Start(env, Data("errors.txt"));
-        EXPECT_EQ(WaitExit(pid, 10), 1);
+        EXPECT_EQ(WaitExit(pid, 30), 1);
         EXPECT_NE(ReadFile(Data("errors.txt")).find("no display could be opened"), std::string::npos)
             << ReadFile(Data("errors.txt"));
         EXPECT_FALSE(fs::exists(Data("data/system.dat")));
@@ -122,7 +125,7 @@ TEST_F(ProgramEntryTest, WithoutADisplayItSaysSoAndEndsWithAnError) {
 TEST_F(ProgramEntryTest, WithoutARequiredPackTheProgramFailsAndSavesNothing) {
     fs::remove(Data("std.dat"));
 
-    EXPECT_EQ(WaitExit(Start(), 20), 1);
+    EXPECT_EQ(WaitExit(Start(), 60), 1);
 
     EXPECT_FALSE(fs::exists(Data("data/system.dat")));
     std::ifstream log(Data("debuglog.txt"), std::ios::binary);

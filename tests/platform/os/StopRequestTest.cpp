@@ -29,16 +29,29 @@ protected:
         ClearStopRequest();
     }
 
-    // Asks for a stop from another thread once the wait has begun.
+    // Asks for a stop from another thread, most likely once the wait has begun (a request that comes
+    // earlier must end it too).
     void StopSoon() {
-        mStopper = std::thread([] {
+        mStopper = std::thread([this] {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            mRequested = Clock::now();
             RequestStop();
         });
     }
 
+    // The time from the request to now: a wait deaf to the request would block for ever, so only a hang
+    // fails, however busy the machine is (it takes milliseconds).
+    Clock::duration SinceTheRequest() {
+        if (mStopper.joinable())
+            mStopper.join();
+        return Clock::now() - mRequested; // written before the join
+    }
+
     std::thread mStopper;
+    Clock::time_point mRequested;
 };
+
+constexpr auto kHang = std::chrono::seconds(10);
 
 class CountingProcedure : public platform::dialog::DialogProcedure {
 public:
@@ -55,10 +68,9 @@ public:
 TEST_F(StopRequestTest, TheSystemMessageWaitEndsOnAStop) {
     SetEventSource(nullptr); // the SDL source waits for real
     StopSoon();
-    const auto start = Clock::now();
     WaitMessage();
     EXPECT_TRUE(IsStopRequested());
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(SinceTheRequest(), kHang);
 }
 
 TEST_F(StopRequestTest, TheDialogClosesAsByItsCloseButton) {
@@ -70,10 +82,9 @@ TEST_F(StopRequestTest, TheDialogClosesAsByItsCloseButton) {
     model.height = 60;
     CountingProcedure procedure;
     StopSoon();
-    const auto start = Clock::now();
     EXPECT_EQ(platform::dialog::RunDialog(model, procedure), 16);
     EXPECT_EQ(procedure.closes, 1);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(SinceTheRequest(), kHang);
 }
 
 TEST_F(StopRequestTest, SignalsAreTurnedIntoTheRequest) {
