@@ -2,6 +2,7 @@
 
 #include "game/adventure/AdvSceneParts.h"
 #include "game/shell/GameRoot.h"
+#include "platform/text/ShiftJis.h"
 
 ADVScene::ADVScene() = default;
 
@@ -61,5 +62,7 @@ void ADVScene::DescribeForPlayer(PlayerView& view) {
     if (mParts->system.IsWaitingForClick()) {
         view.windows.emplace_back("message");
         view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+        if (mParts->message.IsTextVisible())
+            view.text = platform::text::SjisToUtf8(mParts->message.GetShownText());
     }
 }

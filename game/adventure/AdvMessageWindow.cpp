@@ -27,6 +27,7 @@ int HeightOf(const TovFontDrawer& drawer) {
 void AdvMessageWindow::Show(int x, int y, int w, int h, int framesPerCharacter, const std::string& name,
                             const std::string& text) {
     mLine.reset();
+    mShownText = text;
     auto line = std::make_unique<AdvMessageLine>();
     SetDrawer(line->name, name, w, h);
     SetDrawer(line->text, text, w, h);
@@ -53,6 +54,7 @@ void AdvMessageWindow::ShowAll() {
 }
 
 void AdvMessageWindow::Clear() {
+    mShownText.clear();
     if (mLine) {
         mLine->name.Clear();
         mLine->text.Clear();

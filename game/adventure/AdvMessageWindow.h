@@ -35,10 +35,13 @@ public:
     // Characters of the text drawn this frame.
     int GetVisibleCount() const { return mReveal.GetValue(); }
     const AdvMessageLine* GetLine() const { return mLine.get(); }
+    // The text of the message shown now, as the script gave it (Shift-JIS); empty once cleared.
+    const std::string& GetShownText() const { return mShownText; }
     bool IsFrameShown() const { return mFrameShown; }
 
 private:
     std::unique_ptr<AdvMessageLine> mLine;
+    std::string mShownText;
     LinearRamp mReveal;
     bool mFrameShown = false;
     bool mTextVisible = true;

@@ -304,6 +304,15 @@ RTChara* RTSceneImpl::PointedAt(int x, int y) {
     return nullptr;
 }
 
+bool RTSceneImpl::IsDrawnAt(int x, int y, const MapSprite* except) {
+    std::vector<MapSprite*> here;
+    mView.PickAt(x, y, here);
+    return std::any_of(here.begin(), here.end(), [except](const MapSprite* sprite) {
+        const auto* figure = dynamic_cast<const MapCharacter*>(sprite);
+        return sprite != except && (figure == nullptr || figure->IsVisible());
+    });
+}
+
 bool RTSceneImpl::IsPlayArea(int x, int y) {
     constexpr int kMargin = 2 * kEdge;
     constexpr int kHudLeft = kFastButtonX - 48;
@@ -319,9 +328,8 @@ void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
     const int scrollY = mView.GetScrollY();
     for (const smart_ptr<MapCharacter>& sprite : mView.GetCharacterSprites()) {
         RTChara* owner = sprite->GetOwner();
-        // A figure not drawn (hidden by its motion) is nobody a player can see to click on.
         if (owner == nullptr || owner->GetId() == GameState::kHeroId || owner->GetState().pointable == 0 ||
-            !sprite->IsVisible() || game.GetInteractionEvent(owner->GetId()) == -1)
+            game.GetInteractionEvent(owner->GetId()) == -1)
             continue;
         sprite->UpdateScreenPos();
         int ax = 0, ay = 0;
@@ -330,6 +338,10 @@ void RTSceneImpl::DescribeForPlayer(PlayerView& view) {
         sprite->GetHitRect(r);
         const int x = ax + (r.left + r.right) / 2 + scrollX;
         const int y = ay + (r.top + r.bottom) / 2 + scrollY;
+        // A figure not drawn (hidden by its motion) is nobody a player can see to click on, unless it went into
+        // something drawn there (a door, a locker): pointing at that shows the talk shape.
+        if (!sprite->IsVisible() && !IsDrawnAt(x, y, sprite.Get()))
+            continue;
         if (IsPlayArea(x, y) && PointedAt(x, y) == owner)
             view.Add(x, y, owner->GetState().prop != 0 ? PlayerTarget::Kind::kProp : PlayerTarget::Kind::kPerson,
                      owner->GetId(), "map");

@@ -53,6 +53,8 @@ struct PlayerView {
     // end; -1 where no gauge is shown.
     static constexpr int kGaugeScale = 256;
     int dayGauge = -1;
+    // The words the screen shows to be read now (a message window's text, UTF-8); empty when none.
+    std::string text;
 
     void Add(int x, int y, PlayerTarget::Kind kind, int id, std::string label, int button = 0) {
         targets.push_back(PlayerTarget{x, y, kind, id, std::move(label), button});

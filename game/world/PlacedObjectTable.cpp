@@ -154,12 +154,14 @@ constexpr PlacedSegment kSegments[] = {
 // where objects 21 and 35 and the box 502 (the way to the keys of the school) are met. Place 1 is entered beside
 // the baseball club (objects 4 and 301 in the north-east);
 // its talking extras stand in the west and the south, out of that view, so that a player who comes in meets
-// the pitching line first. The ball (504) lies in view of place 2's entry. The props the story sets out start off
+// the pitching line first. The ball (504) and the things lost on
+// place 2 that role group 0's errands ask for (520, 521, 522) lie in view of place 2's entry. The props the story sets out start off
 // the maps (place 0): the night props 525, 532 and 533, which only the nights put on their night maps (532 and
 // 533 near where the second night brings the hero into places 12 and 15, off the way of the one who follows object
 // 20), the relay's props 526 and 527, which its rules (770, 773) set out one leg at a time, the calendar 351, which
 // the morning places only once the bonus is unlocked and every group is complete, and item 11's prop 506, which
-// object 10's first talk after the tour (213) sets out and the morning sets out again until he joins.
+// object 10's first talk after the tour (213) sets out and the morning sets out again until he joins. The doors
+// that people go into (505, 528, 529) stand on the cells where they vanish, so that a player sees where they went.
 constexpr int kRecords[] = {
     // group 1, place 1
     100, 1, 24, 67, 0, 1,
@@ -283,10 +285,10 @@ constexpr int kRecords[] = {
     504, 2, 10, 36, 0, 3,
     512, 2, 24, 12, 0, 3,
     515, 2, 36, 12, 0, 3,
-    520, 2, 24, 16, 0, 3,
-    521, 2, 28, 16, 0, 3,
-    522, 2, 32, 16, 0, 3,
-    528, 2, 26, 20, 0, 3,
+    520, 0, 12, 33, 0, 3,
+    521, 2, 14, 31, 0, 3,
+    522, 2, 16, 33, 0, 3,
+    528, 2, 4, 2, 0, 3,
     531, 2, 36, 20, 0, 3,
     439, 2, 20, 22, 0, 3,
     188, 2, 30, 30, 28, 28, 36, 36, 1, 24, 300, 0,
@@ -435,7 +437,7 @@ constexpr int kRecords[] = {
     282, 13, 10, 20, 0, 3,
     283, 13, 12, 20, 0, 3,
     527, 0, 20, 20, 0, 3,
-    529, 13, 28, 20, 0, 3,
+    529, 13, 16, 15, 0, 3,
     536, 13, 24, 24, 0, 3,
     // group 12, place 15
     284, 15, 12, 34, 0, 3,
@@ -474,7 +476,7 @@ constexpr int kRecords[] = {
     349, 0, 14, 10, 0, 3,
     350, 0, 16, 10, 0, 3,
     // group 16, place 7
-    505, 7, 28, 8, 0, 3,
+    505, 7, 63, 25, 0, 3,
     518, 7, 70, 70, 0, 3,
     // group 17, place 10
     509, 10, 12, 12, 0, 3,

@@ -140,6 +140,25 @@ TEST_F(RTSceneTest, PlayerViewOffersOnlyTheFiguresDrawn) {
     EXPECT_EQ(offered(), (std::set<int>{13, 14}));
 }
 
+// A figure that went into something drawn (a door it is hidden behind) is offered where that thing is drawn:
+// pointing at it shows the talk shape.
+TEST_F(RTSceneTest, PlayerViewOffersAHiddenFigureInsideSomethingDrawn) {
+    mRules->interactionEvents = {{14, 501}};
+    FigureChara& hidden = AddSceneObject(14, kHeroTileX, kHeroTileY + 3);
+    hidden.GetState().SetPose(-1, 0);
+    FigureChara& door = AddSceneObject(505, kHeroTileX, kHeroTileY + 3);
+    door.GetState().pointable = 0;
+    RTScene& scene = Start();
+    Frame(320, 240);
+    PlayerView view;
+    scene.DescribeForPlayer(view);
+    std::set<int> ids;
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == PlayerTarget::Kind::kPerson)
+            ids.insert(target.id);
+    EXPECT_EQ(ids, std::set<int>{14});
+}
+
 TEST_F(RTSceneTest, SkipFrameBelowOneStillRunsTheWorld) {
     std::ofstream("game_config.txt", std::ios::app) << "\n#RT_SkipFrame 0\n";
     NewHeroOnlyGame();

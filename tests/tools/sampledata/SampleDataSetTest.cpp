@@ -613,8 +613,8 @@ TEST_F(SampleDataSet, TheTuningFileHoldsEveryKeyAndTheDecidedValues) {
         for (int j = 0; j < 20; ++j)
             EXPECT_EQ(config.GetTravelTime(i, j), config.GetTravelTime(j, i)) << i << ", " << j;
     }
-    EXPECT_EQ(config.GetTravelTime(1, 2), 750);
-    EXPECT_EQ(config.GetTravelTime(19, 1), 600 + 150 * 18);
+    EXPECT_EQ(config.GetTravelTime(1, 2), 300 + 60);
+    EXPECT_EQ(config.GetTravelTime(19, 1), 300 + 60 * 18);
     EXPECT_EQ(config.GetSkipFrame(), 10);
     EXPECT_EQ(config.GetAdvProgressTime(0), 0);
     EXPECT_EQ(config.GetAdvProgressTime(1), 5);

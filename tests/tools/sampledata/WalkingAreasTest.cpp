@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -39,12 +40,21 @@ constexpr Area kFixedAreas[] = {
     {11, 16, 2, 19, 70, "types 272-273, first area"},
     {11, 3, 6, 24, 9, "types 272-273, second area"},
     {15, 2, 29, 12, 38, "types 288-290"},
+    // Type 6 walks the wide area in place 7 at step 9 and, after its small one, in place 13 at step 7.
+    {7, 6, 11, 60, 25, "type 6's walk at step 9"},
+    {13, 6, 11, 60, 25, "type 6's walk at step 9"},
+    {13, 9, 8, 14, 24, "type 6's walk at step 7"},
 };
 
 constexpr Line kFixedLines[] = {
     {12, 5, 26, 4, 26, "type 5 to its seat"},
     {12, 8, 25, 8, 26, "type 279 beside type 5"},
-    {7, 63, 24, 63, 25, "type 7 into object 505"},
+    {7, 63, 24, 63, 25, "types 7 and 21 into object 505"},
+    {2, 4, 3, 4, 2, "type 21 into object 528"},
+    {13, 15, 15, 16, 15, "type 21 into object 529"},
+    // Type 28 steps out of its club room from the end of its walk and back in from the tile before the door.
+    {6, 24, 10, 24, 9, "type 28 out of its club room"},
+    {6, 24, 7, 24, 8, "type 28 into its club room"},
     {10, 28, 22, 29, 22, "type 23's post"},
     {11, 4, 43, 3, 43, "type 10 onto object 455"},
     {11, 8, 40, 7, 40, "type 20 onto object 454"},
@@ -142,6 +152,34 @@ protected:
             break;
         case PlacedRoutine::R193:
             ExpectFree(Area{18, w[3], w[4], w[5], w[6], n});
+            break;
+        // The pacers walk between the two ends of their records.
+        case PlacedRoutine::R125:
+            ExpectFree(1, w[0], w[1], name);
+            ExpectFree(1, w[2], w[3], name);
+            break;
+        case PlacedRoutine::R175:
+            ExpectFree(w[0], w[1], w[2], name);
+            ExpectFree(w[0], w[3], w[4], name);
+            break;
+        case PlacedRoutine::R400:
+            ExpectFree(1, w[2], w[3], name);
+            ExpectFree(1, w[4], w[5], name);
+            break;
+        case PlacedRoutine::R410:
+            ExpectFree(5, w[0], w[1], name);
+            ExpectFree(5, w[2], w[3], name);
+            break;
+        case PlacedRoutine::R190:
+            ExpectFree(18, w[3], w[4], name + " (its tile from 16:00)");
+            break;
+        case PlacedRoutine::R248:
+            // Every target lies exactly the radius away from home, along x plus along y.
+            for (int dx = -w[2]; dx <= w[2]; ++dx) {
+                const int dy = w[2] - std::abs(dx);
+                ExpectFree(8, w[0] + dx, w[1] - dy, name);
+                ExpectFree(8, w[0] + dx, w[1] + dy, name);
+            }
             break;
         case PlacedRoutine::R152: {
             // Away from the front of the line and back to its end: up its column, round by x 69 and row 44.

@@ -1,6 +1,7 @@
 #include "tools/dwrun/autoplay/AutoplayRules.h"
 
 #include "game/world/SceneRequest.h"
+#include "tools/dwrun/autoplay/Notebook.h"
 
 #include <algorithm>
 #include <vector>
@@ -60,7 +61,16 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mScreenScrolls = 0;
     mSpiralStart = -1;
     mItemsTried.clear();
-    mAskedToday.clear();
+    mAsked.clear();
+    mDay = 0;
+    mPickups = 0;
+    mHeld = 0;
+    mTouched.clear();
+    mAppointments.clear();
+    mMinute = 0;
+    mLastWords.clear();
+    mAppointmentTalks.clear();
+    mAppointmentPlace = -1;
     mPickupsToday = 0;
     mPlace = -1;
     mTalkId = -1;
@@ -75,7 +85,7 @@ int AutoplayRules::Below(int n) {
 void AutoplayRules::OnDayStart() {
     // A few talks and walks, then the day is ended from the menu; on some days the first step leaves the place
     // the day starts in (mostly), so that the people further away are met too.
-    mMapBudget = 10 + Below(4);
+    mMapBudget = kDayBudget + Below(kDayBudgetSpread);
     mRoamFirst = Below(3) != 0;
     mPlacesToday.clear();
     mPlacesOffered.clear();
@@ -92,7 +102,14 @@ void AutoplayRules::OnDayStart() {
     mEveningDay = Below(3) == 0;
     mEvening = false;
     mNight = false;
-    mAskedToday.clear();
+    ++mDay;
+    // Errands older than a few days are given up: whatever was wanted did not turn up.
+    for (auto ask = mAsked.begin(); ask != mAsked.end();)
+        ask = mDay - ask->second.day > kErrandDays ? mAsked.erase(ask) : std::next(ask);
+    std::erase_if(mAppointments, [this](const Appointment& a) { return a.lastDay < mDay; });
+    mMinute = 0;
+    mAppointmentTalks.clear();
+    mAppointmentPlace = -1;
     mPickupsToday = 0;
     mPlace = -1;
     mTalkId = -1;
@@ -117,9 +134,11 @@ void AutoplayRules::SettleAsk() {
     // Asked and not pleased: worth another talk after the next find. Pleased, or nothing asked this time: done.
     if (mTalkId >= 0) {
         if (mTalkAsked && mTalkCancelled)
-            mAskedToday[mTalkId] = Ask{mPlace, mPickupsToday, mTalkFreeHands};
+            mAsked[mTalkId] = Ask{mPlace, mPickups, mTalkFreeHands, mDay};
         else
-            mAskedToday.erase(mTalkId);
+            mAsked.erase(mTalkId);
+        if (mTalkAsked && !mTalkCancelled)
+            mHeld = std::max(mHeld - 1, 0);
         mPlainTalk = !mTalkAsked && !mTalkChose && mTalkSpent ? mTalkId : -1;
     }
     mTalkId = -1;
@@ -127,27 +146,37 @@ void AutoplayRules::SettleAsk() {
 }
 
 bool AutoplayRules::IsOnErrand() const {
-    return !mAskedToday.empty();
+    return !mAsked.empty();
+}
+
+bool AutoplayRules::MayTouchProp(int id) const {
+    if (mPickupsToday >= kPropsPerDay + ErrandProps())
+        return false;
+    return mHeld < kHands || IsOnErrand() || mTouched.count(id) == 0;
 }
 
 int AutoplayRules::ErrandProps() const {
     int props = 0;
-    for (const auto& [id, ask] : mAskedToday)
+    for (const auto& [id, ask] : mAsked)
         props = std::max(props, std::min(ask.freeHands, kErrandProps));
     return props;
 }
 
 bool AutoplayRules::IsWorthAskingAgain(int id) const {
-    const auto ask = mAskedToday.find(id);
-    return ask != mAskedToday.end() && mPickupsToday > ask->second.pickups;
+    const auto ask = mAsked.find(id);
+    return ask != mAsked.end() && mPickups > ask->second.pickups;
 }
 
 AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
     if (spends && !mDayEndRefused)
         --mMapBudget;
     // Touching things is how a player comes by items; what was touched today already has nothing more to hand.
-    if (target.kind == Kind::kProp && mTalkedToday.count(target.id) == 0)
+    if (target.kind == Kind::kProp && mTalkedToday.count(target.id) == 0) {
         ++mPickupsToday;
+        ++mPickups;
+        mHeld = std::min(mHeld + 1, kHands);
+        mTouched.insert(target.id);
+    }
     mTalkedToday.insert(target.id);
     ++mVisitTalks;
     mTalkId = target.id;
@@ -155,8 +184,8 @@ AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
     mTalkSpent = spends;
     mPlainTalk = -1;
     // Asked again only after the next find, whether or not this talk comes about.
-    if (const auto ask = mAskedToday.find(target.id); ask != mAskedToday.end())
-        ask->second.pickups = mPickupsToday;
+    if (const auto ask = mAsked.find(target.id); ask != mAsked.end())
+        ask->second.pickups = mPickups;
     return Click(target, kWalkFrames);
 }
 
@@ -262,6 +291,102 @@ AutoplayAction AutoplayRules::Decide(const AutoplaySight& sight) {
     return action;
 }
 
+void AutoplayRules::NoteWords(const std::string& text) {
+    for (const NotebookEntry& entry : NotebookEntriesIn(text)) {
+        const int base = entry.relative ? mMinute : 0;
+        const int first = entry.fromTomorrow ? mDay + 1 : mDay;
+        Appointment note{entry.place,
+                         base + entry.fromMinute,
+                         base + entry.toMinute,
+                         first + entry.days - 1,
+                         entry.waitOnly,
+                         entry.visit,
+                         std::string(entry.look),
+                         first};
+        std::erase_if(mAppointments,
+                      [&note](const Appointment& a) { return a.place == note.place && a.from == note.from; });
+        mAppointments.push_back(note);
+    }
+}
+
+AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
+    // The latest word first: it tells where someone is now.
+    for (auto it = mAppointments.rbegin(); it != mAppointments.rend(); ++it)
+        if (Appointment& a = *it; a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
+                                  a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to)
+            return &a;
+    return nullptr;
+}
+
+bool AutoplayRules::HasLaterAppointment() const {
+    return std::any_of(mAppointments.begin(), mAppointments.end(), [this](const Appointment& a) {
+        return a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay && mMinute < a.from - kAppointmentLead;
+    });
+}
+
+AutoplayAction AutoplayRules::LookTowards(const PlayerView& view, char direction) {
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == Kind::kScroll && target.id == direction - '0')
+            return AutoplayAction{AutoplayAction::Kind::kHover, target.x, target.y, 0, kLookFrames};
+    return Wait(kLookFrames);
+}
+
+AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == Kind::kExit)
+            return Click(target, kWalkFrames);
+    // No way out in sight: a look around for one.
+    const int direction = SpiralDirection(mScreenScrolls++);
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == Kind::kScroll && target.id == direction)
+            return AutoplayAction{AutoplayAction::Kind::kHover, target.x, target.y, 0, kScrollFrames};
+    return Wait(kScrollFrames);
+}
+
+AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
+    if (mAppointmentPlace != mPlace) {
+        mAppointmentPlace = mPlace;
+        mAppointmentTalks.clear();
+    }
+    // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
+    // may have turned up.
+    const Appointment* due = DueAppointment();
+    if (due != nullptr && due->waitOnly)
+        return Wait(kAppointmentWaitFrames);
+    // The corner the words named first (again after every talk: the view comes back to the hero).
+    const std::string look = due != nullptr ? due->look : std::string();
+    if (mScreenScrolls < static_cast<int>(look.size()))
+        return LookTowards(view, look[static_cast<std::size_t>(mScreenScrolls++)]);
+    std::vector<const PlayerTarget*> talks;
+    std::vector<const PlayerTarget*> scrolls;
+    for (const PlayerTarget& target : view.targets) {
+        if ((target.kind == Kind::kPerson || (target.kind == Kind::kProp && MayTouchProp(target.id))) &&
+            mAppointmentTalks.count(target.id) == 0)
+            talks.push_back(&target);
+        else if (target.kind == Kind::kScroll)
+            scrolls.push_back(&target);
+    }
+    if (!talks.empty()) {
+        const PlayerTarget& talk = *talks[static_cast<std::size_t>(Below(static_cast<int>(talks.size())))];
+        mAppointmentTalks.insert(talk.id);
+        return TalkTo(talk, false);
+    }
+    // Watching that corner; without one, a look all around the place now and then, else a wait.
+    if (!look.empty())
+        return Wait(kAppointmentWaitFrames);
+    if (mScreenScrolls >= kScrollsPerVisit) {
+        mScreenScrolls = 0;
+        mSpiralStart = -1;
+        mAppointmentTalks.clear();
+        return Wait(kAppointmentWaitFrames * 4);
+    }
+    const int direction = SpiralDirection(mScreenScrolls++);
+    for (const PlayerTarget* scroll : scrolls)
+        if (scroll->id == direction)
+            return AutoplayAction{AutoplayAction::Kind::kHover, scroll->x, scroll->y, 0, kScrollFrames};
+    return Wait(kAppointmentWaitFrames);
+}
+
 AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
     const PlayerTarget* target = nullptr;
     if (!view.targets.empty() && view.targets.front().label == "title-main") {
@@ -320,6 +445,10 @@ AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
 }
 
 AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
+    if (!view.text.empty() && view.text != mLastWords) {
+        mLastWords = view.text;
+        NoteWords(view.text);
+    }
     if (view.HasWindow("choice")) {
         if (const PlayerTarget* choice = Pick(view, Kind::kChoice)) {
             mTalkChose = true;
@@ -332,6 +461,8 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
             for (const PlayerTarget& held : view.targets)
                 if (held.kind == Kind::kItem && held.id != kCancelItem)
                     --mTalkFreeHands;
+            // The window shows what the hero holds; a thing handed over and taken leaves his hands.
+            mHeld = kHands - mTalkFreeHands;
             if (item->id == kCancelItem)
                 mTalkCancelled = true;
             return Click(*item, kMenuSettle);
@@ -399,11 +530,26 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
             if (mDayPlaces.count(target.id) != 0)
                 revisits.push_back(&target);
         }
-        for (const auto& [id, ask] : mAskedToday)
+        for (const auto& [id, ask] : mAsked)
             if (ask.place == target.id && IsWorthAskingAgain(id)) {
                 askers.push_back(&target);
                 break;
             }
+    }
+    // An appointment due now comes before everything.
+    if (Appointment* due = night ? nullptr : DueAppointment()) {
+        const bool offeredNow =
+            std::any_of(places.begin(), places.end(), [due](const PlayerTarget* p) { return p->id == due->place; });
+        if (!offeredNow)
+            due->closedDay = mDay;
+        for (const PlayerTarget* candidate : places) {
+            if (candidate->id == due->place) {
+                mPlacesOffered = std::move(offered);
+                mPlacesToday.insert(candidate->id);
+                mPlace = candidate->id;
+                return Click(*candidate, kMenuSettle);
+            }
+        }
     }
     std::vector<const PlayerTarget*> from = !askers.empty()     ? askers
                                             : !opened.empty()   ? opened
@@ -526,6 +672,24 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
 }
 
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
+    if (view.dayGauge >= 0)
+        mMinute = view.dayGauge * 240 / PlayerView::kGaugeScale;
+    if (!view.HasWindow("night")) {
+        // An appointment: kept at its place, else the way there; one later today keeps the day going.
+        if (Appointment* due = DueAppointment()) {
+            if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
+                return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
+            if (due->place == mPlace && due->visit)
+                due->visitedDay = mDay; // here now, the corner named in view: the day's walks go on from here
+            else if (due->place == mPlace)
+                return KeepAppointment(view);
+            else
+                return SetOff(view);
+        } else if (mMapBudget <= 0 && HasLaterAppointment()) {
+            if (const PlayerTarget* hold = Pick(view, Kind::kHold))
+                return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
+        }
+    }
     if (mMapBudget <= 0 && !mDayEndRefused) {
         AutoplayAction wait;
         if (WaitForEvening(view, wait))
@@ -545,10 +709,9 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         std::vector<const PlayerTarget*> scrolls;
         // Few props a day (kPropsPerDay), a few more while on an errand; one touched today already is no new find.
         const bool onErrand = IsOnErrand();
-        const bool mayTouch = mPickupsToday < kPropsPerDay + ErrandProps();
         for (const PlayerTarget& target : view.targets) {
             if (target.kind == Kind::kPerson ||
-                (target.kind == Kind::kProp && (mayTouch || mTalkedToday.count(target.id) != 0)))
+                (target.kind == Kind::kProp && (MayTouchProp(target.id) || mTalkedToday.count(target.id) != 0)))
                 talks.push_back(&target);
             else if (target.kind == Kind::kExit)
                 exits.push_back(&target);

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 struct AutoplaySight {
     int mainId = -1;
@@ -33,6 +34,10 @@ struct AutoplayAction {
 class AutoplayRules {
 public:
     static constexpr int kLookAgainFrames = 4;
+    // Map actions in a day (talks, walks, looks around) before it is ended from the menu, and how many more a
+    // day may take by chance: the afternoon is long, and people keep to their timetables.
+    static constexpr int kDayBudget = 40;
+    static constexpr int kDayBudgetSpread = 4;
     static constexpr int kClickSettleFrames = 12;
     // A walk across the map to the picked person or exit before picking again.
     static constexpr int kWalkFrames = 420;
@@ -53,6 +58,8 @@ public:
     // the errand pushes few held items out.
     static constexpr int kHands = 3;
     static constexpr int kErrandProps = 2;
+    // Someone's ask for an item is remembered across days, like a player's note of an errand, for this many days.
+    static constexpr int kErrandDays = 6;
     // A talk that was only words (no choice, no item window) is tried once more straight away now and then: some
     // people say more the second time.
     static constexpr int kTalkAgainOdds = 3;
@@ -61,6 +68,12 @@ public:
     static constexpr int kFastForwardFrames = 120;
     static constexpr int kEveningGauge = PlayerView::kGaugeScale * 7 / 8;
     static constexpr int kEveningBudget = 40;
+    // An appointment the hero read of (tools/dwrun/autoplay/Notebook.h) is set off for this many game minutes
+    // ahead, and kept by waiting this many frames at a time between looks around.
+    static constexpr int kAppointmentLead = 15;
+    static constexpr int kAppointmentWaitFrames = 60;
+    // One step of a look at a named corner: half a look-around scroll (240 pixels).
+    static constexpr int kLookFrames = kScrollFrames / 2;
     // The slot every day's result saves to.
     static constexpr int kSaveSlot = 1;
     // Times a lost game is taken up again from the last save before the run starts a new game instead.
@@ -112,12 +125,28 @@ private:
     AutoplayAction TalkTo(const PlayerTarget& target, bool spends = true);
     // Someone who asked for an item today that was not held then, now that something has been picked up since.
     bool IsWorthAskingAgain(int id) const;
-    // Someone asked today for an item no held one was: the hero is looking for it.
+    // Someone asked for an item no held one was (today or on a recent day): the hero is looking for it.
     bool IsOnErrand() const;
+    // Whether this prop may be touched now: a few a day, a few more on an errand; with full hands only on an
+    // errand or when it is something never seen before (what someone gave to pass on is kept).
+    bool MayTouchProp(int id) const;
     // The props beyond the day's few that the errands allow (free hands, at most kErrandProps).
     int ErrandProps() const;
     // The script after a talk has ended: whether its item window found what was wanted.
     void SettleAsk();
+    // A message read: the places and times it names are noted.
+    void NoteWords(const std::string& text);
+    // The appointment due now (from its lead time to its end, today), null when none.
+    struct Appointment;
+    Appointment* DueAppointment();
+    // An appointment later today, not yet due.
+    bool HasLaterAppointment() const;
+    // One screen's scroll of a look at the corner an appointment names (a Notebook look character).
+    AutoplayAction LookTowards(const PlayerView& view, char direction);
+    // On the way to an appointment elsewhere: the first way out in sight, else a look around for one.
+    AutoplayAction SetOff(const PlayerView& view);
+    // At the place of an appointment due now: look around, talk to whoever is there, else wait.
+    AutoplayAction KeepAppointment(const PlayerView& view);
 
     // The target of the screen with this label and id, null when it is not offered.
     static const PlayerTarget* Find(const PlayerView& view, const std::string& label, int id);
@@ -153,6 +182,36 @@ private:
     std::set<int> mExtrasVisited;
     int mLevel = 0;
 
+    // The game days begun in this run (for how long an errand is remembered).
+    int mDay = 0;
+    // Props touched in the run, and how many things the hero holds as the last item window showed them, plus
+    // the props touched since (a prop mostly hands over an item).
+    int mPickups = 0;
+    int mHeld = 0;
+    std::set<int> mTouched;
+    // Where and when the hero was told someone can be found (minutes from 14:00), until the last day it stands.
+    struct Appointment {
+        int place = 0;
+        int from = 0;
+        int to = 0;
+        int lastDay = 0;
+        bool waitOnly = false;
+        bool visit = false;
+        std::string look;
+        int firstDay = 0;
+        // The day a visit was made.
+        int visitedDay = -1;
+        // The day the place select did not offer the place (closed): no use trying again that day.
+        int closedDay = -1;
+    };
+    std::vector<Appointment> mAppointments;
+    // Minutes from 14:00 as the map's gauge showed them last.
+    int mMinute = 0;
+    std::string mLastWords;
+    // Who was talked to at the appointment's place since arriving there.
+    std::set<int> mAppointmentTalks;
+    int mAppointmentPlace = -1;
+
     // Per day.
     int mMapBudget = 0;
     bool mWantsSettings = false;
@@ -185,14 +244,16 @@ private:
     std::set<int> mItemsTried;
 
     // An item window nobody's held item pleased: the asker (the person whose talk opened it) is worth another
-    // talk once something new has been picked up (a prop touched), and their place worth going back to.
+    // talk once something new has been picked up (a prop touched), and their place worth going back to; kept
+    // for kErrandDays days.
     struct Ask {
         int place = -1;
         int pickups = 0;
         // The hero's free hands that the item window showed.
         int freeHands = 0;
+        int day = 0;
     };
-    std::map<int, Ask> mAskedToday;
+    std::map<int, Ask> mAsked;
     int mPickupsToday = 0;
     // The place last picked on the place select today (-1: the day's first place).
     int mPlace = -1;

@@ -101,7 +101,7 @@ TEST(AutoplayRulesTest, MapTalksWalksAndLooksAroundThenEndsTheDayFromTheMenu) {
     sight.view.Add(7, 240, PlayerTarget::Kind::kScroll, 0, "map");
     sight.view.Add(320, 240, PlayerTarget::Kind::kMenu, 0, "map", 1);
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        const std::vector<Click> clicks = Clicks(seed, sight, 40);
+        const std::vector<Click> clicks = Clicks(seed, sight, 3 * AutoplayRules::kDayBudget);
         for (const Click& click : clicks)
             EXPECT_TRUE(Offered(sight.view, click)) << "seed " << seed;
         ASSERT_FALSE(clicks.empty());
@@ -364,6 +364,79 @@ std::set<int> PropsOfAnErrandDay(std::uint64_t seed, std::initializer_list<int> 
         rules.OnScreenChange(map);
     }
     return props;
+}
+
+// The map at a time of the afternoon (minutes from 14:00, as the gauge shows them).
+AutoplaySight MapAt(int minute, std::initializer_list<int> ids) {
+    AutoplaySight sight = MapSight(ids);
+    sight.view.dayGauge = minute * PlayerView::kGaugeScale / 240 + 1;
+    return sight;
+}
+
+void ReadMessage(AutoplayRules& rules, const std::string& text) {
+    AutoplaySight message;
+    message.mainId = SceneId::kAdv;
+    message.view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+    message.view.text = text;
+    rules.OnScreenChange(message);
+    (void)rules.Decide(message);
+}
+
+TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
+    // "At twenty to three to the special wing" names place 7 from minute 40 to 60.
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        ReadMessage(rules, "今日は二時四十分に特別棟へ行ってみるよ。");
+        // Before it is due the day goes on as usual; once due, the hero sets off through the first way out.
+        const AutoplaySight early = MapAt(30, {20});
+        rules.OnScreenChange(early);
+        const AutoplayAction leave = rules.Decide(early);
+        EXPECT_EQ(std::make_tuple(leave.x, leave.y), std::make_tuple(200, 300)) << seed;
+        AutoplaySight places;
+        places.mainId = SceneId::kPlaceSelect;
+        for (int place : {3, 7, 9})
+            places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+        rules.OnScreenChange(places);
+        EXPECT_EQ(rules.Decide(places).x, 350) << seed;
+        // There: after a look at the corner the words name, whoever turns up is talked to; the hero neither
+        // leaves nor ends the day before minute 60.
+        const AutoplaySight there = MapAt(45, {6});
+        rules.OnScreenChange(there);
+        int talk = -1;
+        for (int i = 0; i < 40 && talk < 0; ++i)
+            talk = ClickedId(there, rules.Decide(there));
+        EXPECT_EQ(talk, 6) << seed;
+        rules.OnScreenChange(there);
+        for (int i = 0; i < 100; ++i) {
+            const AutoplayAction action = rules.Decide(there);
+            ASSERT_FALSE(action.kind == AutoplayAction::Kind::kClick && ClickedId(there, action) < 0) << seed;
+        }
+        // Afterwards the day is the player's own again, and ends from the menu in time.
+        const AutoplaySight late = MapAt(61, {});
+        std::vector<Click> clicks;
+        for (int i = 0; i < 3 * AutoplayRules::kDayBudget; ++i)
+            if (const AutoplayAction action = rules.Decide(late); action.kind == AutoplayAction::Kind::kClick)
+                clicks.emplace_back(action.x, action.y, action.button);
+        ASSERT_FALSE(clicks.empty()) << seed;
+        EXPECT_EQ(clicks.back(), (Click{320, 240, 1})) << seed;
+    }
+}
+
+TEST(AutoplayRulesTest, AnAppointmentAtAClosedPlaceIsLeftForTheDay) {
+    AutoplayRules rules(1, -1);
+    rules.OnDayStart();
+    ReadMessage(rules, "今日は二時四十分に特別棟へ行ってみるよ。");
+    AutoplaySight places;
+    places.mainId = SceneId::kPlaceSelect;
+    places.view.Add(150, 200, PlayerTarget::Kind::kButton, 3, "place");
+    (void)rules.Decide(MapAt(45, {20}));
+    rules.OnScreenChange(places);
+    EXPECT_EQ(rules.Decide(places).x, 150);
+    // Back on a map: no way out is taken for it again today.
+    const AutoplaySight map = MapAt(46, {20});
+    rules.OnScreenChange(map);
+    EXPECT_EQ(NextTalk(rules, map), 20);
 }
 
 TEST(AutoplayRulesTest, AnErrandAllowsAFewMorePropsWhileTheHandsHaveRoom) {

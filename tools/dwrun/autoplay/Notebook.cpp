@@ -1,0 +1,79 @@
+#include "tools/dwrun/autoplay/Notebook.h"
+
+namespace {
+
+constexpr int kWholeAfternoon = 240;
+
+// Someone to meet at a place from one time to another (minutes from 14:00), for some days.
+constexpr NotebookEntry Meet(std::string_view phrase, int place, int from, int to, int days, std::string_view look) {
+    return NotebookEntry{phrase, place, from, to, false, days, false, false, look, false};
+}
+// The same, counted from when the words are read.
+constexpr NotebookEntry MeetNow(std::string_view phrase, int place, int to, std::string_view look) {
+    return NotebookEntry{phrase, place, 0, to, true, 1, false, false, look, false};
+}
+// A place to be at a time, without a word to anyone meanwhile.
+constexpr NotebookEntry BeThere(std::string_view phrase, int place, int from, int to, int days) {
+    return NotebookEntry{phrase, place, from, to, false, days, true, false, "", false};
+}
+// A place to look round once a day, some days on.
+constexpr NotebookEntry Visit(std::string_view phrase, int place, int days, std::string_view look = "") {
+    return NotebookEntry{phrase, place, 0, kWholeAfternoon, false, days, false, true, look, false};
+}
+constexpr NotebookEntry FromTomorrow(NotebookEntry entry) {
+    entry.fromTomorrow = true;
+    return entry;
+}
+
+// The places named in the sample story's words: 1 the playground, 2 the gym, 6 the club rooms, 7 the special
+// wing, 8 the classroom wing, 10 the music room, 11 the entrance hall, 13 the corridor, 15 the library, 16 the
+// roof. A look (Notebook.h) names the corner as seen from where the hero comes in.
+constexpr NotebookEntry kEntries[] = {
+    Visit("体育館で落とし物", 2, 3),
+    Visit("体育館で見かけたら", 2, 3),
+    Visit("体育館のベンチの下", 2, 3),
+    Visit("この体育館のどこかに", 2, 2),
+    // Things found for someone: to them at once.
+    Visit("教室棟の彼の席まで届けよう", 8, 3),
+    // The baseball club practises right of where the hero comes onto the playground, a little up.
+    Visit("野球部がボールをなくして", 1, 5, "12"),
+    MeetNow("野球部のマネージャーに届けよう", 1, 60, "12"),
+    MeetNow("マネージャーに聞いてみて", 1, 30, "12"),
+    FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "12")),
+    // Object 6's corner of the special wing lies far left and a little down; he looks round a while before he
+    // sits down to draw.
+    Meet("三時半になったら、特別棟", 7, 90, 110, 4, "000000000033"),
+    Meet("二時四十分に特別棟", 7, 40, 60, 1, "000000000033"),
+    // Object 7's post on place 13: left and up of its entry.
+    FromTomorrow(Visit("明日、渡り廊下に来て", 13, 2, "000022")),
+    // His timetable changes with the weekday: the storeroom door, in view of where the hero comes into place 7,
+    // is watched all afternoon. The library's door of place 15 is in view of its entry too.
+    Meet("特別棟の倉庫に用がある", 7, 20, 190, 3, "."),
+    MeetNow("特別棟の倉庫にもう一度", 7, 15, "."),
+    MeetNow("図書室の前で返して", 15, 60, "."),
+    FromTomorrow(Meet("明日、図書室の前で", 15, 30, 210, 1, ".")),
+    MeetNow("図書室へ行ってみよう", 15, 60, "."),
+    Meet("四時になったら屋上", 16, 120, 180, 12, ""),
+    // Object 28 at her club room's window (up from its entry) from 14:30 every forty minutes.
+    Meet("四十分おきに部室の窓際", 6, 28, 130, 3, "2222"),
+    BeThere("五時に音楽室", 10, 165, 182, 5),
+    // News for the class rep at his seat in place 11 (in view of its entry), today or tomorrow.
+    Visit("委員長にも知らせておこう", 11, 2),
+};
+
+} // namespace
+
+std::vector<NotebookEntry> NotebookEntriesIn(std::string_view text) {
+    std::vector<NotebookEntry> found;
+    for (const NotebookEntry& entry : kEntries)
+        if (text.find(entry.phrase) != std::string_view::npos)
+            found.push_back(entry);
+    return found;
+}
+
+std::vector<std::string_view> NotebookPhrases() {
+    std::vector<std::string_view> phrases;
+    for (const NotebookEntry& entry : kEntries)
+        phrases.push_back(entry.phrase);
+    return phrases;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Notebook: what the people of the sample story tell the hero in words about where and when someone can be
+// found, as a player would note it down while reading: a phrase of a message, the place it names and the
+// stretch of the afternoon it names. The autoplayer reads the messages the screen shows (PlayerView::text) and
+// keeps an appointment for each phrase it meets. Minutes count from 14:00, when the school's afternoon starts.
+
+#include <string_view>
+#include <vector>
+
+struct NotebookEntry {
+    std::string_view phrase;
+    int place = 0;
+    // The stretch of the afternoon, in minutes from 14:00; relative entries count from when it was read.
+    int fromMinute = 0;
+    int toMinute = 0;
+    bool relative = false;
+    // For how many game days (the day it was read counts as the first) the appointment stands.
+    int days = 1;
+    // Only to be there (something happens at the time named), not to talk to anyone meanwhile: a talk lets the
+    // time named pass while the words are read.
+    bool waitOnly = false;
+    // A place to look round once a day (something lies there), not a time to wait for someone.
+    bool visit = false;
+    // Where in the place to look, as the screen's scroll directions from where the hero comes in ('0' left,
+    // '1' right, '2' up, '3' down, 240 pixels each; "." the view as it comes in): the corner the words name.
+    // Empty: a look all around.
+    std::string_view look;
+    // The words name tomorrow: the appointment starts with the next game day.
+    bool fromTomorrow = false;
+};
+
+// The entries whose phrase the text holds.
+std::vector<NotebookEntry> NotebookEntriesIn(std::string_view text);
+// Every phrase the notebook knows.
+std::vector<std::string_view> NotebookPhrases();
