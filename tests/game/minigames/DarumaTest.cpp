@@ -52,6 +52,15 @@ protected:
         Pass(input.leftHeld, input.rightHeld);
         mImpl->Step(input);
     }
+    // A click past the help picture, then the passes until the game is in play.
+    void UntilPlay() {
+        MinigameInput press;
+        press.leftPressed = press.leftHeld = true;
+        Step(press);
+        for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
+            Step();
+        ASSERT_EQ(mImpl->GetState(), 2);
+    }
 
     TovQuarterMapFile mMap;
     std::unique_ptr<DarumaSceneImpl> mImpl;
@@ -182,12 +191,7 @@ TEST_F(DarumaTest, AnEmptyRangeGivesItsFirstValue) {
 
 TEST_F(DarumaTest, CaughtWritesTwoOnlyAfterTheCaughtSoundHasEnded) {
     Start();
-    MinigameInput press;
-    press.leftPressed = press.leftHeld = true;
-    Step(press);
-    for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
-        Step();
-    ASSERT_EQ(mImpl->GetState(), 2);
+    UntilPlay();
     EXPECT_TRUE(mImpl->GetOni().active);
     // The watcher has walked about 200 pixels ahead; the hero, twice as fast, walks into it.
     MinigameInput hold;
@@ -235,12 +239,7 @@ TEST_F(DarumaTest, ThePlayerSeesTheFiguresAsDrawn) {
     PlayerView help;
     mImpl->DescribeForPlayer(help);
     EXPECT_TRUE(help.sprites.empty());
-    MinigameInput press;
-    press.leftPressed = press.leftHeld = true;
-    Step(press);
-    for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
-        Step();
-    ASSERT_EQ(mImpl->GetState(), 2);
+    UntilPlay();
     const auto seen = [&] {
         PlayerView view;
         mImpl->DescribeForPlayer(view);

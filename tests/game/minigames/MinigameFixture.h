@@ -10,6 +10,7 @@
 #include "engine/task/TovTaskManager.h"
 #include "game/minigames/common/MinigameAudio.h"
 #include "game/shell/GameRoot.h"
+#include "game/shell/PlayerView.h"
 #include "platform/gfx/NullDevice.h"
 #include "tools/lib/SprWriter.h"
 
@@ -190,5 +191,16 @@ protected:
     RecordingAudio audio;
     int mPass = 0;
 };
+
+// The pictures of one name that a scene's player view lists now.
+template <class Scene> std::vector<PlayerSprite> SpritesNamed(Scene& scene, const std::string& name) {
+    PlayerView view;
+    scene.DescribeForPlayer(view);
+    std::vector<PlayerSprite> out;
+    for (const PlayerSprite& sprite : view.sprites)
+        if (sprite.name == name)
+            out.push_back(sprite);
+    return out;
+}
 
 } // namespace mgtest

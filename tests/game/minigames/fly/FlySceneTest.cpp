@@ -195,15 +195,7 @@ TEST_F(FlySceneTest, FlashDrawsAdditiveAndNormalBlendingComesBack) {
 TEST_F(FlySceneTest, ThePlayerSeesTheFliesAsDrawnAndTheFlashOfAStrike) {
     Start(kOneHitGame);
     UntilPlay();
-    const auto seen = [&](const char* name) {
-        PlayerView view;
-        mImpl->DescribeForPlayer(view);
-        std::vector<PlayerSprite> out;
-        for (const PlayerSprite& s : view.sprites)
-            if (s.name == name)
-                out.push_back(s);
-        return out;
-    };
+    const auto seen = [&](const char* name) { return mgtest::SpritesNamed(*mImpl, name); };
     auto fly = std::make_shared<WanderFly>(0, 300, 310, 300, 310);
     ASSERT_EQ(fly->Init(), 0);
     mImpl->GetFlies().Add(fly);

@@ -157,15 +157,7 @@ TEST_F(PitchingSceneTest, StrikeAtTheSecondLines) {
 // picture.
 TEST_F(PitchingSceneTest, ThePlayerSeesTheGaugeAsDrawn) {
     Start();
-    const auto seen = [&](const std::string& name) {
-        PlayerView view;
-        mImpl->DescribeForPlayer(view);
-        std::vector<PlayerSprite> out;
-        for (const PlayerSprite& s : view.sprites)
-            if (s.name == name)
-                out.push_back(s);
-        return out;
-    };
+    const auto seen = [&](const std::string& name) { return mgtest::SpritesNamed(*mImpl, name); };
     PlayerView help;
     mImpl->DescribeForPlayer(help);
     EXPECT_TRUE(help.sprites.empty());
