@@ -32,14 +32,7 @@ protected:
         Pass(input.leftHeld, input.rightHeld);
         mImpl->Step(input);
     }
-    void UntilPlay() {
-        MinigameInput press;
-        press.leftPressed = press.leftHeld = true;
-        Step(press);
-        for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
-            Step();
-        ASSERT_EQ(mImpl->GetState(), 2);
-    }
+    void UntilPlay() { UntilPlayOf(*mImpl); }
     void TearDown() override {
         mImpl.reset();
         MinigameFixture::TearDown();

@@ -53,14 +53,7 @@ protected:
         mImpl->Step(input);
     }
     // A click past the help picture, then the passes until the game is in play.
-    void UntilPlay() {
-        MinigameInput press;
-        press.leftPressed = press.leftHeld = true;
-        Step(press);
-        for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
-            Step();
-        ASSERT_EQ(mImpl->GetState(), 2);
-    }
+    void UntilPlay() { UntilPlayOf(*mImpl); }
 
     TovQuarterMapFile mMap;
     std::unique_ptr<DarumaSceneImpl> mImpl;

@@ -38,14 +38,7 @@ protected:
         mImpl->Step(input);
     }
     // Closes the help and runs until play has started; the field has not moved in play yet.
-    void UntilPlay() {
-        MinigameInput press;
-        press.leftPressed = press.leftHeld = true;
-        Step(press);
-        for (int i = 0; i < 400 && mImpl->GetState() != 2; ++i)
-            Step();
-        ASSERT_EQ(mImpl->GetState(), 2);
-    }
+    void UntilPlay() { UntilPlayOf(*mImpl); }
     static MinigameInput Held(bool left, bool right) {
         MinigameInput in;
         in.leftHeld = left;

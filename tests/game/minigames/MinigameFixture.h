@@ -9,6 +9,7 @@
 
 #include "engine/task/TovTaskManager.h"
 #include "game/minigames/common/MinigameAudio.h"
+#include "game/minigames/common/MinigameInput.h"
 #include "game/shell/GameRoot.h"
 #include "game/shell/PlayerView.h"
 #include "platform/gfx/NullDevice.h"
@@ -163,6 +164,19 @@ protected:
     }
 
     // One pass with this input: the mouse, then the objects and the scene in priority order.
+    // A click past the help picture of a game whose scene steps with the input, then the passes until it is in
+    // play (state 2).
+    template <class Impl> void UntilPlayOf(Impl& impl) {
+        MinigameInput press;
+        press.leftPressed = press.leftHeld = true;
+        Pass(press.leftHeld, press.rightHeld);
+        impl.Step(press);
+        for (int i = 0; i < 400 && impl.GetState() != 2; ++i) {
+            Pass();
+            impl.Step(MinigameInput{});
+        }
+        ASSERT_EQ(impl.GetState(), 2);
+    }
     void Pass(bool left = false, bool right = false, int x = 320, int y = 240) {
         TovMouse& mouse = mRoot->GetCursor().GetMouse();
         mouse.SetButton(0, left);

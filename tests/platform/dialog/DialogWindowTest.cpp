@@ -5,7 +5,7 @@
 #include "platform/dialog/MessageBoxModel.h"
 #include "platform/os/StopRequest.h"
 
-#include "tests/support/Sanitized.h"
+#include "tests/platform/dialog/OffscreenVideoTest.h"
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
@@ -20,23 +20,8 @@ using platform::os::MessageBoxButtons;
 
 namespace {
 
-class DialogWindowTest : public testing::Test {
+class DialogWindowTest : public OffscreenVideoTest {
 protected:
-    void SetUp() override {
-        // SDL's offscreen window surface leaks two small blocks from a module the leak checker cannot name.
-        if (kSanitized)
-            GTEST_SKIP() << "a window of its own under the sanitizers";
-        platform::os::ClearStopRequest();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        if (kSanitized)
-            return;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
     static void PushQuit() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;

@@ -3,7 +3,7 @@
 #include "platform/dialog/MessageBoxModel.h"
 #include "platform/os/StopRequest.h"
 
-#include "tests/support/Sanitized.h"
+#include "tests/platform/dialog/OffscreenVideoTest.h"
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
@@ -116,22 +116,7 @@ TEST(MessageBoxModel, TheTextIsDrawnInInk) {
 }
 
 // The tests run on SDL's offscreen driver: the box's window exists but nobody can press a button.
-class MessageBoxWait : public testing::Test {
-protected:
-    void SetUp() override {
-        // SDL's offscreen window surface leaks two small blocks from a module the leak checker cannot name.
-        if (kSanitized)
-            GTEST_SKIP() << "a window of its own under the sanitizers";
-        platform::os::ClearStopRequest();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    void TearDown() override {
-        if (kSanitized)
-            return;
-        platform::os::ClearStopRequest();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
+class MessageBoxWait : public OffscreenVideoTest {};
 
 TEST_F(MessageBoxWait, AStopRequestEndsItWithTheCarefulAnswer) {
     const MessageBoxModel model = BuildMessageBox(kQuestionSjis, "", MessageBoxButtons::YesNo);

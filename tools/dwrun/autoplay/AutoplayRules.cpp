@@ -324,11 +324,15 @@ bool AutoplayRules::HasLaterAppointment() const {
     });
 }
 
-AutoplayAction AutoplayRules::LookTowards(const PlayerView& view, char direction) {
+AutoplayAction AutoplayRules::Scroll(const PlayerView& view, int direction, int frames, int orWaitFrames) {
     for (const PlayerTarget& target : view.targets)
-        if (target.kind == Kind::kScroll && target.id == direction - '0')
-            return AutoplayAction{AutoplayAction::Kind::kHover, target.x, target.y, 0, kLookFrames};
-    return Wait(kLookFrames);
+        if (target.kind == Kind::kScroll && target.id == direction)
+            return AutoplayAction{AutoplayAction::Kind::kHover, target.x, target.y, 0, frames};
+    return Wait(orWaitFrames);
+}
+
+AutoplayAction AutoplayRules::LookTowards(const PlayerView& view, char direction) {
+    return Scroll(view, direction - '0', kLookFrames, kLookFrames);
 }
 
 AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
@@ -336,11 +340,7 @@ AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
         if (target.kind == Kind::kExit)
             return Click(target, kWalkFrames);
     // No way out in sight: a look around for one.
-    const int direction = SpiralDirection(mScreenScrolls++);
-    for (const PlayerTarget& target : view.targets)
-        if (target.kind == Kind::kScroll && target.id == direction)
-            return AutoplayAction{AutoplayAction::Kind::kHover, target.x, target.y, 0, kScrollFrames};
-    return Wait(kScrollFrames);
+    return Scroll(view, SpiralDirection(mScreenScrolls++), kScrollFrames, kScrollFrames);
 }
 
 AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
@@ -348,8 +348,6 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         mAppointmentPlace = mPlace;
         mAppointmentTalks.clear();
     }
-    // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
-    // may have turned up.
     const Appointment* due = DueAppointment();
     if (due != nullptr && due->waitOnly)
         return Wait(kAppointmentWaitFrames);
@@ -357,14 +355,13 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     const std::string look = due != nullptr ? due->look : std::string();
     if (mScreenScrolls < static_cast<int>(look.size()))
         return LookTowards(view, look[static_cast<std::size_t>(mScreenScrolls++)]);
+    // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
+    // may have turned up.
     std::vector<const PlayerTarget*> talks;
-    std::vector<const PlayerTarget*> scrolls;
     for (const PlayerTarget& target : view.targets) {
         if ((target.kind == Kind::kPerson || (target.kind == Kind::kProp && MayTouchProp(target.id))) &&
             mAppointmentTalks.count(target.id) == 0)
             talks.push_back(&target);
-        else if (target.kind == Kind::kScroll)
-            scrolls.push_back(&target);
     }
     if (!talks.empty()) {
         const PlayerTarget& talk = *talks[static_cast<std::size_t>(Below(static_cast<int>(talks.size())))];
@@ -380,11 +377,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         mAppointmentTalks.clear();
         return Wait(kAppointmentWaitFrames * 4);
     }
-    const int direction = SpiralDirection(mScreenScrolls++);
-    for (const PlayerTarget* scroll : scrolls)
-        if (scroll->id == direction)
-            return AutoplayAction{AutoplayAction::Kind::kHover, scroll->x, scroll->y, 0, kScrollFrames};
-    return Wait(kAppointmentWaitFrames);
+    return Scroll(view, SpiralDirection(mScreenScrolls++), kScrollFrames, kAppointmentWaitFrames);
 }
 
 AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {

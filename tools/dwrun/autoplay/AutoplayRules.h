@@ -141,6 +141,9 @@ private:
     Appointment* DueAppointment();
     // An appointment later today, not yet due.
     bool HasLaterAppointment() const;
+    // The pointer rests on the screen edge that scrolls the view that way (0 left, 1 right, 2 up, 3 down) for
+    // `frames`; against the map's border, where no edge is offered, a wait of `orWaitFrames` instead.
+    AutoplayAction Scroll(const PlayerView& view, int direction, int frames, int orWaitFrames);
     // One screen's scroll of a look at the corner an appointment names (a Notebook look character).
     AutoplayAction LookTowards(const PlayerView& view, char direction);
     // On the way to an appointment elsewhere: the first way out in sight, else a look around for one.
