@@ -29,6 +29,12 @@ constexpr NotebookEntry FromTomorrow(NotebookEntry entry) {
 // wing, 8 the classroom wing, 10 the music room, 11 the entrance hall, 13 the corridor, 15 the library, 16 the
 // roof. A look (Notebook.h) names the corner as seen from where the hero comes in.
 constexpr NotebookEntry kEntries[] = {
+    // The keys of the school, all at the entrance hall (place 11): the class rep's seat in view of its entry,
+    // the box a little left, the senior's walk a little down.
+    Visit("昇降口で声をかけてみよう", 11, 2, "3"),
+    MeetNow("委員長の席まで届けて", 11, 30, "."),
+    MeetNow("昇降口の箱を持っていって", 11, 30, "0"),
+    MeetNow("なくさないうちに届けよう", 11, 30, "3"),
     Visit("体育館で落とし物", 2, 3),
     Visit("体育館で見かけたら", 2, 3),
     Visit("体育館のベンチの下", 2, 3),
