@@ -306,6 +306,9 @@ void AutoplayRules::NoteWords(const std::string& text) {
         std::erase_if(mAppointments,
                       [&note](const Appointment& a) { return a.place == note.place && a.from == note.from; });
         mAppointments.push_back(note);
+        // Words about now name someone just talked to: they are worth another word at once.
+        if (entry.relative)
+            mAppointmentTalks.clear();
     }
 }
 

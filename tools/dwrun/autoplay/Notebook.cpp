@@ -25,9 +25,9 @@ constexpr NotebookEntry FromTomorrow(NotebookEntry entry) {
     return entry;
 }
 
-// The places named in the sample story's words: 1 the playground, 2 the gym, 6 the club rooms, 7 the special
-// wing, 8 the classroom wing, 10 the music room, 11 the entrance hall, 13 the corridor, 15 the library, 16 the
-// roof. A look (Notebook.h) names the corner as seen from where the hero comes in.
+// The places named in the sample story's words: 1 the playground, 2 the gym, 4 the back yard, 6 the club rooms,
+// 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the entrance hall, 12 the
+// science room, 13 the corridor, 15 the library, 16 the roof. A look (Notebook.h) names the corner as seen from where the hero comes in.
 constexpr NotebookEntry kEntries[] = {
     // The keys of the school, all at the entrance hall (place 11): the class rep's seat in view of its entry,
     // the box a little left, the senior's walk a little down.
@@ -39,6 +39,9 @@ constexpr NotebookEntry kEntries[] = {
     Visit("体育館で見かけたら", 2, 3),
     Visit("体育館のベンチの下", 2, 3),
     Visit("この体育館のどこかに", 2, 2),
+    MeetNow("体育館に来ているはずだ", 2, 60, ""),
+    // Object 3 hurries round the classroom wing for a few minutes before he leaves it for an hour.
+    MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
     // Things found for someone: to them at once.
     Visit("教室棟の彼の席まで届けよう", 8, 3),
     // The baseball club practises right of where the hero comes onto the playground, a little up.
@@ -60,6 +63,15 @@ constexpr NotebookEntry kEntries[] = {
     FromTomorrow(Meet("明日、図書室の前で", 15, 30, 210, 1, ".")),
     MeetNow("図書室へ行ってみよう", 15, 60, "."),
     Meet("四時になったら屋上", 16, 120, 180, 12, ""),
+    // After the tour: the librarian walks her round far down and right of place 15's entry; she starts at once
+    // when asked again. The rabbit keeper stands in view of place 9's entry, the feed of place 4 too; he asks for
+    // it after 17:30 from the next day on. The swatter lies in view of place 12's entry.
+    Visit("図書委員が本の整理の手伝いを探して", 15, 3, "11133"),
+    MeetNow("準備ができたら、もう一度声をかけて", 15, 30, "."),
+    Visit("ウサギ小屋の飼育委員も", 9, 3),
+    Visit("えさの袋なら裏庭", 4, 2),
+    FromTomorrow(Meet("五時半を過ぎたら、えさを持って", 9, 211, 238, 3, "")),
+    Visit("ハエたたきなら、理科室", 12, 3),
     // Object 28 at her club room's window (up from its entry) from 14:30 every forty minutes.
     Meet("四十分おきに部室の窓際", 6, 28, 130, 3, "2222"),
     BeThere("五時に音楽室", 10, 165, 182, 5),
