@@ -358,6 +358,9 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     const std::string look = due != nullptr ? due->look : std::string();
     if (mScreenScrolls < static_cast<int>(look.size()))
         return LookTowards(view, look[static_cast<std::size_t>(mScreenScrolls++)]);
+    // Before the time named, only the look: a word now would find whoever it is not yet ready.
+    if (due != nullptr && mMinute < due->from)
+        return Wait(kAppointmentWaitFrames);
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up.
     std::vector<const PlayerTarget*> talks;

@@ -72,6 +72,8 @@ constexpr NotebookEntry kEntries[] = {
     Visit("えさの袋なら裏庭", 4, 2),
     FromTomorrow(Meet("五時半を過ぎたら、えさを持って", 9, 211, 238, 3, "")),
     Visit("ハエたたきなら、理科室", 12, 3),
+    // Object 30's round leaves place 12 past its entry about every quarter of an hour.
+    BeThere("ハエにつきまとわれている男子", 12, 20, 50, 3),
     // Object 28 at her club room's window (up from its entry) from 14:30 every forty minutes.
     Meet("四十分おきに部室の窓際", 6, 28, 130, 3, "2222"),
     BeThere("五時に音楽室", 10, 165, 182, 5),
