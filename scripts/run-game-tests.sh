@@ -256,6 +256,27 @@ check_reached() { # NAME SCENE
 }
 check_reached climb-route 9
 check_reached daruma-route 20
+
+# The story lines the seeds play between them from day 1, by the rules alone: role group 0 complete in one game
+# (the boys 3, 4, 6 and 7, the girls 25, 28 and 35), its milestones' follow-ups (136, and the tour 140), and the
+# lines the tour opens (the library game's 246, the rabbit keeper's 268 and 269, the fly's 258, 260 and 261).
+group0=(3 4 6 7 25 28 35)
+story_scripts=(136 140 244 246 268 269 258 260 261)
+group0_games=()
+for name in "seed-$first" "${others[@]}"; do
+    joined=" $(line "$name" companions | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ') "
+    whole=1
+    for member in "${group0[@]}"; do
+        [[ $joined == *" $member "* ]] || whole=0
+    done
+    [ "$whole" = 1 ] && group0_games+=("$name")
+done
+echo "role group 0 complete in: ${group0_games[*]:-none}"
+[ ${#group0_games[@]} -gt 0 ] || problems+=("role group 0 complete in no seed's game")
+played=" $(for name in "seed-$first" "${others[@]}"; do line "$name" adv; done | tr ' ' '\n' | sort -un | tr '\n' ' ') "
+for script in "${story_scripts[@]}"; do
+    [[ $played == *" $script "* ]] || problems+=("no seed's game played script $script")
+done
 for name in climb-route daruma-route; do
     echo "== $name"
     grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
