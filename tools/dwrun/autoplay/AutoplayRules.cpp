@@ -363,12 +363,19 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         return Wait(kAppointmentWaitFrames);
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up.
+    // The classmates first (a face and a name the hero knows): the one to meet is mostly one of them.
     std::vector<const PlayerTarget*> talks;
+    std::vector<const PlayerTarget*> classmates;
     for (const PlayerTarget& target : view.targets) {
         if ((target.kind == Kind::kPerson || (target.kind == Kind::kProp && MayTouchProp(target.id))) &&
-            mAppointmentTalks.count(target.id) == 0)
+            mAppointmentTalks.count(target.id) == 0) {
             talks.push_back(&target);
+            if (target.kind == Kind::kPerson && target.id < kFirstExtraId)
+                classmates.push_back(&target);
+        }
     }
+    if (!classmates.empty())
+        talks = std::move(classmates);
     if (!talks.empty()) {
         const PlayerTarget& talk = *talks[static_cast<std::size_t>(Below(static_cast<int>(talks.size())))];
         mAppointmentTalks.insert(talk.id);

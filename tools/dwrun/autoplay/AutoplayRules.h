@@ -72,6 +72,8 @@ public:
     // ahead, and kept by waiting this many frames at a time between looks around.
     static constexpr int kAppointmentLead = 15;
     static constexpr int kAppointmentWaitFrames = 60;
+    // The named classmates have ids below this; the school's extras and props lie above.
+    static constexpr int kFirstExtraId = 100;
     // One step of a look at a named corner: half a look-around scroll (240 pixels).
     static constexpr int kLookFrames = kScrollFrames / 2;
     // The slot every day's result saves to.

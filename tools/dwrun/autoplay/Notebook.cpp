@@ -49,10 +49,10 @@ constexpr NotebookEntry kEntries[] = {
     MeetNow("野球部のマネージャーに届けよう", 1, 60, "12"),
     MeetNow("マネージャーに聞いてみて", 1, 30, "12"),
     FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "12")),
-    // Object 6's corner of the special wing lies far left and a little down; he looks round a while before he
-    // sits down to draw.
-    Meet("三時半になったら、特別棟", 7, 90, 110, 4, "000000000033"),
-    Meet("二時四十分に特別棟", 7, 40, 60, 1, "000000000033"),
+    // Object 6's corner of the special wing lies far left and a little down; he comes a few minutes after the
+    // half hour and looks round a while before he sits down to draw.
+    Meet("三時半になったら、特別棟", 7, 94, 110, 4, "000000000033"),
+    Meet("二時四十分に特別棟", 7, 44, 60, 1, "000000000033"),
     // Object 7's post on place 13: left and up of its entry.
     FromTomorrow(Visit("明日、渡り廊下に来て", 13, 2, "000022")),
     // His timetable changes with the weekday: the storeroom door, in view of where the hero comes into place 7,

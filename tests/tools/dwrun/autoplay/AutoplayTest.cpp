@@ -399,9 +399,14 @@ TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
             places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
         rules.OnScreenChange(places);
         EXPECT_EQ(rules.Decide(places).x, 350) << seed;
-        // There: after a look at the corner the words name, whoever turns up is talked to; the hero neither
+        // There: a look at the corner the words name, and no word to anyone before the time they name.
+        const AutoplaySight before = MapAt(41, {150, 6});
+        rules.OnScreenChange(before);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_LT(ClickedId(before, rules.Decide(before)), 0) << seed;
+        // Then whoever turns up is talked to, a classmate before one of the school's extras; the hero neither
         // leaves nor ends the day before minute 60.
-        const AutoplaySight there = MapAt(45, {6});
+        const AutoplaySight there = MapAt(45, {150, 6});
         rules.OnScreenChange(there);
         int talk = -1;
         for (int i = 0; i < 40 && talk < 0; ++i)
