@@ -39,7 +39,10 @@ constexpr NotebookEntry kEntries[] = {
     Visit("体育館で見かけたら", 2, 3),
     Visit("体育館のベンチの下", 2, 3),
     Visit("この体育館のどこかに", 2, 2),
-    MeetNow("体育館に来ているはずだ", 2, 60, ""),
+    // Object 340 of her club waits for the thread two screens up from the gym's entry and its props, from the day
+    // she came to fetch the box on.
+    Visit("取りに来た部員に渡そう", 2, 3, "22"),
+    MeetNow("体育館に来ているはずだ", 2, 60, "22"),
     // Object 3 hurries round the classroom wing for a few minutes before he leaves it for an hour.
     MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
     // Things found for someone: to them at once.
