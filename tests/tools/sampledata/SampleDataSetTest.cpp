@@ -443,6 +443,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {982, 0, 0},
         // The answers that companion 20's and companion 21's rules read.
         {940, 1, 0},  {941, 1, 0},  {852, 1, 0},  {853, 1, 0}, {854, 1, 0},
+        // And companion 22's, whether she walks with the hero.
+        {783, 1, 0},  {784, 1, 0},
         // The locked door, and the talks that start a minigame when the player hands over the item asked for.
         {12, 0, 1},   {165, 0, 1},  {261, 0, 1},  {269, 0, 1}, {312, 0, 1}, {318, 0, 1}, {1055, 0, 1},
         {1066, 0, 1}, {1069, 0, 1}, {1075, 0, 1}, {1087, 0, 1},
@@ -510,6 +512,57 @@ TEST_F(SampleDataSet, ScriptsWriteTheFullNameFamilyNameFirst) {
         }
     }
     EXPECT_GE(written, 2);
+}
+
+namespace {
+
+// Half-widths of a Shift-JIS message: a double-byte character is two, a single byte one, and a name variable
+// ("\(0)", "\(1)") the four full-width characters of a usual name.
+int HalfWidthsOf(std::string_view text) {
+    int halves = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "\\(") == 0 && i + 3 < text.size() && text[i + 3] == ')') {
+            halves += 8;
+            i += 4;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        halves += 2;
+        i += lead ? 2 : 1;
+    }
+    return halves;
+}
+
+} // namespace
+
+// The message window draws the speaker's name, a gap of one character and the text on one centred line, 24 pixels a
+// character: what is wider than the window (25 characters in all) runs off both sides of the screen.
+TEST_F(SampleDataSet, EveryMessageFitsOnTheWindowsLine) {
+    constexpr int kWindowHalfWidths = 2 * 25;
+    int messages = 0;
+    for (int adv = 0; adv <= 5001; adv = adv == 1499 ? 5000 : adv + 1) {
+        char name[24];
+        std::snprintf(name, sizeof name, "adv%04d.scr", adv);
+        TovScriptFile script;
+        if (script.Load(name) != TovScriptFile::kOk) {
+            continue;
+        }
+        while (!script.IsEnd()) {
+            const int* record = script.NextRecord();
+            const auto length = static_cast<std::size_t>(TovScriptFile::ReadWord(record, 4));
+            if (TovScriptFile::ReadWord(record, 0) != 303 || length <= 52) {
+                continue;
+            }
+            const char* bytes = reinterpret_cast<const char*>(record);
+            const std::string_view speaker(bytes + 36, strnlen(bytes + 36, 16));
+            const std::string_view text(bytes + 52, strnlen(bytes + 52, length - 52));
+            const int halves = (speaker.empty() ? 0 : HalfWidthsOf(speaker) + 2) + HalfWidthsOf(text);
+            EXPECT_LE(halves, kWindowHalfWidths) << name << ": " << text.size() << " bytes of text";
+            ++messages;
+        }
+    }
+    EXPECT_GT(messages, 100);
 }
 
 TEST_F(SampleDataSet, TheGameTablesFindTheirFiles) {

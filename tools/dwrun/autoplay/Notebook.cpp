@@ -45,6 +45,11 @@ constexpr NotebookEntry kEntries[] = {
     MeetNow("体育館に来ているはずだ", 2, 60, "22"),
     // Object 3 hurries round the classroom wing for a few minutes before he leaves it for an hour.
     MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
+    // Who else might help, as the class rep lists them after the keys: object 3 at his desk in view of place 8's
+    // entry, object 7 at his post of place 13 (left and up), object 6 at home far left and up in the gym.
+    Visit("教室棟の入口近くの席", 8, 4, "."),
+    Visit("渡り廊下の奥にいる倉庫係", 13, 4, "000022"),
+    Visit("体育館の奥で絵の好きな男子", 2, 4, "0000222"),
     // Things found for someone: to them at once.
     Visit("教室棟の彼の席まで届けよう", 8, 3),
     // The baseball club practises right of where the hero comes onto the playground, a little up.
