@@ -302,7 +302,8 @@ void AutoplayRules::NoteWords(const std::string& text) {
                          entry.waitOnly,
                          entry.visit,
                          std::string(entry.look),
-                         first};
+                         first,
+                         !entry.relative && !entry.visit && !entry.waitOnly};
         std::erase_if(mAppointments,
                       [&note](const Appointment& a) { return a.place == note.place && a.from == note.from; });
         mAppointments.push_back(note);
@@ -363,7 +364,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         return Wait(kAppointmentWaitFrames);
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up.
-    // The classmates first (a face and a name the hero knows): the one to meet is mostly one of them.
+    // For a meeting the classmates first (a face and a name the hero knows): the one to meet is one of them.
     std::vector<const PlayerTarget*> talks;
     std::vector<const PlayerTarget*> classmates;
     for (const PlayerTarget& target : view.targets) {
@@ -374,7 +375,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
                 classmates.push_back(&target);
         }
     }
-    if (!classmates.empty())
+    if (due != nullptr && due->meeting && !classmates.empty())
         talks = std::move(classmates);
     if (!talks.empty()) {
         const PlayerTarget& talk = *talks[static_cast<std::size_t>(Below(static_cast<int>(talks.size())))];
