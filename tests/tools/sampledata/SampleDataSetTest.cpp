@@ -32,6 +32,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -494,8 +495,11 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
 
 // String variable 0 holds the family name (the name entry's upper box) and 1 the given name: a script that writes
 // the full name writes the family name first.
-TEST_F(SampleDataSet, ScriptsWriteTheFullNameFamilyNameFirst) {
-    int written = 0;
+namespace {
+
+// Every record of every script of the set (0-1499, the extras 5000 and 5001), with the script's file name and the
+// record's length in bytes.
+void ForEachScriptRecord(const std::function<void(const char*, const int*, std::size_t)>& visit) {
     for (int adv = 0; adv <= 5001; adv = adv == 1499 ? 5000 : adv + 1) {
         char name[24];
         std::snprintf(name, sizeof name, "adv%04d.scr", adv);
@@ -505,16 +509,10 @@ TEST_F(SampleDataSet, ScriptsWriteTheFullNameFamilyNameFirst) {
         }
         while (!script.IsEnd()) {
             const int* record = script.NextRecord();
-            const auto length = static_cast<std::size_t>(TovScriptFile::ReadWord(record, 4));
-            const std::string_view bytes(reinterpret_cast<const char*>(record), length);
-            written += bytes.find("\\(0)\\(1)") != std::string_view::npos ? 1 : 0;
-            EXPECT_EQ(bytes.find("\\(1)\\(0)"), std::string_view::npos) << name << ": given name before family name";
+            visit(name, record, static_cast<std::size_t>(TovScriptFile::ReadWord(record, 4)));
         }
     }
-    EXPECT_GE(written, 2);
 }
-
-namespace {
 
 // Half-widths of a Shift-JIS message: a double-byte character is two, a single byte one, and a name variable
 // ("\(0)", "\(1)") the four full-width characters of a usual name.
@@ -536,32 +534,32 @@ int HalfWidthsOf(std::string_view text) {
 
 } // namespace
 
+TEST_F(SampleDataSet, ScriptsWriteTheFullNameFamilyNameFirst) {
+    int written = 0;
+    ForEachScriptRecord([&written](const char* name, const int* record, std::size_t length) {
+        const std::string_view bytes(reinterpret_cast<const char*>(record), length);
+        written += bytes.find("\\(0)\\(1)") != std::string_view::npos ? 1 : 0;
+        EXPECT_EQ(bytes.find("\\(1)\\(0)"), std::string_view::npos) << name << ": given name before family name";
+    });
+    EXPECT_GE(written, 2);
+}
+
 // The message window draws the speaker's name, a gap of one character and the text on one centred line, 24 pixels a
 // character: what is wider than the window (25 characters in all) runs off both sides of the screen.
 TEST_F(SampleDataSet, EveryMessageFitsOnTheWindowsLine) {
-    constexpr int kWindowHalfWidths = 2 * 25;
+    static constexpr int kWindowHalfWidths = 2 * 25;
     int messages = 0;
-    for (int adv = 0; adv <= 5001; adv = adv == 1499 ? 5000 : adv + 1) {
-        char name[24];
-        std::snprintf(name, sizeof name, "adv%04d.scr", adv);
-        TovScriptFile script;
-        if (script.Load(name) != TovScriptFile::kOk) {
-            continue;
+    ForEachScriptRecord([&messages](const char* name, const int* record, std::size_t length) {
+        if (TovScriptFile::ReadWord(record, 0) != 303 || length <= 52) {
+            return;
         }
-        while (!script.IsEnd()) {
-            const int* record = script.NextRecord();
-            const auto length = static_cast<std::size_t>(TovScriptFile::ReadWord(record, 4));
-            if (TovScriptFile::ReadWord(record, 0) != 303 || length <= 52) {
-                continue;
-            }
-            const char* bytes = reinterpret_cast<const char*>(record);
-            const std::string_view speaker(bytes + 36, strnlen(bytes + 36, 16));
-            const std::string_view text(bytes + 52, strnlen(bytes + 52, length - 52));
-            const int halves = (speaker.empty() ? 0 : HalfWidthsOf(speaker) + 2) + HalfWidthsOf(text);
-            EXPECT_LE(halves, kWindowHalfWidths) << name << ": " << text.size() << " bytes of text";
-            ++messages;
-        }
-    }
+        const char* bytes = reinterpret_cast<const char*>(record);
+        const std::string_view speaker(bytes + 36, strnlen(bytes + 36, 16));
+        const std::string_view text(bytes + 52, strnlen(bytes + 52, length - 52));
+        const int halves = (speaker.empty() ? 0 : HalfWidthsOf(speaker) + 2) + HalfWidthsOf(text);
+        EXPECT_LE(halves, kWindowHalfWidths) << name << ": " << text.size() << " bytes of text";
+        ++messages;
+    });
     EXPECT_GT(messages, 100);
 }
 
