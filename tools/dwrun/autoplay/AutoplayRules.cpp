@@ -686,9 +686,17 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         if (Appointment* due = DueAppointment()) {
             if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
                 return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
-            if (due->place == mPlace && due->visit)
-                due->visitedDay = mDay; // here now, the corner named in view: the day's walks go on from here
-            else if (due->place == mPlace)
+            if (due->place == mPlace && due->visit) {
+                // Here now, the corner named in view: a classmate there not yet talked to today comes first (the
+                // words may have named them), then the day's walks go on from here.
+                due->visitedDay = mDay;
+                std::vector<const PlayerTarget*> classmates;
+                for (const PlayerTarget& target : view.targets)
+                    if (target.kind == Kind::kPerson && target.id < kFirstExtraId && mTalkedToday.count(target.id) == 0)
+                        classmates.push_back(&target);
+                if (!classmates.empty())
+                    return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
+            } else if (due->place == mPlace)
                 return KeepAppointment(view);
             else
                 return SetOff(view);

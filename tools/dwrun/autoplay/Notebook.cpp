@@ -55,7 +55,8 @@ constexpr NotebookEntry kEntries[] = {
     // The baseball club practises right of where the hero comes onto the playground, a little up.
     Visit("野球部がボールをなくして", 1, 5, "12"),
     MeetNow("野球部のマネージャーに届けよう", 1, 60, "12"),
-    MeetNow("マネージャーに聞いてみて", 1, 30, "12"),
+    // Said by a club member beside the manager's round: she is in view already.
+    MeetNow("マネージャーに聞いてみて", 1, 30, "."),
     FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "12")),
     // Object 6's corner of the special wing lies far left and a little down; he comes a few minutes after the
     // half hour and looks round a while before he sits down to draw.
