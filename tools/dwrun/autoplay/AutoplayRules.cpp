@@ -303,7 +303,8 @@ void AutoplayRules::NoteWords(const std::string& text) {
                          entry.visit,
                          std::string(entry.look),
                          first,
-                         !entry.relative && !entry.visit && !entry.waitOnly};
+                         !entry.relative && !entry.visit && !entry.waitOnly,
+                         entry.who};
         std::erase_if(mAppointments,
                       [&note](const Appointment& a) { return a.place == note.place && a.from == note.from; });
         mAppointments.push_back(note);
@@ -364,6 +365,12 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         return Wait(kAppointmentWaitFrames);
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up.
+    // The one the words named, once since coming here.
+    if (due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0)
+        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr && named->kind == Kind::kPerson) {
+            mAppointmentTalks.insert(named->id);
+            return TalkTo(*named, false);
+        }
     // For a meeting the classmates first (a face and a name the hero knows): the one to meet is one of them.
     std::vector<const PlayerTarget*> talks;
     std::vector<const PlayerTarget*> classmates;
@@ -690,6 +697,9 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
                 // Here now, the corner named in view: a classmate there not yet talked to today comes first (the
                 // words may have named them), then the day's walks go on from here.
                 due->visitedDay = mDay;
+                if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
+                    named != nullptr && named->kind == Kind::kPerson)
+                    return TalkTo(*named);
                 std::vector<const PlayerTarget*> classmates;
                 for (const PlayerTarget& target : view.targets)
                     if (target.kind == Kind::kPerson && target.id < kFirstExtraId && mTalkedToday.count(target.id) == 0)

@@ -206,6 +206,8 @@ private:
         int firstDay = 0;
         // Someone to meet at a time the words named (not "now", not a place to look round): a classmate.
         bool meeting = false;
+        // The person the words named (0: whoever is there).
+        int who = 0;
         // The day a visit was made.
         int visitedDay = -1;
         // The day the place select did not offer the place (closed): no use trying again that day.

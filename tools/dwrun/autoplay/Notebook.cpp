@@ -24,6 +24,18 @@ constexpr NotebookEntry FromTomorrow(NotebookEntry entry) {
     entry.fromTomorrow = true;
     return entry;
 }
+// The entry names one person the hero knows by face.
+constexpr NotebookEntry With(int who, NotebookEntry entry) {
+    entry.who = who;
+    return entry;
+}
+// Someone to see later today: from `from` to `to` minutes after the words are read.
+constexpr NotebookEntry Later(std::string_view phrase, int place, int from, int to, std::string_view look) {
+    return NotebookEntry{phrase, place, from, to, true, 1, false, false, look, false};
+}
+
+// The class rep, whom the hero met on his first day.
+constexpr int kClassRep = 21;
 
 // The places named in the sample story's words: 1 the playground, 2 the gym, 4 the back yard, 6 the club rooms,
 // 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the entrance hall, 12 the
@@ -47,9 +59,9 @@ constexpr NotebookEntry kEntries[] = {
     MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
     // Who else might help, as the class rep lists them after the keys: object 3 at his desk in view of place 8's
     // entry, object 7 at his post of place 13 (left and up), object 6 at home far left and up in the gym.
-    Visit("教室棟の入口近くの席", 8, 4, "."),
-    Visit("渡り廊下の奥にいる倉庫係", 13, 4, "000022"),
-    Visit("体育館の奥で絵の好きな男子", 2, 4, "0000222"),
+    Visit("教室棟の入口近くの席", 8, 2, "."),
+    Visit("渡り廊下の奥にいる倉庫係", 13, 2, "000022"),
+    Visit("体育館の奥で絵の好きな男子", 2, 2, "0000222"),
     // Things found for someone: to them at once.
     Visit("教室棟の彼の席まで届けよう", 8, 3),
     // The baseball club practises right of where the hero comes onto the playground, a little up.
@@ -86,8 +98,10 @@ constexpr NotebookEntry kEntries[] = {
     // Object 28 at her club room's window (up from its entry) from 14:30 every forty minutes.
     Meet("四十分おきに部室の窓際", 6, 28, 130, 3, "2222"),
     BeThere("五時に音楽室", 10, 165, 182, 5),
-    // News for the class rep at his seat in place 11 (in view of its entry), today or tomorrow.
-    Visit("委員長にも知らせておこう", 11, 2),
+    // News for the class rep at his seat in place 11 (in view of its entry): once the milestone's mail has come
+    // (ten minutes after the join), else on the next days.
+    With(kClassRep, Visit("委員長にも知らせておこう", 11, 3, ".")),
+    With(kClassRep, Later("委員長にも知らせておこう", 11, 12, 60, ".")),
 };
 
 } // namespace

@@ -428,6 +428,38 @@ TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
     }
 }
 
+TEST(AutoplayRulesTest, NewsForTheClassRepIsTakenToHimOnceHisMailCanHaveCome) {
+    // Read at minute 30: the class rep (object 21) at his seat on place 11, from twelve minutes on.
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        const AutoplaySight here = MapAt(30, {20});
+        rules.OnScreenChange(here);
+        (void)rules.Decide(here);
+        ReadMessage(rules, "委員長にも知らせておこう。");
+        rules.OnScreenChange(here);
+        const AutoplayAction leave = rules.Decide(here);
+        EXPECT_EQ(std::make_tuple(leave.x, leave.y), std::make_tuple(200, 300)) << seed;
+        AutoplaySight places;
+        places.mainId = SceneId::kPlaceSelect;
+        for (int place : {3, 8, 11})
+            places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+        rules.OnScreenChange(places);
+        EXPECT_EQ(rules.Decide(places).x, 550) << seed;
+        // No word to anyone before the time; then he comes first, of all the classmates at their seats.
+        const AutoplaySight early = MapAt(38, {3, 35, 21, 4});
+        rules.OnScreenChange(early);
+        for (int i = 0; i < 20; ++i)
+            ASSERT_LT(ClickedId(early, rules.Decide(early)), 0) << seed;
+        const AutoplaySight due = MapAt(43, {3, 35, 21, 4});
+        rules.OnScreenChange(due);
+        int talk = -1;
+        for (int i = 0; i < 20 && talk < 0; ++i)
+            talk = ClickedId(due, rules.Decide(due));
+        EXPECT_EQ(talk, 21) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, AnAppointmentAtAClosedPlaceIsLeftForTheDay) {
     AutoplayRules rules(1, -1);
     rules.OnDayStart();
