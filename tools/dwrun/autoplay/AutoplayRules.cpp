@@ -72,7 +72,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mAppointmentTalks.clear();
     mAppointmentPlace = -1;
     mPickupsToday = 0;
-    mPlace = -1;
+    mPlace = kDayStartPlace;
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
     mPlainTalk = -1;
@@ -111,7 +111,7 @@ void AutoplayRules::OnDayStart() {
     mAppointmentTalks.clear();
     mAppointmentPlace = -1;
     mPickupsToday = 0;
-    mPlace = -1;
+    mPlace = kDayStartPlace;
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
     mPlainTalk = -1;

@@ -72,6 +72,8 @@ public:
     // ahead, and kept by waiting this many frames at a time between looks around.
     static constexpr int kAppointmentLead = 15;
     static constexpr int kAppointmentWaitFrames = 60;
+    // Every day begins at the entrance hall's entry (place 11), as the player sees each morning.
+    static constexpr int kDayStartPlace = 11;
     // The named classmates have ids below this; the school's extras and props lie above.
     static constexpr int kFirstExtraId = 100;
     // One step of a look at a named corner: half a look-around scroll (240 pixels).
@@ -264,8 +266,8 @@ private:
     };
     std::map<int, Ask> mAsked;
     int mPickupsToday = 0;
-    // The place last picked on the place select today (-1: the day's first place).
-    int mPlace = -1;
+    // The place last picked on the place select today (at first the place every day begins in).
+    int mPlace = kDayStartPlace;
     // The person or prop of the last talk, until the map is back; whether its script opened an item window
     // and whether that window was left with the cancel entry.
     int mTalkId = -1;

@@ -429,10 +429,15 @@ TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
 }
 
 TEST(AutoplayRulesTest, NewsForTheClassRepIsTakenToHimOnceHisMailCanHaveCome) {
-    // Read at minute 30: the class rep (object 21) at his seat on place 11, from twelve minutes on.
+    // Read at minute 30 on place 3: the class rep (object 21) at his seat on place 11, from twelve minutes on.
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         AutoplayRules rules(seed, -1);
         rules.OnDayStart();
+        AutoplaySight elsewhere;
+        elsewhere.mainId = SceneId::kPlaceSelect;
+        elsewhere.view.Add(150, 200, PlayerTarget::Kind::kButton, 3, "place");
+        rules.OnScreenChange(elsewhere);
+        ASSERT_EQ(rules.Decide(elsewhere).x, 150) << seed;
         const AutoplaySight here = MapAt(30, {20});
         rules.OnScreenChange(here);
         (void)rules.Decide(here);
