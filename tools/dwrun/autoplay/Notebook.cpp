@@ -86,12 +86,13 @@ constexpr NotebookEntry kEntries[] = {
     Meet("四時になったら屋上", 16, 120, 180, 12, ""),
     // After the tour: the librarian walks her round far down and right of place 15's entry; she starts at once
     // when asked again. The rabbit keeper stands in view of place 9's entry, the feed of place 4 too; he asks for
-    // it after 17:30 from the next day on. The swatter lies in view of place 12's entry.
+    // it after 17:30 from the next day on, once
+    // his round has brought him back a few minutes later. The swatter lies in view of place 12's entry.
     Visit("図書委員が本の整理の手伝いを探して", 15, 3, "11133"),
     MeetNow("準備ができたら、もう一度声をかけて", 15, 30, "."),
     Visit("ウサギ小屋の飼育委員も", 9, 3),
     Visit("えさの袋なら裏庭", 4, 2),
-    FromTomorrow(Meet("五時半を過ぎたら、えさを持って", 9, 211, 238, 3, "")),
+    FromTomorrow(Meet("五時半を過ぎたら、えさを持って", 9, 215, 238, 3, "")),
     Visit("ハエたたきなら、理科室", 12, 3),
     // Object 30's round leaves place 12 past its entry about every quarter of an hour.
     BeThere("ハエにつきまとわれている男子", 12, 20, 50, 3),
