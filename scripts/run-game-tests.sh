@@ -6,17 +6,19 @@
 #   - the first seed played twice gives the same checksum,
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
+#   - between them the seeds' games complete role group 0 and play, by the rules alone, its milestones' scripts
+#     (136, the tour 140) and the lines the tour opens (the library, the rabbit and the fly games);
 #   - two routes reach the ends of companion 20's and companion 21's lines: the route seed plays to a day's end,
 #     tovsave writes into its save what the line's earlier scenes would have left (no autoplayed game gathers
-#     the whole role groups those lines ask for in 31 days), and a fresh process plays on from it: the climbing
-#     game (9) after the second night, the daruma game (20) after the festival's eve;
+#     role groups 1 and 2 in 31 days, which those lines ask for besides role group 0), and a fresh process plays
+#     on from it: the climbing game (9) after the second night, the daruma game (20) after the festival's eve;
 #   - the seeds and the routes together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a
 #     gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 16 13 14"); DW_GAME_ROUTE_SEED
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 19 33 36"); DW_GAME_ROUTE_SEED
 # the routes' seed (4); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
@@ -30,7 +32,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 16 13 14}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 19 33 36}"
 route_seed=${DW_GAME_ROUTE_SEED:-4}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
@@ -291,8 +293,8 @@ b=$(line loaded state)
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
 # The climbing game (9) and the daruma game (20) close companion 20's and companion 21's lines, which ask on the way
-# for whole role groups (0 and five of 2; 1 and 2) that no autoplayed game gathers in 31 days: the two routes play
-# their last stretch, and count here with the seeds.
+# for role group 0 and five of role group 2, and for role groups 1 and 2 whole: no autoplayed game gathers those in
+# 31 days, so the two routes play their last stretch, and count here with the seeds.
 visited=$(for name in "seed-$first" "${others[@]}" climb-route daruma-route; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds and the routes together: $visited"
