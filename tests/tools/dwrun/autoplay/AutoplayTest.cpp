@@ -237,6 +237,15 @@ AutoplaySight MapSight(std::initializer_list<int> ids) {
     return sight;
 }
 
+// The place select offering these places, each button at x = 50 * its place.
+AutoplaySight PlaceSelect(std::initializer_list<int> places) {
+    AutoplaySight sight;
+    sight.mainId = SceneId::kPlaceSelect;
+    for (const int place : places)
+        sight.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    return sight;
+}
+
 // The id of the map target a click went to, -1 for anything else.
 int ClickedId(const AutoplaySight& sight, const AutoplayAction& action) {
     if (action.kind != AutoplayAction::Kind::kClick)
@@ -308,19 +317,15 @@ TEST(AutoplayRulesTest, SomeoneWhoAskedForAnItemIsVisitedAgainAfterTheNextFind) 
         AutoplayRules rules(seed, -1);
         rules.OnDayStart();
         // Place 4: person 20 asks for an item that no held one is.
-        AutoplaySight places;
-        places.mainId = SceneId::kPlaceSelect;
-        places.view.Add(50, 200, PlayerTarget::Kind::kButton, 4, "place");
+        AutoplaySight places = PlaceSelect({4});
         rules.OnScreenChange(places);
-        ASSERT_EQ(rules.Decide(places).x, 50);
+        ASSERT_EQ(rules.Decide(places).x, 200);
         const AutoplaySight asker = MapSight({20});
         rules.OnScreenChange(asker);
         ASSERT_EQ(NextTalk(rules, asker), 20) << seed;
         PlayAskThatFindsNothing(rules, {15, 8}, asker);
         // Elsewhere, before anything was found: no way back yet.
-        places.view.targets.clear();
-        for (int place = 3; place <= 6; ++place)
-            places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+        places = PlaceSelect({3, 4, 5, 6});
         rules.OnScreenChange(places);
         const int first = rules.Decide(places).x / 50;
         const AutoplaySight props = MapSight({500});
@@ -373,6 +378,18 @@ AutoplaySight MapAt(int minute, std::initializer_list<int> ids) {
     return sight;
 }
 
+// With an appointment due elsewhere: the hero leaves by the way out in sight (MapSight's) and picks its place
+// among those offered.
+void ExpectSetOff(AutoplayRules& rules, const AutoplaySight& map, std::initializer_list<int> offered, int place,
+                  std::uint64_t seed) {
+    rules.OnScreenChange(map);
+    const AutoplayAction leave = rules.Decide(map);
+    EXPECT_EQ(std::make_tuple(leave.x, leave.y), std::make_tuple(200, 300)) << seed;
+    const AutoplaySight places = PlaceSelect(offered);
+    rules.OnScreenChange(places);
+    EXPECT_EQ(rules.Decide(places).x, 50 * place) << seed;
+}
+
 void ReadMessage(AutoplayRules& rules, const std::string& text) {
     AutoplaySight message;
     message.mainId = SceneId::kAdv;
@@ -389,16 +406,7 @@ TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
         rules.OnDayStart();
         ReadMessage(rules, "今日は二時四十分に特別棟へ行ってみるよ。");
         // Before it is due the day goes on as usual; once due, the hero sets off through the first way out.
-        const AutoplaySight early = MapAt(30, {20});
-        rules.OnScreenChange(early);
-        const AutoplayAction leave = rules.Decide(early);
-        EXPECT_EQ(std::make_tuple(leave.x, leave.y), std::make_tuple(200, 300)) << seed;
-        AutoplaySight places;
-        places.mainId = SceneId::kPlaceSelect;
-        for (int place : {3, 7, 9})
-            places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
-        rules.OnScreenChange(places);
-        EXPECT_EQ(rules.Decide(places).x, 350) << seed;
+        ExpectSetOff(rules, MapAt(30, {20}), {3, 7, 9}, 7, seed);
         // There: a look at the corner the words name, and no word to anyone before the time they name.
         const AutoplaySight before = MapAt(41, {150, 6});
         rules.OnScreenChange(before);
@@ -433,24 +441,14 @@ TEST(AutoplayRulesTest, NewsForTheClassRepIsTakenToHimOnceHisMailCanHaveCome) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         AutoplayRules rules(seed, -1);
         rules.OnDayStart();
-        AutoplaySight elsewhere;
-        elsewhere.mainId = SceneId::kPlaceSelect;
-        elsewhere.view.Add(150, 200, PlayerTarget::Kind::kButton, 3, "place");
+        const AutoplaySight elsewhere = PlaceSelect({3});
         rules.OnScreenChange(elsewhere);
         ASSERT_EQ(rules.Decide(elsewhere).x, 150) << seed;
         const AutoplaySight here = MapAt(30, {20});
         rules.OnScreenChange(here);
         (void)rules.Decide(here);
         ReadMessage(rules, "委員長にも知らせておこう。");
-        rules.OnScreenChange(here);
-        const AutoplayAction leave = rules.Decide(here);
-        EXPECT_EQ(std::make_tuple(leave.x, leave.y), std::make_tuple(200, 300)) << seed;
-        AutoplaySight places;
-        places.mainId = SceneId::kPlaceSelect;
-        for (int place : {3, 8, 11})
-            places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
-        rules.OnScreenChange(places);
-        EXPECT_EQ(rules.Decide(places).x, 550) << seed;
+        ExpectSetOff(rules, here, {3, 8, 11}, 11, seed);
         // No word to anyone before the time; then he comes first, of all the classmates at their seats.
         const AutoplaySight early = MapAt(38, {3, 35, 21, 4});
         rules.OnScreenChange(early);
@@ -469,9 +467,7 @@ TEST(AutoplayRulesTest, AnAppointmentAtAClosedPlaceIsLeftForTheDay) {
     AutoplayRules rules(1, -1);
     rules.OnDayStart();
     ReadMessage(rules, "今日は二時四十分に特別棟へ行ってみるよ。");
-    AutoplaySight places;
-    places.mainId = SceneId::kPlaceSelect;
-    places.view.Add(150, 200, PlayerTarget::Kind::kButton, 3, "place");
+    const AutoplaySight places = PlaceSelect({3});
     (void)rules.Decide(MapAt(45, {20}));
     rules.OnScreenChange(places);
     EXPECT_EQ(rules.Decide(places).x, 150);
@@ -528,10 +524,7 @@ TEST(AutoplayRulesTest, OnlyWordsAreSometimesFollowedByASecondTalkStraightAway) 
 }
 
 TEST(AutoplayRulesTest, PlaceSelectPrefersPlacesNotPickedToday) {
-    AutoplaySight sight;
-    sight.mainId = SceneId::kPlaceSelect;
-    for (int place = 1; place <= 4; ++place)
-        sight.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    const AutoplaySight sight = PlaceSelect({1, 2, 3, 4});
     AutoplayRules rules(5, -1);
     rules.OnDayStart();
     std::set<int> picked;
@@ -544,10 +537,7 @@ TEST(AutoplayRulesTest, PlaceSelectPrefersPlacesNotPickedToday) {
 }
 
 TEST(AutoplayRulesTest, TheEveningGoesBackToThePlacesOfTheDayFirst) {
-    AutoplaySight places;
-    places.mainId = SceneId::kPlaceSelect;
-    for (int place = 1; place <= 8; ++place)
-        places.view.Add(50 * place, 200, PlayerTarget::Kind::kButton, place, "place");
+    const AutoplaySight places = PlaceSelect({1, 2, 3, 4, 5, 6, 7, 8});
     // 17:30 on a map with nothing else offered: the evening's walks begin.
     AutoplaySight evening;
     evening.mainId = SceneId::kRealTime;
