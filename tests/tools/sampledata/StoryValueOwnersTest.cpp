@@ -112,12 +112,13 @@ std::vector<ValueWrite> ValueWritesOf(int script) {
     while (!file.IsEnd()) {
         const int* record = file.NextRecord();
         const auto opcode = static_cast<AdvOpcode>(TovScriptFile::ReadWord(record, 0));
-        const int destination = TovScriptFile::ReadWord(record, 8);
+        // Only these two records carry a destination (word 8); a short record such as End has none.
         if (opcode == AdvOpcode::Set) {
             const bool literal = reinterpret_cast<const unsigned char*>(record)[16] != 0;
-            writes.push_back({script, destination, literal, TovScriptFile::ReadWord(record, 12), "Set"});
+            writes.push_back(
+                {script, TovScriptFile::ReadWord(record, 8), literal, TovScriptFile::ReadWord(record, 12), "Set"});
         } else if (opcode == AdvOpcode::Calc) {
-            writes.push_back({script, destination, false, 0, "Calc"});
+            writes.push_back({script, TovScriptFile::ReadWord(record, 8), false, 0, "Calc"});
         }
     }
     return writes;
