@@ -365,9 +365,9 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         return Wait(kAppointmentWaitFrames);
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up.
-    // The one the words named, once since coming here.
+    // The one or the thing the words named, once since coming here.
     if (due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0)
-        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr && named->kind == Kind::kPerson) {
+        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
             mAppointmentTalks.insert(named->id);
             return TalkTo(*named, false);
         }
@@ -698,7 +698,7 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
                 // words may have named them), then the day's walks go on from here.
                 due->visitedDay = mDay;
                 if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
-                    named != nullptr && named->kind == Kind::kPerson)
+                    named != nullptr && mTalkedToday.count(named->id) == 0)
                     return TalkTo(*named);
                 std::vector<const PlayerTarget*> classmates;
                 for (const PlayerTarget& target : view.targets)

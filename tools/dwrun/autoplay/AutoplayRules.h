@@ -208,7 +208,7 @@ private:
         int firstDay = 0;
         // Someone to meet at a time the words named (not "now", not a place to look round): a classmate.
         bool meeting = false;
-        // The person the words named (0: whoever is there).
+        // The person or thing the words named (0: whoever is there).
         int who = 0;
         // The day a visit was made.
         int visitedDay = -1;

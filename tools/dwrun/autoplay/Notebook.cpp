@@ -34,8 +34,11 @@ constexpr NotebookEntry Later(std::string_view phrase, int place, int from, int 
     return NotebookEntry{phrase, place, from, to, true, 1, false, false, look, false};
 }
 
-// The class rep, whom the hero met on his first day.
+// The class rep, whom the hero met on his first day; the club member who fetches object 28's box, and the thread
+// the box lacks, as the hero sees them.
 constexpr int kClassRep = 21;
+constexpr int kClubMember = 340;
+constexpr int kThread = 522;
 
 // The places named in the sample story's words: 1 the playground, 2 the gym, 4 the back yard, 6 the club rooms,
 // 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the entrance hall, 12 the
@@ -50,11 +53,11 @@ constexpr NotebookEntry kEntries[] = {
     Visit("体育館で落とし物", 2, 3),
     Visit("体育館で見かけたら", 2, 3),
     Visit("体育館のベンチの下", 2, 3),
-    Visit("この体育館のどこかに", 2, 2),
+    With(kThread, Visit("この体育館のどこかに", 2, 2)),
     // Object 340 of her club waits for the thread two screens up from the gym's entry and its props, from the day
     // she came to fetch the box on.
-    Visit("取りに来た部員に渡そう", 2, 3, "22"),
-    MeetNow("体育館に来ているはずだ", 2, 60, "22"),
+    With(kClubMember, Visit("取りに来た部員に渡そう", 2, 3, "22")),
+    With(kClubMember, MeetNow("体育館に来ているはずだ", 2, 60, "22")),
     // Object 3 hurries round the classroom wing for a few minutes before he leaves it for an hour.
     MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
     // Who else might help, as the class rep lists them after the keys: object 3 at his desk in view of place 8's
@@ -64,12 +67,12 @@ constexpr NotebookEntry kEntries[] = {
     Visit("体育館の奥で絵の好きな男子", 2, 2, "0000222"),
     // Things found for someone: to them at once.
     Visit("教室棟の彼の席まで届けよう", 8, 3),
-    // The baseball club practises right of where the hero comes onto the playground, a little up.
-    Visit("野球部がボールをなくして", 1, 5, "12"),
-    MeetNow("野球部のマネージャーに届けよう", 1, 60, "12"),
+    // The baseball club practises two screens right of where the hero comes onto the playground, one up.
+    Visit("野球部がボールをなくして", 1, 5, "112"),
+    MeetNow("野球部のマネージャーに届けよう", 1, 60, "112"),
     // Said by a club member beside the manager's round: she is in view already.
     MeetNow("マネージャーに聞いてみて", 1, 30, "."),
-    FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "12")),
+    FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "112")),
     // Object 6's corner of the special wing lies far left and a little down; he comes a few minutes after the
     // half hour and looks round a while before he sits down to draw.
     Meet("三時半になったら、特別棟", 7, 94, 110, 4, "000000000033"),

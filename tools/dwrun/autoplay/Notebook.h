@@ -27,7 +27,8 @@ struct NotebookEntry {
     std::string_view look;
     // The words name tomorrow: the appointment starts with the next game day.
     bool fromTomorrow = false;
-    // The person the words name, as the hero knows them by face (a map object id; 0: whoever is there).
+    // The person or thing the words name, as the hero knows them by sight (a map object id; 0: whoever or
+    // whatever is there).
     int who = 0;
 };
 
