@@ -34,10 +34,11 @@ constexpr NotebookEntry Later(std::string_view phrase, int place, int from, int 
     return NotebookEntry{phrase, place, from, to, true, 1, false, false, look, false};
 }
 
-// The class rep, whom the hero met on his first day; the club member who fetches object 28's box, and the thread
-// the box lacks, as the hero sees them.
+// The class rep, whom the hero met on his first day; the club member who fetches object 28's box, the box, and
+// the thread it lacks, as the hero sees them.
 constexpr int kClassRep = 21;
 constexpr int kClubMember = 340;
+constexpr int kClubBox = 521;
 constexpr int kThread = 522;
 
 // The places named in the sample story's words: 1 the playground, 2 the gym, 4 the back yard, 6 the club rooms,
@@ -51,7 +52,7 @@ constexpr NotebookEntry kEntries[] = {
     MeetNow("昇降口の箱を持っていって", 11, 30, "0"),
     MeetNow("なくさないうちに届けよう", 11, 30, "3"),
     Visit("体育館で落とし物", 2, 3),
-    Visit("体育館で見かけたら", 2, 3),
+    With(kClubBox, Visit("体育館で見かけたら", 2, 3)),
     Visit("体育館のベンチの下", 2, 3),
     With(kThread, Visit("この体育館のどこかに", 2, 2)),
     // Object 340 of her club waits for the thread two screens up from the gym's entry and its props, from the day
