@@ -18,7 +18,7 @@
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 8 18 7"); DW_GAME_ROUTE_SEED
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 71 25 41"); DW_GAME_ROUTE_SEED
 # the routes' seed (1); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
@@ -32,7 +32,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 8 18 7}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 71 25 41}"
 route_seed=${DW_GAME_ROUTE_SEED:-1}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
