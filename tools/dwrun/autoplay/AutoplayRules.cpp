@@ -193,6 +193,10 @@ bool AutoplayRules::ChooseMinigameWin() {
     return Below(2) == 0;
 }
 
+bool AutoplayRules::IsClassmate(const PlayerTarget& target) {
+    return target.kind == Kind::kPerson && target.id < kFirstExtraId;
+}
+
 const PlayerTarget* AutoplayRules::Find(const PlayerView& view, const std::string& label, int id) {
     for (const PlayerTarget& target : view.targets)
         if (target.label == label && target.id == id)
@@ -363,22 +367,22 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     // Before the time named, only the look: a word now would find whoever it is not yet ready.
     if (due != nullptr && mMinute < due->from)
         return Wait(kAppointmentWaitFrames);
-    // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
-    // may have turned up.
     // The one or the thing the words named, once since coming here.
     if (due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0)
         if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
             mAppointmentTalks.insert(named->id);
             return TalkTo(*named, false);
         }
-    // For a meeting the classmates first (a face and a name the hero knows): the one to meet is one of them.
+    // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
+    // may have turned up. For a meeting the classmates first (a face and a name the hero knows): the one to meet is
+    // one of them.
     std::vector<const PlayerTarget*> talks;
     std::vector<const PlayerTarget*> classmates;
     for (const PlayerTarget& target : view.targets) {
         if ((target.kind == Kind::kPerson || (target.kind == Kind::kProp && MayTouchProp(target.id))) &&
             mAppointmentTalks.count(target.id) == 0) {
             talks.push_back(&target);
-            if (target.kind == Kind::kPerson && target.id < kFirstExtraId)
+            if (IsClassmate(target))
                 classmates.push_back(&target);
         }
     }
@@ -694,15 +698,15 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
                 return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
             if (due->place == mPlace && due->visit) {
-                // Here now, the corner named in view: a classmate there not yet talked to today comes first (the
-                // words may have named them), then the day's walks go on from here.
+                // Here now, the corner named in view: what the words named, else a classmate there not yet talked
+                // to today, comes first; then the day's walks go on from here.
                 due->visitedDay = mDay;
                 if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
                     named != nullptr && mTalkedToday.count(named->id) == 0)
                     return TalkTo(*named);
                 std::vector<const PlayerTarget*> classmates;
                 for (const PlayerTarget& target : view.targets)
-                    if (target.kind == Kind::kPerson && target.id < kFirstExtraId && mTalkedToday.count(target.id) == 0)
+                    if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
                         classmates.push_back(&target);
                 if (!classmates.empty())
                     return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);

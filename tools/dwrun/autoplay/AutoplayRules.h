@@ -155,6 +155,8 @@ private:
     // At the place of an appointment due now: look around, talk to whoever is there, else wait.
     AutoplayAction KeepAppointment(const PlayerView& view);
 
+    // A named classmate (a face and a name the hero knows), not one of the school's extras or a prop.
+    static bool IsClassmate(const PlayerTarget& target);
     // The target of the screen with this label and id, null when it is not offered.
     static const PlayerTarget* Find(const PlayerView& view, const std::string& label, int id);
     // A target of one kind picked by the generator; null when none is offered.
