@@ -319,11 +319,14 @@ void AutoplayRules::NoteWords(const std::string& text) {
 }
 
 AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
-    // The latest word first: it tells where someone is now.
-    for (auto it = mAppointments.rbegin(); it != mAppointments.rend(); ++it)
-        if (Appointment& a = *it; a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
-                                  a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to)
-            return &a;
+    // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
+    // latest word first: it tells where someone is now.
+    for (const bool visits : {false, true})
+        for (auto it = mAppointments.rbegin(); it != mAppointments.rend(); ++it)
+            if (Appointment& a = *it; a.visit == visits && a.firstDay <= mDay && a.lastDay >= mDay &&
+                                      a.closedDay != mDay && a.visitedDay != mDay &&
+                                      mMinute >= a.from - kAppointmentLead && mMinute <= a.to)
+                return &a;
     return nullptr;
 }
 

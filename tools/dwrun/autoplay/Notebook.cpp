@@ -40,6 +40,12 @@ constexpr int kClassRep = 21;
 constexpr int kClubMember = 340;
 constexpr int kClubBox = 521;
 constexpr int kThread = 522;
+// Object 20, who wants to climb the wall, the staff on the roof, her senior, and the music-room girl who holds
+// the rope.
+constexpr int kClimber = 20;
+constexpr int kRoofStaff = 503;
+constexpr int kSenior = 346;
+constexpr int kRopeHolder = 25;
 
 // The places named in the sample story's words: 1 the playground, 2 the gym, 4 the back yard, 6 the club rooms,
 // 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the entrance hall, 12 the
@@ -88,6 +94,40 @@ constexpr NotebookEntry kEntries[] = {
     FromTomorrow(Meet("明日、図書室の前で", 15, 30, 210, 1, ".")),
     MeetNow("図書室へ行ってみよう", 15, 60, "."),
     Meet("四時になったら屋上", 16, 120, 180, 12, ""),
+    // Object 20's way to the climbing wall. On the roof she stands, and the staff keeps its store, far left and up
+    // of place 16's entry; her bench is in view of the entrance hall's. She is on the roof from 14:15 to 15:00 on
+    // the days she names; the staff talks only after three. Her senior (object 346) keeps to the corridor before
+    // three and after five, left and up of its entry; the wall and the climbing things lie far left and up there.
+    With(kClimber, FromTomorrow(Meet("屋上で待ってる", 16, 15, 58, 1, "000022"))),
+    With(kClimber, Meet("二時過ぎから屋上にいる", 16, 15, 58, 1, "000022")),
+    With(kRoofStaff, FromTomorrow(Meet("屋上の用務員さんに聞いて", 16, 61, 170, 2, "000022"))),
+    With(kRoofStaff, Meet("屋上の用務員さんに会える", 16, 61, 170, 1, "000022")),
+    With(kClimber, MeetNow("ベンチの彼女に伝えて", 11, 60, ".")),
+    With(kSenior, Meet("三時までは渡り廊下にいる", 13, 0, 58, 1, "0022")),
+    With(kSenior, Meet("五時を過ぎたら渡り廊下にもどる", 13, 182, 238, 1, "0022")),
+    // She waits on her bench until role group 0 is whole before she asks for the rope: a word with her every day.
+    With(kClimber, MeetNow("ベンチの彼女に知らせよう", 11, 60, ".")),
+    With(kClimber, Visit("ベンチの彼女に知らせよう", 11, 30, ".")),
+    With(kClassRep, MeetNow("委員長にロープを借りて", 11, 60, ".")),
+    With(kClassRep, Visit("委員長にロープを借りて", 11, 3, ".")),
+    With(kClimber, MeetNow("ロープを彼女に届けよう", 11, 60, ".")),
+    With(kClimber, Visit("ロープを彼女に届けよう", 11, 3, ".")),
+    With(kClimber, FromTomorrow(Meet("明日、三時前に渡り廊下の壁", 13, 50, 118, 1, "000022"))),
+    With(kClimber, Meet("今日は三時前に渡り廊下の壁", 13, 50, 118, 1, "000022")),
+    With(kClimber, Later("あとで昇降口で話そう", 11, 5, 150, ".")),
+    With(kRoofStaff, Visit("用務員さんに手袋を借りて", 16, 5, "000022")),
+    With(kClimber, MeetNow("手袋を彼女に届けよう", 11, 60, ".")),
+    With(kClimber, Visit("手袋を彼女に届けよう", 11, 3, ".")),
+    With(kClimber, MeetNow("先に屋上へ行ってる", 16, 90, "000022")),
+    // The music-room girl holds the rope on the corridor in the second half of every hour (the first half she is
+    // in the gym), left and up of its entry.
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 30, 58, 1, "0022")),
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 90, 118, 1, "0022")),
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 150, 178, 1, "0022")),
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 210, 238, 1, "0022")),
+    With(kRopeHolder, MeetNow("もう一度挑戦してみよう", 13, 60, "0022")),
+    // The morning after the second night the wall is to be climbed again, its climbing things in view.
+    Visit("今日はあの壁を登ってみよう", 13, 1, "0022"),
     // After the tour: the librarian walks her round far down and right of place 15's entry; she starts at once
     // when asked again. The rabbit keeper stands in view of place 9's entry, the feed of place 4 too; he asks for
     // it after 17:30 from the next day on, once
