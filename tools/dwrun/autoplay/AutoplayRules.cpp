@@ -351,8 +351,9 @@ AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
     for (const PlayerTarget& target : view.targets)
         if (target.kind == Kind::kExit)
             return Click(target, kWalkFrames);
-    // No way out in sight: a look around for one.
-    return Scroll(view, SpiralDirection(mScreenScrolls++), kScrollFrames, kScrollFrames);
+    // No way out in sight: a look around for one, in short steps: the long steps of a look around the place run
+    // into the map's borders at once and swing from corner to corner past the exits between them.
+    return Scroll(view, SpiralDirection(mScreenScrolls++), kLookFrames, kLookFrames);
 }
 
 AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {

@@ -33,6 +33,13 @@ constexpr NotebookEntry With(int who, NotebookEntry entry) {
 constexpr NotebookEntry Later(std::string_view phrase, int place, int from, int to, std::string_view look) {
     return NotebookEntry{phrase, place, from, to, true, 1, false, false, look, false};
 }
+// A visit for the end of the afternoon, from 16:15, once the day's timed errands before four have had their turn;
+// as an appointment replaces only one of the same place and minute, it keeps beside a visit of the same place that
+// other words named.
+constexpr NotebookEntry Late(NotebookEntry entry) {
+    entry.fromMinute = 135;
+    return entry;
+}
 
 // The class rep, whom the hero met on his first day; the club member who fetches object 28's box, the box, and
 // the thread it lacks, as the hero sees them.
@@ -147,6 +154,36 @@ constexpr NotebookEntry kEntries[] = {
     // (ten minutes after the join), else on the next days.
     With(kClassRep, Visit("委員長にも知らせておこう", 11, 3, ".")),
     With(kClassRep, Later("委員長にも知らせておこう", 11, 12, 60, ".")),
+    // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
+    // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
+    // one down; he waits there for another game after a lost one.
+    With(36, Late(Visit("打つ相手を探してる部員", 1, 4, "0003"))),
+    With(36, Late(Visit("いつでもまた打ちに来い", 1, 3, "0003"))),
+    // The fly: object 284 and her friends stand in view of the library's entry; the swatter (prop 511) lies in
+    // view of place 12's entry. Her words name the swatter last, so it is fetched first, then taken back to her.
+    With(284, Late(Visit("入口の女子たちなら", 15, 3, "."))),
+    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 4, "."))),
+    With(511, Late(Visit("理科室の入口のすぐそば", 12, 3, "."))),
+    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "."))),
+    // The bug club's member (object 194), two screens up from the gym's entry, wants the feed (prop 519, in view of
+    // place 4's entry); his key opens place 3, where object 1 stands two screens left and two up.
+    With(519, Late(Visit("裏庭の入口の近く", 4, 3, "."))),
+    With(194, Late(Visit("体育館の生物部員も", 2, 3, "22"))),
+    With(194, Late(Visit("えさを持って、また体育館", 2, 3, "22"))),
+    With(1, Visit("空き教室の鍵", 3, 3, "0022")),
+    // The relay of letters once role group 0 is complete: prop 526 a screen left and two up from place 18's
+    // entry, prop 527 two up from place 13's, object 341 in view of place 9's; then place 17, where object 22
+    // comes after five the next day, up and left of the entry.
+    With(526, Visit("体育倉庫の奥の棚", 18, 2, "022")),
+    With(527, Visit("渡り廊下のベンチ", 13, 2, "22")),
+    With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
+    Visit("旧校舎で待ってる", 17, 2),
+    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 235, 4, "0002"))),
+    // Object 8's dog (object 326) wanders all over place 18 from 17:00 (looked for until the rabbit keeper's time,
+    // once the dried fish it likes, prop 516, has been fetched from place 12's far corner, thirteen screens right of
+    // the entry and two up).
+    With(326, Meet("五時を過ぎたら、体育倉庫", 18, 182, 208, 6, "")),
+    With(516, Late(Visit("理科室の奥の煮干し", 12, 6, "111111111111122"))),
 };
 
 } // namespace
