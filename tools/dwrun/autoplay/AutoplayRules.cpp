@@ -36,6 +36,15 @@ constexpr int kMessageSettle = 10;
 constexpr int kMenuSettle = 20;
 constexpr int kEmptyMapWait = 30;
 
+// A talk with the one an appointment's words named: they may stand in the far corner the look turned to, a longer
+// walk than a talk's usual wait, which the next click would cut short. The wait ends when the talk begins.
+constexpr int kNamedWalkSettle = 900;
+
+AutoplayAction WithTimeForTheWalk(AutoplayAction talk) {
+    talk.settle = kNamedWalkSettle;
+    return talk;
+}
+
 } // namespace
 
 AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot) : mRandom(seed), mLoadSlot(loadSlot) {
@@ -351,8 +360,8 @@ AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
     for (const PlayerTarget& target : view.targets)
         if (target.kind == Kind::kExit)
             return Click(target, kWalkFrames);
-    // No way out in sight: a look around for one, in short steps: the long steps of a look around the place run
-    // into the map's borders at once and swing from corner to corner past the exits between them.
+    // No way out in sight: a look around for one, in half steps: between two views a whole step apart lies a band
+    // of rows that never comes into the play area, and a way out there would never be seen.
     return Scroll(view, SpiralDirection(mScreenScrolls++), kLookFrames, kLookFrames);
 }
 
@@ -375,7 +384,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     if (due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0)
         if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
             mAppointmentTalks.insert(named->id);
-            return TalkTo(*named, false);
+            return WithTimeForTheWalk(TalkTo(*named, false));
         }
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up. For a meeting the classmates first (a face and a name the hero knows): the one to meet is
@@ -707,13 +716,16 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
                 due->visitedDay = mDay;
                 if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
                     named != nullptr && mTalkedToday.count(named->id) == 0)
-                    return TalkTo(*named);
+                    return WithTimeForTheWalk(TalkTo(*named));
                 std::vector<const PlayerTarget*> classmates;
                 for (const PlayerTarget& target : view.targets)
                     if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
                         classmates.push_back(&target);
                 if (!classmates.empty())
                     return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
+                // Someone to meet here next: the look at their corner comes before a walk about moves the view.
+                if (const Appointment* next = DueAppointment(); next != nullptr && next->place == mPlace && !next->visit)
+                    return KeepAppointment(view);
             } else if (due->place == mPlace)
                 return KeepAppointment(view);
             else
@@ -830,8 +842,9 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
         }
         if (!talks.empty())
             return talkTo(pick(talks));
-        // Looked everywhere and nowhere to go: the day ends here (or, when it may not, the look starts over).
-        if (mDayEndRefused) {
+        // Looked everywhere and nowhere to go: the day ends here (or, when it may not or someone is to be met later
+        // today, the look starts over).
+        if (mDayEndRefused || HasLaterAppointment()) {
             mScreenScrolls = 0;
             mSpiralStart = -1;
             return Wait(kEmptyMapWait);

@@ -136,13 +136,13 @@ constexpr NotebookEntry kEntries[] = {
     // The morning after the second night the wall is to be climbed again, its climbing things in view.
     Visit("今日はあの壁を登ってみよう", 13, 1, "0022"),
     // After the tour: the librarian walks her round far down and right of place 15's entry; she starts at once
-    // when asked again. The rabbit keeper stands in view of place 9's entry, the feed of place 4 too; he asks for
-    // it after 17:30 from the next day on, once
+    // when asked again. The rabbit keeper stands in view of place 9's entry, the feed (object 519) of place 4 too;
+    // he asks for it after 17:30 from the next day on, once
     // his round has brought him back a few minutes later. The swatter lies in view of place 12's entry.
     Visit("図書委員が本の整理の手伝いを探して", 15, 3, "11133"),
     MeetNow("準備ができたら、もう一度声をかけて", 15, 30, "."),
     Visit("ウサギ小屋の飼育委員も", 9, 3),
-    Visit("えさの袋なら裏庭", 4, 2),
+    With(519, Visit("えさの袋なら裏庭", 4, 2)),
     FromTomorrow(Meet("五時半を過ぎたら、えさを持って", 9, 215, 238, 3, "")),
     Visit("ハエたたきなら、理科室", 12, 3),
     // Object 30's round leaves place 12 past its entry about every quarter of an hour.
@@ -150,6 +150,28 @@ constexpr NotebookEntry kEntries[] = {
     // Object 28 at her club room's window (up from its entry) from 14:30 every forty minutes.
     Meet("四十分おきに部室の窓際", 6, 28, 130, 3, "2222"),
     BeThere("五時に音楽室", 10, 165, 182, 5),
+    // The helpers the class rep names on the tour, and what they tell the hero themselves. Object 37 walks to
+    // place 13 at 14:30 (left and up of its entry) and, once talked to, to place 4 at 16:20 (a little up and left);
+    // from the next day on she and her friend wait far up in place 18 (object 514) until 16:00.
+    With(37, Meet("二時半を過ぎると渡り廊下", 13, 35, 80, 3, "022")),
+    With(37, Meet("四時二十分を過ぎたら、裏庭", 4, 145, 200, 2, "20")),
+    FromTomorrow(With(514, Visit("明日、四時までに中庭", 18, 2, "2222"))),
+    FromTomorrow(With(514, Visit("明日は四時までに中庭", 18, 1, "2222"))),
+    // Object 23 practises far up and a little right in place 10 from 15:30 on every other day: two days of
+    // three hold one.
+    With(23, Meet("三時半から音楽室の奥", 10, 95, 120, 3, "2221")),
+    // Object 31 practises in the gym after 17:20, seen as object 512 far up and a little left of its entry; kept
+    // for days, as the rabbit keeper's evenings may come first.
+    With(512, Meet("五時二十分を過ぎると体育館", 2, 205, 235, 6, "0222")),
+    // Object 10 up and left in the gym; her notebook (object 506) far up in place 11, taken back to her at once
+    // (she was talked to today already, so a visit would pass her by) and on the next days.
+    With(10, Visit("忘れ物で困って", 2, 3, "00022")),
+    With(506, Visit("昇降口の奥に置き忘れた", 11, 3, "2222")),
+    With(10, MeetNow("体育館の斎藤さんに届けよう", 2, 20, "00022")),
+    FromTomorrow(With(10, Visit("体育館の斎藤さんに届けよう", 2, 2, "00022"))),
+    // After a shelving game that went wrong the librarian (object 29) starts another on her round at once.
+    With(29, MeetNow("また手伝ってくれると助かる", 15, 20, "11133")),
+    FromTomorrow(With(29, Visit("また手伝ってくれると助かる", 15, 2, "11133"))),
     // News for the class rep at his seat in place 11 (in view of its entry): once the milestone's mail has come
     // (ten minutes after the join), else on the next days.
     With(kClassRep, Visit("委員長にも知らせておこう", 11, 3, ".")),
