@@ -373,19 +373,24 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     const Appointment* due = DueAppointment();
     if (due != nullptr && due->waitOnly)
         return Wait(kAppointmentWaitFrames);
-    // The corner the words named first (again after every talk: the view comes back to the hero).
+    // The one or the thing the words named, once since coming here, as soon as they are in sight at the time named
+    // (before the rest of the look turns the view away from them).
     const std::string look = due != nullptr ? due->look : std::string();
+    const bool awaitingNamed = due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0;
+    if (awaitingNamed && mMinute >= due->from)
+        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
+            mAppointmentTalks.insert(named->id);
+            return WithTimeForTheWalk(TalkTo(*named, false));
+        }
+    // The corner the words named first (again after every talk: the view comes back to the hero).
     if (mScreenScrolls < static_cast<int>(look.size()))
         return LookTowards(view, look[static_cast<std::size_t>(mScreenScrolls++)]);
     // Before the time named, only the look: a word now would find whoever it is not yet ready.
     if (due != nullptr && mMinute < due->from)
         return Wait(kAppointmentWaitFrames);
-    // The one or the thing the words named, once since coming here.
-    if (due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0)
-        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
-            mAppointmentTalks.insert(named->id);
-            return WithTimeForTheWalk(TalkTo(*named, false));
-        }
+    // Watching that corner for the one named: a word with anyone else would take the hero and the view away from it.
+    if (awaitingNamed && !look.empty())
+        return Wait(kAppointmentWaitFrames);
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up. For a meeting the classmates first (a face and a name the hero knows): the one to meet is
     // one of them.
