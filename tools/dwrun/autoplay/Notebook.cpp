@@ -54,9 +54,10 @@ constexpr int kRoofStaff = 503;
 constexpr int kSenior = 346;
 constexpr int kRopeHolder = 25;
 
-// The places named in the sample story's words: 1 the playground, 2 the gym, 4 the back yard, 6 the club rooms,
-// 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the entrance hall, 12 the
-// science room, 13 the corridor, 15 the library, 16 the roof. A look (Notebook.h) names the corner as seen from where the hero comes in.
+// The places named in the sample story's words: 1 the playground, 2 the gym, 3 the empty classroom, 4 the back
+// yard, 6 the club rooms, 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the
+// entrance hall, 12 the science room, 13 the corridor, 15 the library, 16 the roof, 17 the old building, 18 the
+// courtyard. A look (Notebook.h) names the corner as seen from where the hero comes in.
 constexpr NotebookEntry kEntries[] = {
     // The keys of the school, all at the entrance hall (place 11): the class rep's seat in view of its entry,
     // the box a little left, the senior's walk a little down.
@@ -196,7 +197,7 @@ constexpr NotebookEntry kEntries[] = {
     // The relay of letters once role group 0 is complete: prop 526 a screen left and two up from place 18's
     // entry, prop 527 two up from place 13's, object 341 in view of place 9's; then place 17, where object 22
     // comes after five the next day, up and left of the entry.
-    With(526, Visit("体育倉庫の奥の棚", 18, 2, "022")),
+    With(526, Visit("中庭の奥の棚", 18, 2, "022")),
     With(527, Visit("渡り廊下のベンチ", 13, 2, "22")),
     With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
     Visit("旧校舎で待ってる", 17, 2),
@@ -204,7 +205,7 @@ constexpr NotebookEntry kEntries[] = {
     // Object 8's dog (object 326) wanders all over place 18 from 17:00 (looked for until the rabbit keeper's time,
     // once the dried fish it likes, prop 516, has been fetched from place 12's far corner, thirteen screens right of
     // the entry and two up).
-    With(326, Meet("五時を過ぎたら、体育倉庫", 18, 182, 208, 6, "")),
+    With(326, Meet("五時を過ぎたら、中庭", 18, 182, 208, 6, "")),
     With(516, Late(Visit("理科室の奥の煮干し", 12, 6, "111111111111122"))),
 };
 
