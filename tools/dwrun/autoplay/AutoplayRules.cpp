@@ -348,8 +348,10 @@ AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
     for (const PlayerTarget& target : view.targets)
         if (target.kind == Kind::kExit)
             return Click(target, kWalkFrames);
-    // No way out in sight: a look around for one.
-    return Scroll(view, SpiralDirection(mScreenScrolls++), kScrollFrames, kScrollFrames);
+    // No way out in sight: a look around for one, half a screen a step: the look around's wider steps can pass a way
+    // out by, and the hero who walked up to someone in a far corner would look for one until the appointment was
+    // over.
+    return Scroll(view, SpiralDirection(mScreenScrolls++), kLookFrames, kLookFrames);
 }
 
 AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
