@@ -57,6 +57,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mVisitTalks = 0;
     mEveningDay = mEvening = false;
     mNight = false;
+    mNightTalks.clear();
     mScreenClicks = 0;
     mScreenScrolls = 0;
     mSpiralStart = -1;
@@ -102,6 +103,7 @@ void AutoplayRules::OnDayStart() {
     mEveningDay = Below(3) == 0;
     mEvening = false;
     mNight = false;
+    mNightTalks.clear();
     ++mDay;
     // Errands older than a few days are given up: whatever was wanted did not turn up.
     for (auto ask = mAsked.begin(); ask != mAsked.end();)
@@ -178,6 +180,8 @@ AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
         mTouched.insert(target.id);
     }
     mTalkedToday.insert(target.id);
+    if (mNight)
+        mNightTalks[target.id] = mPickups;
     ++mVisitTalks;
     mTalkId = target.id;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
@@ -309,8 +313,11 @@ void AutoplayRules::NoteWords(const std::string& text) {
                          first,
                          !entry.relative && !entry.visit && !entry.waitOnly,
                          entry.who};
-        std::erase_if(mAppointments,
-                      [&note](const Appointment& a) { return a.place == note.place && a.from == note.from; });
+        // The same appointment said again (place, time and the one named) stands once, from the latest words.
+        note.tonight = entry.tonight;
+        std::erase_if(mAppointments, [&note](const Appointment& a) {
+            return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight;
+        });
         mAppointments.push_back(note);
         // Words about now name someone just talked to: they are worth another word at once.
         if (entry.relative)
@@ -321,15 +328,17 @@ void AutoplayRules::NoteWords(const std::string& text) {
 AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
     // The latest word first: it tells where someone is now.
     for (auto it = mAppointments.rbegin(); it != mAppointments.rend(); ++it)
-        if (Appointment& a = *it; a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
-                                  a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to)
+        if (Appointment& a = *it; a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay &&
+                                  a.closedDay != mDay && a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead &&
+                                  mMinute <= a.to)
             return &a;
     return nullptr;
 }
 
 bool AutoplayRules::HasLaterAppointment() const {
     return std::any_of(mAppointments.begin(), mAppointments.end(), [this](const Appointment& a) {
-        return a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay && mMinute < a.from - kAppointmentLead;
+        return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
+               mMinute < a.from - kAppointmentLead;
     });
 }
 
@@ -556,8 +565,8 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
-    // An appointment due now comes before everything.
-    if (Appointment* due = night ? nullptr : DueAppointment()) {
+    // An appointment due now (tonight's at night) comes before everything.
+    if (Appointment* due = DueAppointment()) {
         const bool offeredNow =
             std::any_of(places.begin(), places.end(), [due](const PlayerTarget* p) { return p->id == due->place; });
         if (!offeredNow)
@@ -651,7 +660,20 @@ int AutoplayRules::SpiralDirection(int step) {
     return kTurns[(mSpiralStart + leg) % 4];
 }
 
+bool AutoplayRules::IsWorthAWordTonight(int id) const {
+    const bool named = std::any_of(mAppointments.begin(), mAppointments.end(),
+                                   [id](const Appointment& a) { return a.tonight && a.who == id; });
+    const auto talk = mNightTalks.find(id);
+    return named && (talk == mNightTalks.end() || talk->second < mPickups);
+}
+
 bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) {
+    // Whoever tonight's words named: someone met may want what has been found since.
+    for (const PlayerTarget& target : view.targets)
+        if ((target.kind == Kind::kPerson || target.kind == Kind::kProp) && IsWorthAWordTonight(target.id)) {
+            action = TalkTo(target, false);
+            return true;
+        }
     const PlayerTarget* nearest = nullptr;
     long best = 0;
     for (const PlayerTarget& target : view.targets) {
@@ -694,41 +716,40 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     if (view.dayGauge >= 0)
         mMinute = view.dayGauge * 240 / PlayerView::kGaugeScale;
-    if (!view.HasWindow("night")) {
-        // An appointment: kept at its place, else the way there; one later today keeps the day going.
-        if (Appointment* due = DueAppointment()) {
-            if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
-                return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
-            if (due->place == mPlace && due->visit) {
-                // Here now, the corner named in view: what the words named, else a classmate there not yet talked
-                // to today, comes first; then the day's walks go on from here.
-                due->visitedDay = mDay;
-                if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
-                    named != nullptr && mTalkedToday.count(named->id) == 0)
-                    return TalkTo(*named);
-                std::vector<const PlayerTarget*> classmates;
-                for (const PlayerTarget& target : view.targets)
-                    if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
-                        classmates.push_back(&target);
-                if (!classmates.empty())
-                    return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
-            } else if (due->place == mPlace)
-                return KeepAppointment(view);
-            else
-                return SetOff(view);
-        } else if (mMapBudget <= 0 && HasLaterAppointment()) {
-            if (const PlayerTarget* hold = Pick(view, Kind::kHold))
-                return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
-        }
+    // The night look: the school after dark, where the day's end is not the player's to choose and someone is
+    // about; the things lying around are what a player looks for then, quickly.
+    const bool night = NoteNight(view);
+    // An appointment (tonight's at night): kept at its place, else the way there; one later today keeps the day going.
+    if (Appointment* due = DueAppointment()) {
+        if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
+            return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
+        if (due->place == mPlace && due->visit) {
+            // Here now, the corner named in view: what the words named, else a classmate there not yet talked
+            // to today, comes first; then the day's walks go on from here.
+            due->visitedDay = mDay;
+            // At night the one named is sought out again: met earlier tonight, the words have sent the hero on.
+            if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
+                named != nullptr && (due->tonight || mTalkedToday.count(named->id) == 0))
+                return TalkTo(*named);
+            std::vector<const PlayerTarget*> classmates;
+            for (const PlayerTarget& target : view.targets)
+                if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
+                    classmates.push_back(&target);
+            if (!classmates.empty())
+                return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
+        } else if (due->place == mPlace)
+            return KeepAppointment(view);
+        else
+            return SetOff(view);
+    } else if (mMapBudget <= 0 && HasLaterAppointment()) {
+        if (const PlayerTarget* hold = Pick(view, Kind::kHold))
+            return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
     }
     if (mMapBudget <= 0 && !mDayEndRefused) {
         AutoplayAction wait;
         if (WaitForEvening(view, wait))
             return wait;
     }
-    // The night look: the school after dark, where the day's end is not the player's to choose and someone is
-    // about; the things lying around are what a player looks for then, quickly.
-    const bool night = NoteNight(view);
     if (night) {
         AutoplayAction action;
         if (DecideNight(view, action))

@@ -111,8 +111,11 @@ public:
 private:
     AutoplayAction DecideTitle(const PlayerView& view);
     AutoplayAction DecideMap(const PlayerView& view);
-    // At night: the nearest thing lying about not yet touched tonight, else a short look around, else away.
+    // At night: whoever tonight's words named, once and again after each find; else the nearest thing lying about
+    // not yet touched tonight, else a short look around, else away.
     bool DecideNight(const PlayerView& view, AutoplayAction& action);
+    // Tonight's words named this person or thing, and it was not talked to tonight since the last find.
+    bool IsWorthAWordTonight(int id) const;
     // Whether the screen has the night look; the first look at it starts the night's own memory.
     bool NoteNight(const PlayerView& view);
     // The night's place visit is over (another place picked, or the game lost there): one where nothing was
@@ -216,6 +219,8 @@ private:
         int visitedDay = -1;
         // The day the place select did not offer the place (closed): no use trying again that day.
         int closedDay = -1;
+        // Kept at night only, and the day's appointments by day only.
+        bool tonight = false;
     };
     std::vector<Appointment> mAppointments;
     // Minutes from 14:00 as the map's gauge showed them last.
@@ -247,6 +252,8 @@ private:
     bool mEvening = false;
     // The night after the day has begun (its first look seen).
     bool mNight = false;
+    // At night: the finds counted (mPickups) when each one was last talked to.
+    std::map<int, int> mNightTalks;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
     bool mDayEndRefused = false;
     // Per screen.
