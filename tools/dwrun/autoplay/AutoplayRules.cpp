@@ -77,6 +77,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
     mPlainTalk = -1;
+    mWalkTo = -1;
 }
 
 int AutoplayRules::Below(int n) {
@@ -117,6 +118,7 @@ void AutoplayRules::OnDayStart() {
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
     mPlainTalk = -1;
+    mWalkTo = -1;
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
@@ -145,6 +147,7 @@ void AutoplayRules::SettleAsk() {
     }
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
+    mWalkTo = -1;
 }
 
 bool AutoplayRules::IsOnErrand() const {
@@ -191,6 +194,21 @@ AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
     if (const auto ask = mAsked.find(target.id); ask != mAsked.end())
         ask->second.pickups = mPickups;
     return Click(target, kWalkFrames);
+}
+
+AutoplayAction AutoplayRules::TalkToNamed(const PlayerTarget& target, bool spends) {
+    mWalkTo = target.id;
+    mWalkWaited = 0;
+    return TalkTo(target, spends);
+}
+
+bool AutoplayRules::IsWalkingToNamed(const PlayerView& view) {
+    if (mWalkTo < 0 || mTalkId != mWalkTo || mWalkWaited >= kLongWalkFrames || Find(view, "map", mWalkTo) == nullptr) {
+        mWalkTo = -1;
+        return false;
+    }
+    mWalkWaited += kAppointmentWaitFrames;
+    return true;
 }
 
 bool AutoplayRules::ChooseMinigameWin() {
@@ -382,7 +400,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     if (due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0)
         if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
             mAppointmentTalks.insert(named->id);
-            return TalkTo(*named, false);
+            return TalkToNamed(*named, false);
         }
     // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
     // may have turned up. For a meeting the classmates first (a face and a name the hero knows): the one to meet is
@@ -671,7 +689,7 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
     // Whoever tonight's words named: someone met may want what has been found since.
     for (const PlayerTarget& target : view.targets)
         if ((target.kind == Kind::kPerson || target.kind == Kind::kProp) && IsWorthAWordTonight(target.id)) {
-            action = TalkTo(target, false);
+            action = TalkToNamed(target, false);
             return true;
         }
     const PlayerTarget* nearest = nullptr;
@@ -719,6 +737,9 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     // The night look: the school after dark, where the day's end is not the player's to choose and someone is
     // about; the things lying around are what a player looks for then, quickly.
     const bool night = NoteNight(view);
+    // On the way to the one the words named, while still in sight: another click would turn the walk aside.
+    if (IsWalkingToNamed(view))
+        return Wait(kAppointmentWaitFrames);
     // An appointment (tonight's at night): kept at its place, else the way there; one later today keeps the day going.
     if (Appointment* due = DueAppointment()) {
         if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
@@ -730,7 +751,7 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             // At night the one named is sought out again: met earlier tonight, the words have sent the hero on.
             if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
                 named != nullptr && (due->tonight || mTalkedToday.count(named->id) == 0))
-                return TalkTo(*named);
+                return TalkToNamed(*named, true);
             std::vector<const PlayerTarget*> classmates;
             for (const PlayerTarget& target : view.targets)
                 if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)

@@ -41,6 +41,8 @@ public:
     static constexpr int kClickSettleFrames = 12;
     // A walk across the map to the picked person or exit before picking again.
     static constexpr int kWalkFrames = 420;
+    // The longest walk to the one the words named, across a whole place: no other click meanwhile.
+    static constexpr int kLongWalkFrames = 1200;
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
@@ -130,6 +132,10 @@ private:
     AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
     // A talk on the map: counted against the day's budget (when it spends) and remembered for what follows it.
     AutoplayAction TalkTo(const PlayerTarget& target, bool spends = true);
+    // A talk with the one the words named, who may stand far off after a look at their corner: waited for.
+    AutoplayAction TalkToNamed(const PlayerTarget& target, bool spends);
+    // The hero is still on the way to the one the words named (in sight, not talked to yet, not too long).
+    bool IsWalkingToNamed(const PlayerView& view);
     // Someone who asked for an item today that was not held then, now that something has been picked up since.
     bool IsWorthAskingAgain(int id) const;
     // Someone asked for an item no held one was (today or on a recent day): the hero is looking for it.
@@ -288,4 +294,7 @@ private:
     bool mTalkSpent = true;
     // The one whose last talk was only words (-1: none), until the next decision on the map.
     int mPlainTalk = -1;
+    // The one the words named whom the hero is walking up to (-1: none), and the frames waited for it so far.
+    int mWalkTo = -1;
+    int mWalkWaited = 0;
 };

@@ -666,6 +666,28 @@ TEST(AutoplayRulesTest, TonightsWordsAreKeptAtNightTheLatestFirst) {
     }
 }
 
+// The one the words named stands far off once the look has found them: the hero walks up to them without another
+// click meanwhile (it would turn the walk aside), and after their talk the others there have their turn.
+TEST(AutoplayRulesTest, TheWalkToTheOneTheWordsNamedIsNotTurnedAside) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // Object 28 walks ahead to her club room's window: at least twenty minutes after the words.
+        const AutoplaySight hall = MapAt(16, {20});
+        rules.OnScreenChange(hall);
+        (void)rules.Decide(hall);
+        ReadMessage(rules, "一緒に来て。部室の窓際で待ってるね。");
+        ExpectSetOff(rules, MapAt(22, {20}), {3, 6}, 6, seed);
+        const AutoplaySight club = WithScrollEdges(MapAt(37, {28, 340}));
+        ASSERT_EQ(LooksThenTalk(rules, club), std::make_pair(std::string("2222"), 28)) << seed;
+        for (int i = 0; i < AutoplayRules::kLongWalkFrames / AutoplayRules::kAppointmentWaitFrames; ++i)
+            ASSERT_EQ(rules.Decide(club).kind, AutoplayAction::Kind::kWait) << seed << " decision " << i;
+        ReadMessage(rules, "");
+        rules.OnScreenChange(club);
+        EXPECT_EQ(NextTalk(rules, club), 340) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, APlaceTheListDidNotOfferBeforeIsPickedFirst) {
     const auto places = [](std::initializer_list<int> ids) {
         AutoplaySight sight;
