@@ -455,8 +455,10 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {215, 0, 1},  {277, 0, 1},  {512, 0, 1},
         // The items that make role group 0's people join: objects 3, 7 and (through object 340) 28.
         {158, 0, 1},  {195, 0, 1},  {639, 0, 1},
-        // The item object 28 asks for on her way to the first night.
-        {647, 0, 1},
+        // The item object 28 asks for on her way to the first night, and the words that lead there and through it.
+        {647, 0, 1},  {642, 0, 0},  {643, 0, 0},  {644, 0, 0}, {648, 0, 0}, {650, 0, 0}, {651, 0, 0},
+        {652, 0, 0},  {653, 0, 0},  {656, 0, 0},  {657, 0, 0}, {658, 0, 0}, {659, 0, 0}, {663, 0, 0},
+        {1022, 0, 0},
         // Role group 1's companions: the asks of 5, 12, 38 and 8, 24's answer, and the door to object 1's place.
         {177, 0, 1},  {224, 0, 1},  {289, 0, 1},  {335, 0, 1}, {230, 1, 0}, {234, 1, 0}, {313, 0, 1},
     };

@@ -36,15 +36,6 @@ constexpr int kMessageSettle = 10;
 constexpr int kMenuSettle = 20;
 constexpr int kEmptyMapWait = 30;
 
-// A talk with the one an appointment's words named: they may stand in the far corner the look turned to, a longer
-// walk than a talk's usual wait, which the next click would cut short. The wait ends when the talk begins.
-constexpr int kNamedWalkSettle = 900;
-
-AutoplayAction WithTimeForTheWalk(AutoplayAction talk) {
-    talk.settle = kNamedWalkSettle;
-    return talk;
-}
-
 } // namespace
 
 AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot) : mRandom(seed), mLoadSlot(loadSlot) {
@@ -66,6 +57,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mVisitTalks = 0;
     mEveningDay = mEvening = false;
     mNight = false;
+    mNightTalks.clear();
     mScreenClicks = 0;
     mScreenScrolls = 0;
     mSpiralStart = -1;
@@ -85,6 +77,7 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
     mPlainTalk = -1;
+    mWalkTo = -1;
 }
 
 int AutoplayRules::Below(int n) {
@@ -111,6 +104,7 @@ void AutoplayRules::OnDayStart() {
     mEveningDay = Below(3) == 0;
     mEvening = false;
     mNight = false;
+    mNightTalks.clear();
     ++mDay;
     // Errands older than a few days are given up: whatever was wanted did not turn up.
     for (auto ask = mAsked.begin(); ask != mAsked.end();)
@@ -124,6 +118,7 @@ void AutoplayRules::OnDayStart() {
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
     mPlainTalk = -1;
+    mWalkTo = -1;
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
@@ -152,6 +147,7 @@ void AutoplayRules::SettleAsk() {
     }
     mTalkId = -1;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
+    mWalkTo = -1;
 }
 
 bool AutoplayRules::IsOnErrand() const {
@@ -187,6 +183,8 @@ AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
         mTouched.insert(target.id);
     }
     mTalkedToday.insert(target.id);
+    if (mNight)
+        mNightTalks[target.id] = mPickups;
     ++mVisitTalks;
     mTalkId = target.id;
     mTalkAsked = mTalkCancelled = mTalkChose = false;
@@ -196,6 +194,21 @@ AutoplayAction AutoplayRules::TalkTo(const PlayerTarget& target, bool spends) {
     if (const auto ask = mAsked.find(target.id); ask != mAsked.end())
         ask->second.pickups = mPickups;
     return Click(target, kWalkFrames);
+}
+
+AutoplayAction AutoplayRules::TalkToNamed(const PlayerTarget& target, bool spends) {
+    mWalkTo = target.id;
+    mWalkWaited = 0;
+    return TalkTo(target, spends);
+}
+
+bool AutoplayRules::IsWalkingToNamed(const PlayerView& view) {
+    if (mWalkTo < 0 || mTalkId != mWalkTo || mWalkWaited >= kLongWalkFrames || Find(view, "map", mWalkTo) == nullptr) {
+        mWalkTo = -1;
+        return false;
+    }
+    mWalkWaited += kAppointmentWaitFrames;
+    return true;
 }
 
 bool AutoplayRules::ChooseMinigameWin() {
@@ -318,8 +331,11 @@ void AutoplayRules::NoteWords(const std::string& text) {
                          first,
                          !entry.relative && !entry.visit && !entry.waitOnly,
                          entry.who};
-        std::erase_if(mAppointments,
-                      [&note](const Appointment& a) { return a.place == note.place && a.from == note.from; });
+        // The same appointment said again (place, time and the one named) stands once, from the latest words.
+        note.tonight = entry.tonight;
+        std::erase_if(mAppointments, [&note](const Appointment& a) {
+            return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight;
+        });
         mAppointments.push_back(note);
         // Words about now name someone just talked to: they are worth another word at once.
         if (entry.relative)
@@ -329,11 +345,11 @@ void AutoplayRules::NoteWords(const std::string& text) {
 
 AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
     // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
-    // latest word first: it tells where someone is now.
+    // latest word first: it tells where someone is now. Tonight's words are kept at night, the day's by day.
     for (const bool visits : {false, true})
         for (auto it = mAppointments.rbegin(); it != mAppointments.rend(); ++it)
-            if (Appointment& a = *it; a.visit == visits && a.firstDay <= mDay && a.lastDay >= mDay &&
-                                      a.closedDay != mDay && a.visitedDay != mDay &&
+            if (Appointment& a = *it; a.visit == visits && a.tonight == mNight && a.firstDay <= mDay &&
+                                      a.lastDay >= mDay && a.closedDay != mDay && a.visitedDay != mDay &&
                                       mMinute >= a.from - kAppointmentLead && mMinute <= a.to)
                 return &a;
     return nullptr;
@@ -341,7 +357,8 @@ AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
 
 bool AutoplayRules::HasLaterAppointment() const {
     return std::any_of(mAppointments.begin(), mAppointments.end(), [this](const Appointment& a) {
-        return a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay && mMinute < a.from - kAppointmentLead;
+        return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
+               mMinute < a.from - kAppointmentLead;
     });
 }
 
@@ -380,7 +397,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     if (awaitingNamed && mMinute >= due->from)
         if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
             mAppointmentTalks.insert(named->id);
-            return WithTimeForTheWalk(TalkTo(*named, false));
+            return TalkToNamed(*named, false);
         }
     // The corner the words named first (again after every talk: the view comes back to the hero).
     if (mScreenScrolls < static_cast<int>(look.size()))
@@ -572,8 +589,8 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
-    // An appointment due now comes before everything.
-    if (Appointment* due = night ? nullptr : DueAppointment()) {
+    // An appointment due now (tonight's at night) comes before everything.
+    if (Appointment* due = DueAppointment()) {
         const bool offeredNow =
             std::any_of(places.begin(), places.end(), [due](const PlayerTarget* p) { return p->id == due->place; });
         if (!offeredNow)
@@ -667,7 +684,20 @@ int AutoplayRules::SpiralDirection(int step) {
     return kTurns[(mSpiralStart + leg) % 4];
 }
 
+bool AutoplayRules::IsWorthAWordTonight(int id) const {
+    const bool named = std::any_of(mAppointments.begin(), mAppointments.end(),
+                                   [id](const Appointment& a) { return a.tonight && a.who == id; });
+    const auto talk = mNightTalks.find(id);
+    return named && (talk == mNightTalks.end() || talk->second < mPickups);
+}
+
 bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) {
+    // Whoever tonight's words named: someone met may want what has been found since.
+    for (const PlayerTarget& target : view.targets)
+        if ((target.kind == Kind::kPerson || target.kind == Kind::kProp) && IsWorthAWordTonight(target.id)) {
+            action = TalkToNamed(target, false);
+            return true;
+        }
     const PlayerTarget* nearest = nullptr;
     long best = 0;
     for (const PlayerTarget& target : view.targets) {
@@ -710,44 +740,43 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     if (view.dayGauge >= 0)
         mMinute = view.dayGauge * 240 / PlayerView::kGaugeScale;
-    if (!view.HasWindow("night")) {
-        // An appointment: kept at its place, else the way there; one later today keeps the day going.
-        if (Appointment* due = DueAppointment()) {
-            if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
-                return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
-            if (due->place == mPlace && due->visit) {
-                // Here now, the corner named in view: what the words named, else a classmate there not yet talked
-                // to today, comes first; then the day's walks go on from here.
-                due->visitedDay = mDay;
-                if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
-                    named != nullptr && mTalkedToday.count(named->id) == 0)
-                    return WithTimeForTheWalk(TalkTo(*named));
-                std::vector<const PlayerTarget*> classmates;
-                for (const PlayerTarget& target : view.targets)
-                    if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
-                        classmates.push_back(&target);
-                if (!classmates.empty())
-                    return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
-                // Someone to meet here next: the look at their corner comes before a walk about moves the view.
-                if (const Appointment* next = DueAppointment(); next != nullptr && next->place == mPlace && !next->visit)
-                    return KeepAppointment(view);
-            } else if (due->place == mPlace)
-                return KeepAppointment(view);
-            else
-                return SetOff(view);
-        } else if (mMapBudget <= 0 && HasLaterAppointment()) {
-            if (const PlayerTarget* hold = Pick(view, Kind::kHold))
-                return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
-        }
+    // The night look: the school after dark, where the day's end is not the player's to choose and someone is
+    // about; the things lying around are what a player looks for then, quickly.
+    const bool night = NoteNight(view);
+    // On the way to the one the words named, while still in sight: another click would turn the walk aside.
+    if (IsWalkingToNamed(view))
+        return Wait(kAppointmentWaitFrames);
+    // An appointment (tonight's at night): kept at its place, else the way there; one later today keeps the day going.
+    if (Appointment* due = DueAppointment()) {
+        if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
+            return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
+        if (due->place == mPlace && due->visit) {
+            // Here now, the corner named in view: what the words named, else a classmate there not yet talked
+            // to today, comes first; then the day's walks go on from here.
+            due->visitedDay = mDay;
+            // At night the one named is sought out again: met earlier tonight, the words have sent the hero on.
+            if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
+                named != nullptr && (due->tonight || mTalkedToday.count(named->id) == 0))
+                return TalkToNamed(*named, true);
+            std::vector<const PlayerTarget*> classmates;
+            for (const PlayerTarget& target : view.targets)
+                if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
+                    classmates.push_back(&target);
+            if (!classmates.empty())
+                return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
+        } else if (due->place == mPlace)
+            return KeepAppointment(view);
+        else
+            return SetOff(view);
+    } else if (mMapBudget <= 0 && HasLaterAppointment()) {
+        if (const PlayerTarget* hold = Pick(view, Kind::kHold))
+            return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
     }
     if (mMapBudget <= 0 && !mDayEndRefused) {
         AutoplayAction wait;
         if (WaitForEvening(view, wait))
             return wait;
     }
-    // The night look: the school after dark, where the day's end is not the player's to choose and someone is
-    // about; the things lying around are what a player looks for then, quickly.
-    const bool night = NoteNight(view);
     if (night) {
         AutoplayAction action;
         if (DecideNight(view, action))

@@ -41,6 +41,8 @@ public:
     static constexpr int kClickSettleFrames = 12;
     // A walk across the map to the picked person or exit before picking again.
     static constexpr int kWalkFrames = 420;
+    // The longest walk to the one the words named, across a whole place: no other click meanwhile.
+    static constexpr int kLongWalkFrames = 1200;
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
@@ -111,8 +113,11 @@ public:
 private:
     AutoplayAction DecideTitle(const PlayerView& view);
     AutoplayAction DecideMap(const PlayerView& view);
-    // At night: the nearest thing lying about not yet touched tonight, else a short look around, else away.
+    // At night: whoever tonight's words named, once and again after each find; else the nearest thing lying about
+    // not yet touched tonight, else a short look around, else away.
     bool DecideNight(const PlayerView& view, AutoplayAction& action);
+    // Tonight's words named this person or thing, and it was not talked to tonight since the last find.
+    bool IsWorthAWordTonight(int id) const;
     // Whether the screen has the night look; the first look at it starts the night's own memory.
     bool NoteNight(const PlayerView& view);
     // The night's place visit is over (another place picked, or the game lost there): one where nothing was
@@ -127,6 +132,10 @@ private:
     AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
     // A talk on the map: counted against the day's budget (when it spends) and remembered for what follows it.
     AutoplayAction TalkTo(const PlayerTarget& target, bool spends = true);
+    // A talk with the one the words named, who may stand far off after a look at their corner: waited for.
+    AutoplayAction TalkToNamed(const PlayerTarget& target, bool spends);
+    // The hero is still on the way to the one the words named (in sight, not talked to yet, not too long).
+    bool IsWalkingToNamed(const PlayerView& view);
     // Someone who asked for an item today that was not held then, now that something has been picked up since.
     bool IsWorthAskingAgain(int id) const;
     // Someone asked for an item no held one was (today or on a recent day): the hero is looking for it.
@@ -216,6 +225,8 @@ private:
         int visitedDay = -1;
         // The day the place select did not offer the place (closed): no use trying again that day.
         int closedDay = -1;
+        // Kept at night only, and the day's appointments by day only.
+        bool tonight = false;
     };
     std::vector<Appointment> mAppointments;
     // Minutes from 14:00 as the map's gauge showed them last.
@@ -247,6 +258,8 @@ private:
     bool mEvening = false;
     // The night after the day has begun (its first look seen).
     bool mNight = false;
+    // At night: the finds counted (mPickups) when each one was last talked to.
+    std::map<int, int> mNightTalks;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.
     bool mDayEndRefused = false;
     // Per screen.
@@ -281,4 +294,7 @@ private:
     bool mTalkSpent = true;
     // The one whose last talk was only words (-1: none), until the next decision on the map.
     int mPlainTalk = -1;
+    // The one the words named whom the hero is walking up to (-1: none), and the frames waited for it so far.
+    int mWalkTo = -1;
+    int mWalkWaited = 0;
 };

@@ -34,10 +34,21 @@ constexpr NotebookEntry Later(std::string_view phrase, int place, int from, int 
     return NotebookEntry{phrase, place, from, to, true, 1, false, false, look, false};
 }
 // A visit for the end of the afternoon, from 16:15, once the day's timed errands before four have had their turn;
-// as an appointment replaces only one of the same place and minute, it keeps beside a visit of the same place that
+// as an appointment replaces only one of the same place, minute and person, it keeps beside a visit of the same place that
 // other words named.
 constexpr NotebookEntry Late(NotebookEntry entry) {
     entry.fromMinute = 135;
+    return entry;
+}
+// The appointment ends at `to` minutes (a visit before a time the words name).
+constexpr NotebookEntry Until(int to, NotebookEntry entry) {
+    entry.toMinute = to;
+    return entry;
+}
+// A place to look round once tonight: the night's clock stands still, so only the visit itself ends it.
+constexpr NotebookEntry Tonight(std::string_view phrase, int place, std::string_view look) {
+    NotebookEntry entry = Visit(phrase, place, 1, look);
+    entry.tonight = true;
     return entry;
 }
 
@@ -53,6 +64,13 @@ constexpr int kClimber = 20;
 constexpr int kRoofStaff = 503;
 constexpr int kSenior = 346;
 constexpr int kRopeHolder = 25;
+
+// Object 28 after she joined, the librarian (object 29) who lends the pattern book, the book's shelf (prop 523) and
+// the charm she loses (prop 525, on the first night only).
+constexpr int kHandicraftSenior = 28;
+constexpr int kLibrarian = 29;
+constexpr int kPatternBookShelf = 523;
+constexpr int kCharm = 525;
 
 // The places named in the sample story's words: 1 the playground, 2 the gym, 3 the empty classroom, 4 the back
 // yard, 6 the club rooms, 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the
@@ -73,6 +91,26 @@ constexpr NotebookEntry kEntries[] = {
     // she came to fetch the box on.
     With(kClubMember, Visit("取りに来た部員に渡そう", 2, 3, "22")),
     With(kClubMember, MeetNow("体育館に来ているはずだ", 2, 60, "22")),
+    // Object 28 at her seat on place 11 (a screen left of its entry) once she has joined: the day after, her mail
+    // comes at 16:00 and her ask a minute later; the pattern book's shelf stands far up in the library (place 15),
+    // lent once the librarian (far down and right of it) has joined. Her talk with the class rep needs him at his seat,
+    // before his round at 15:00; then she walks to her club room's window (far up from place 6's entry), where she
+    // is some minutes after the hero.
+    With(kHandicraftSenior, FromTomorrow(Meet("四時過ぎ、昇降口の席", 11, 121, 135, 2, "0"))),
+    With(kHandicraftSenior, Meet("四時を過ぎたら、また来て", 11, 121, 135, 2, "0")),
+    With(kPatternBookShelf, Visit("図書室の奥の棚", 15, 3, "1222")),
+    With(kLibrarian, MeetNow("図書委員に断らないと", 15, 20, "1133333")),
+    With(kHandicraftSenior, Visit("席にいる先輩に届けよう", 11, 3, "0")),
+    With(kHandicraftSenior, FromTomorrow(Visit("明日、また昇降口の席に来て", 11, 2, "0"))),
+    With(kHandicraftSenior, Until(55, FromTomorrow(Visit("三時になる前に席に来て", 11, 3, "0")))),
+    With(kHandicraftSenior, Later("部室の窓際で待ってる", 6, 20, 45, "2222")),
+    // The first night: she waits at the notice board (place 14, a screen down and right), then in her club room
+    // (place 6, far right and up); the charm lies far left and up of place 11's entry.
+    With(kHandicraftSenior, Tonight("掲示板の前で待って", 14, "13")),
+    With(kHandicraftSenior, Tonight("部室まで持ってきて", 6, "112")),
+    With(kCharm, Tonight("昇降口で落とした", 11, "0022")),
+    With(kHandicraftSenior, Tonight("部室まで届けよう", 6, "112")),
+    With(kHandicraftSenior, FromTomorrow(Visit("明日、昇降口の席で待ってる", 11, 2, "0"))),
     // Object 3 hurries round the classroom wing for a few minutes before he leaves it for an hour.
     MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
     // Who else might help, as the class rep lists them after the keys: object 3 at his desk in view of place 8's

@@ -30,6 +30,8 @@ struct NotebookEntry {
     // The person or thing the words name, as the hero knows them by sight (a map object id; 0: whoever or
     // whatever is there).
     int who = 0;
+    // The words name tonight, when the school is dark: kept at night only (the day's appointments are not).
+    bool tonight = false;
 };
 
 // The entries whose phrase the text holds.

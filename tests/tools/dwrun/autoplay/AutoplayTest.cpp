@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -599,6 +600,92 @@ TEST(AutoplayRulesTest, AtNightTheNearestUntouchedThingFirstElseAShortLookThenAw
         } while (action.kind != AutoplayAction::Kind::kClick && looks < 100);
         EXPECT_EQ(looks, AutoplayRules::kNightScrolls) << seed;
         EXPECT_EQ(std::tie(action.x, action.y), std::make_tuple(20, 400)) << seed;
+    }
+}
+
+// A map with the four scroll edges (at x 10 + the scroll direction).
+AutoplaySight WithScrollEdges(AutoplaySight sight) {
+    for (int direction = 0; direction < 4; ++direction)
+        sight.view.Add(10 + direction, 10, PlayerTarget::Kind::kScroll, direction, "map");
+    return sight;
+}
+
+// A night map: the people and things in view, a way out and the four scroll edges.
+AutoplaySight NightMap(std::initializer_list<int> ids) {
+    AutoplaySight sight = WithScrollEdges(MapSight(ids));
+    sight.view.windows.push_back("night");
+    return sight;
+}
+
+// The scroll edges the next decisions rest on (as look characters), then whom the decision after them talks to.
+std::pair<std::string, int> LooksThenTalk(AutoplayRules& rules, const AutoplaySight& sight) {
+    rules.OnScreenChange(sight);
+    std::string looks;
+    AutoplayAction action = rules.Decide(sight);
+    for (; action.kind == AutoplayAction::Kind::kHover; action = rules.Decide(sight))
+        looks += static_cast<char>('0' + action.x - 10);
+    return {looks, ClickedId(sight, action)};
+}
+
+// Words about the night, read by day, are kept only at night and only then: the place they name first, the corner
+// they name, the one they name. Tonight's later words send the hero on, the latest first; someone named tonight is
+// worth a word again once something has been found since.
+TEST(AutoplayRulesTest, TonightsWordsAreKeptAtNightTheLatestFirst) {
+    const AutoplaySight nightPlaces = [] {
+        AutoplaySight sight = PlaceSelect({6, 11, 13, 14, 16, 18});
+        sight.view.windows.push_back("night");
+        return sight;
+    }();
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        ReadMessage(rules, "夜になったら、掲示板の前で待ってるね。");
+        // By day the words are no appointment: the day goes on where it is.
+        const AutoplaySight day = MapAt(100, {20});
+        rules.OnScreenChange(day);
+        EXPECT_EQ(NextTalk(rules, day), 20) << seed;
+        // At night: place 14, a look down and right, then object 28.
+        rules.OnScreenChange(nightPlaces);
+        ASSERT_EQ(rules.Decide(nightPlaces).x, 50 * 14) << seed;
+        ASSERT_EQ(LooksThenTalk(rules, NightMap({28, 500})), std::make_pair(std::string("13"), 28)) << seed;
+        ReadMessage(rules, "お守りを見つけたら、部室まで持ってきて。");
+        ReadMessage(rules, "昼間、昇降口で落としたみたいなの。");
+        // The place named last first: the charm's corner of place 11, then her club room.
+        rules.OnScreenChange(nightPlaces);
+        ASSERT_EQ(rules.Decide(nightPlaces).x, 50 * 11) << seed;
+        ASSERT_EQ(LooksThenTalk(rules, NightMap({525})), std::make_pair(std::string("0022"), 525)) << seed;
+        rules.OnScreenChange(nightPlaces);
+        ASSERT_EQ(rules.Decide(nightPlaces).x, 50 * 6) << seed;
+        EXPECT_EQ(LooksThenTalk(rules, NightMap({28})), std::make_pair(std::string("112"), 28)) << seed;
+        // Met again with nothing found since: not again. After a find: once more.
+        const AutoplaySight later = NightMap({28, 501});
+        rules.OnScreenChange(later);
+        EXPECT_EQ(NextTalk(rules, later), 501) << seed;
+        rules.OnScreenChange(later);
+        EXPECT_EQ(NextTalk(rules, later), 28) << seed;
+    }
+}
+
+// The one the words named stands far off once the look has found them: the hero walks up to them without another
+// click meanwhile (it would turn the walk aside), and after their talk the others there have their turn.
+TEST(AutoplayRulesTest, TheWalkToTheOneTheWordsNamedIsNotTurnedAside) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // Object 28 walks ahead to her club room's window: at least twenty minutes after the words.
+        const AutoplaySight hall = MapAt(16, {20});
+        rules.OnScreenChange(hall);
+        (void)rules.Decide(hall);
+        ReadMessage(rules, "一緒に来て。部室の窓際で待ってるね。");
+        ExpectSetOff(rules, MapAt(22, {20}), {3, 6}, 6, seed);
+        const AutoplaySight club = WithScrollEdges(MapAt(37, {28, 340}));
+        // In sight as the hero comes in, she is walked up to at once: the look at her corner is not needed.
+        ASSERT_EQ(LooksThenTalk(rules, club), std::make_pair(std::string(), 28)) << seed;
+        for (int i = 0; i < AutoplayRules::kLongWalkFrames / AutoplayRules::kAppointmentWaitFrames; ++i)
+            ASSERT_EQ(rules.Decide(club).kind, AutoplayAction::Kind::kWait) << seed << " decision " << i;
+        ReadMessage(rules, "");
+        rules.OnScreenChange(club);
+        EXPECT_EQ(NextTalk(rules, club), 340) << seed;
     }
 }
 
