@@ -7,19 +7,21 @@
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
 #   - between them the seeds' games complete role group 0 and play, by the rules alone, its milestones' scripts
-#     (136, the tour 140) and the lines the tour opens (the library, the rabbit and the fly games);
-#   - two routes reach the ends of companion 20's and companion 21's lines: the route seed plays to a day's end,
-#     tovsave writes into its save what the line's earlier scenes would have left (no autoplayed game gathers
-#     role groups 1 and 2 in 31 days, which those lines ask for besides role group 0), and a fresh process plays
-#     on from it: the climbing game (9) after the second night, the daruma game (20) after the festival's eve;
-#   - the seeds and the routes together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a
+#     (136, the tour 140), the lines the tour opens (the library, the rabbit and the fly games), object 28's first
+#     night solved (660), companion 20's story climb (967 or 969), her second night won (981) and lost (973) and
+#     the climbing game after it (983), and the full festival's ending (1497);
+#   - a route reaches the end of companion 21's line: the route seed plays to a day's end, tovsave writes into its
+#     save what the line's earlier scenes would have left (no autoplayed game gathers the whole of role groups 1
+#     and 2 in 31 days, which that line asks for), and a fresh process plays on from it to the daruma game (20)
+#     after the festival's eve;
+#   - the seeds and the route together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a
 #     gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 71 25 41"); DW_GAME_ROUTE_SEED
-# the routes' seed (1); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 3 38 19"); DW_GAME_ROUTE_SEED
+# the route's seed (1); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
 # DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
@@ -32,7 +34,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 71 25 41}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 3 38 19}"
 route_seed=${DW_GAME_ROUTE_SEED:-1}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
@@ -155,13 +157,6 @@ route() { # NAME UNTIL EDIT...
     fi
     play "$name" "$name" -- "$dwrun" --seed "$route_seed" --autoplay "$route_seed" --autoplay-load 1
 }
-# Companion 20's climb: her rope and gloves, the wall and her fifth climb (964-970) played by the end of day 10, so
-# that the next day's end starts the second night (972); it has to be won (532 on place 12, then 533 on place 15,
-# before her follower catches up; a lost night is taken up again from the day's save), the morning's 982 follows,
-# and until day 28 the post on place 13 offers the climbing game (983).
-climb_route() {
-    route climb-route 10 flag 970 1
-}
 # Companion 21's festival: every member of role groups 1 and 2 joined, 21 by the hero's side (value 28), the first
 # night solved (500 = 4), 663, 733 and the class rep's story (919) played: day 30's end plays 913, day 31 914 and
 # the daruma game.
@@ -184,7 +179,7 @@ tsan_run() {
 }
 
 # The longest jobs first (the sanitizer runs are some 30 times slower per frame), at most one per core.
-tasks=(tsan_run asan_run save_then_load climb_route daruma_route "whole seed-$first $first --reseed-daily"
+tasks=(tsan_run asan_run save_then_load daruma_route "whole seed-$first $first --reseed-daily"
     "whole again-$first $first --reseed-daily")
 for s in "${seeds[@]:1}"; do
     tasks+=("whole seed-$s $s")
@@ -230,7 +225,7 @@ check_nights() { # NAME: the nights' scripts (the night props' talks, night 2's 
 }
 
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
-for name in "seed-$first" "again-$first" "${others[@]}" saved loaded climb-route-start climb-route daruma-route-start daruma-route asan tsan; do
+for name in "seed-$first" "again-$first" "${others[@]}" saved loaded daruma-route-start daruma-route asan tsan; do
     [ -f "$work/$name.rc" ] || {
         problems+=("$name: did not run")
         continue
@@ -248,7 +243,7 @@ for name in "seed-$first" "${others[@]}"; do
 done
 echo
 
-for name in "seed-$first" "again-$first" "${others[@]}" loaded climb-route daruma-route; do
+for name in "seed-$first" "again-$first" "${others[@]}" loaded daruma-route; do
     check_ending "$name"
     check_nights "$name"
 done
@@ -256,14 +251,16 @@ check_reached() { # NAME SCENE
     [[ " $(line "$1" visited | tr ' ' '\n' | cut -d: -f1 | tr '\n' ' ') " == *" $2 "* ]] ||
         problems+=("$1: scene $2 not reached; see $work/$1.out and $work/$1-edit.out")
 }
-check_reached climb-route 9
 check_reached daruma-route 20
 
 # The story lines the seeds play between them from day 1, by the rules alone: role group 0 complete in one game
-# (the boys 3, 4, 6 and 7, the girls 25, 28 and 35), its milestones' follow-ups (136, and the tour 140), and the
-# lines the tour opens (the library game's 246, the rabbit keeper's 268 and 269, the fly's 258, 260 and 261).
+# (the boys 3, 4, 6 and 7, the girls 25, 28 and 35), its milestones' follow-ups (136, and the tour 140), the
+# lines the tour opens (the library game's 246, the rabbit keeper's 268 and 269, the fly's 258, 260 and 261),
+# object 28's first night solved (660), companion 20's second night won (981) and lost (973, the day taken up again
+# from its save), the climbing game the morning after (983), and the full festival (1497, five or more of role
+# groups 1 and 2 joined); her story climb is 967, or 969 after a fall.
 group0=(3 4 6 7 25 28 35)
-story_scripts=(136 140 244 246 268 269 258 260 261)
+story_scripts=(136 140 244 246 268 269 258 260 261 660 972 973 981 983 1497)
 group0_games=()
 for name in "seed-$first" "${others[@]}"; do
     joined=" $(line "$name" companions | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ') "
@@ -279,7 +276,8 @@ played=" $(for name in "seed-$first" "${others[@]}"; do line "$name" adv; done |
 for script in "${story_scripts[@]}"; do
     [[ $played == *" $script "* ]] || problems+=("no seed's game played script $script")
 done
-for name in climb-route daruma-route; do
+[[ $played == *" 967 "* || $played == *" 969 "* ]] || problems+=("no seed's game played the story climb (967 or 969)")
+for name in daruma-route; do
     echo "== $name"
     grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
     echo "adv: $(line "$name" adv)"
@@ -292,12 +290,11 @@ b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
-# The climbing game (9) and the daruma game (20) close companion 20's and companion 21's lines, which ask on the way
-# for role group 0 and five of role group 2, and for role groups 1 and 2 whole: no autoplayed game gathers those in
-# 31 days, so the two routes play their last stretch, and count here with the seeds.
-visited=$(for name in "seed-$first" "${others[@]}" climb-route daruma-route; do line "$name" visited; done |
+# The daruma game (20) closes companion 21's line, which asks on the way for role groups 1 and 2 whole: no autoplayed
+# game gathers those in 31 days, so the route plays its last stretch, and counts here with the seeds.
+visited=$(for name in "seed-$first" "${others[@]}" daruma-route; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
-echo "scenes visited by the seeds and the routes together: $visited"
+echo "scenes visited by the seeds and the route together: $visited"
 missing=()
 for id in 0 1 2 $(seq 4 23); do
     [[ " $visited " == *" $id "* ]] || missing+=("$id")
