@@ -331,8 +331,8 @@ void AutoplayRules::NoteWords(const std::string& text) {
                          first,
                          !entry.relative && !entry.visit && !entry.waitOnly,
                          entry.who};
-        // The same appointment said again (place, time and the one named) stands once, from the latest words.
         note.tonight = entry.tonight;
+        // The same appointment said again (place, time and the one named) stands once, from the latest words.
         std::erase_if(mAppointments, [&note](const Appointment& a) {
             return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight;
         });
