@@ -301,11 +301,12 @@ TEST(PolicySightTest, MazeSteersByTheCellsItHasSeen) {
 
 // A daruma screen: the hero and the watcher at map points of the path (x, y), drawn as the quarter view draws
 // them (a step up the path 2 pixels left and 1 up, a step aside 2 right and 1 up), with their poses and the
-// signs over their heads (0 none); the watcher left out when gone (y < 0); the goal cell at map (40, 24).
+// signs over their heads (0 none); the watcher left out when gone (y < 0); the goal cell at map (40, 24),
+// unless it is off the screen.
 struct DarumaFigure {
     int x, y, pose, sign;
 };
-PlayerView DarumaScreen(DarumaFigure hero, DarumaFigure watcher) {
+PlayerView DarumaScreen(DarumaFigure hero, DarumaFigure watcher, bool goalShown = true) {
     PlayerView view;
     const auto add = [&view](const char* name, const DarumaFigure& f, int id) {
         const int sx = 100 + 2 * (f.x + f.y);
@@ -317,13 +318,15 @@ PlayerView DarumaScreen(DarumaFigure hero, DarumaFigure watcher) {
     add("hero", hero, hero.pose);
     if (watcher.y >= 0)
         add("watcher", watcher, watcher.pose);
-    add("goal", {40, 24, 0, 0}, 0);
+    if (goalShown)
+        add("goal", {40, 24, 0, 0}, 0);
     return view;
 }
 
 // What the daruma policy does on a screen: follows the watcher two cells back (the left button) while it
 // walks, hides (the right button) on its warning sign, while it looks back and when it nears the goal, and
-// stays put once hidden or on its way to hide; with the watcher gone it walks on.
+// stays put once hidden or on its way to hide; with the watcher gone it walks on. Once the hero is near
+// enough the goal (200 pixels up the path) to wait hidden for the watcher to go, he hides and waits.
 TEST(PolicySightTest, DarumaFollowsAndHidesByWhatTheFiguresShow) {
     using QuarterField::kMinusX;
     using QuarterField::kMinusY;
@@ -346,7 +349,20 @@ TEST(PolicySightTest, DarumaFollowsAndHidesByWhatTheFiguresShow) {
          {40, 110, kMinusY + kWalking, 0},
          {40, 64, kMinusY + kWalking, 0},
          'R'},
-        {"not yet near the goal", {40, 111, kMinusY + kWalking, 0}, {40, 65, kMinusY + kWalking, 0}, 'L'},
+        {"the watcher not yet near the goal, the hero too far to wait",
+         {40, 260, kMinusY + kWalking, 0},
+         {40, 65, kMinusY + kWalking, 0},
+         'L'},
+        {"near enough the goal to wait hidden",
+         {40, 224, kMinusY + kWalking, 0},
+         {40, 190, kMinusY + kWalking, 0},
+         'R'},
+        {"a pixel too far to wait", {40, 225, kMinusY + kWalking, 0}, {40, 191, kMinusY + kWalking, 0}, 'L'},
+        {"waiting hidden while the watcher walks on", {56, 216, kMinusX, 0}, {40, 150, kMinusY + kWalking, 0}, 0},
+        {"hidden far from the goal, the watcher walks on: back to the path",
+         {56, 408, kMinusX, 0},
+         {40, 300, kMinusY + kWalking, 0},
+         'L'},
         {"the watcher gone: on to the goal", {56, 408, kMinusX, 0}, {40, -1, 0, 0}, 'L'},
     };
     for (const Case& c : cases) {
@@ -358,6 +374,33 @@ TEST(PolicySightTest, DarumaFollowsAndHidesByWhatTheFiguresShow) {
         EXPECT_EQ(mouse.left, c.button == 'L');
         EXPECT_EQ(mouse.right, c.button == 'R');
     }
+}
+
+// With the goal off the screen the daruma policy reckons the watcher's climb from where it last saw the goal,
+// a pixel for every pass the watcher walks, and hides to wait once the hero, kept 30 pixels behind it, is
+// near enough the goal; the screen before the field is first drawn (both figures at the corner, the goal
+// where the cells are) teaches it nothing.
+TEST(PolicySightTest, DarumaReckonsTheWatchersClimbWithTheGoalOffTheScreen) {
+    using QuarterField::kMinusY;
+    constexpr int kWalkingPose = kMinusY + DarumaCharacter::kWalkingPose;
+    std::unique_ptr<MinigamePolicy> policy = CreateMinigamePolicy("daruma-follow");
+    ShownScene scene;
+    int pass = kFirstPlayPass;
+    scene.view.AddSprite("hero", 0, 0, kWalkingPose);
+    scene.view.AddSprite("watcher", 0, 0, kWalkingPose);
+    scene.view.AddSprite("goal", 128, 100);
+    const PolicyMouse unshown = policy->Next(pass++, &scene);
+    EXPECT_FALSE(unshown.left || unshown.right);
+    // Seen 276 pixels from the goal, the hero 306.
+    scene.view = DarumaScreen({40, 330, kWalkingPose, 0}, {40, 300, kWalkingPose, 0});
+    EXPECT_FALSE(policy->Next(pass++, &scene).right);
+    // The figures keep their places on the screen as the camera follows them.
+    scene.view = DarumaScreen({40, 330, kWalkingPose, 0}, {40, 300, kWalkingPose, 0}, false);
+    for (int climbed = 1; climbed < 106; ++climbed) {
+        SCOPED_TRACE(climbed);
+        ASSERT_FALSE(policy->Next(pass++, &scene).right);
+    }
+    EXPECT_TRUE(policy->Next(pass++, &scene).right);
 }
 
 // The gauge's marker rises from the bottom cell (y 420) at a steady pace it is drawn truncated at, first seen

@@ -18,6 +18,11 @@ constexpr int kFollowDistance = 32;
 // the goal (going down to a hiding place and aside takes him some 30 frames; the watcher climbs a pixel a
 // frame).
 constexpr int kLastLookHide = 40;
+// How near the goal the hero may be to wait hidden until the watcher has gone. The watcher's last look is
+// from the path's end, a cell and a half past the goal, and he must then be no more than 20 cells (320
+// pixels) behind it; the hiding place he goes down to may be up to five cells (80 pixels) below him. A few
+// pixels spare for the reckoning of the watcher's climb while the goal is off the screen.
+constexpr int kWaitReach = 320 - 24 - 80 - 16;
 // The sign a figure shows: the hero running to hide, the watcher's warning.
 constexpr int kRunningSign = 6;
 constexpr int kWarningSign = 3;
@@ -45,11 +50,20 @@ std::optional<PlayerSprite> Only(const std::vector<PlayerSprite>& sprites) {
 
 } // namespace
 
+void DarumaFollowPolicy::WatchTheTop(const PlayerView& view, const PlayerSprite& watcher) {
+    if (const std::optional<PlayerSprite> goal = Only(SpritesNamed(view, "goal")))
+        mWatcherToGoal = PathDistance(*goal, watcher);
+    else if (mWatcherToGoal && watcher.id == kMinusY + DarumaCharacter::kWalkingPose)
+        --*mWatcherToGoal;
+}
+
 PolicyMouse DarumaFollowPolicy::Play(int, SceneBase* scene) {
     PolicyMouse mouse;
     const PlayerView view = See(scene);
     const std::optional<PlayerSprite> hero = Only(SpritesNamed(view, "hero"));
-    if (mRightDown || !hero) {
+    // Until the field is first drawn the figures stand at the screen's corner: nothing to go by yet.
+    const bool shown = hero && (hero->x != 0 || hero->y != 0);
+    if (mRightDown || !shown) {
         mRightDown = false;
         return mouse;
     }
@@ -59,13 +73,18 @@ PolicyMouse DarumaFollowPolicy::Play(int, SceneBase* scene) {
         mouse.left = true;
         return mouse;
     }
+    WatchTheTop(view, *watcher);
+    const int behind = PathDistance(*watcher, *hero);
+    // Once waiting, he stays hidden however far the watcher climbs: coming out and hiding again would send
+    // him down to the next hiding place, further from the goal.
+    if (mWatcherToGoal && *mWatcherToGoal + behind <= kWaitReach)
+        mWaitingForTheTop = true;
     const int watcherSign = SignOver(view, *watcher);
     const bool warning = watcherSign == kWarningSign;
     const bool lookingBack = watcher->id == kPlusY;
     const bool walking = watcher->id == kMinusY + DarumaCharacter::kWalkingPose && watcherSign == 0;
-    const std::optional<PlayerSprite> goal = Only(SpritesNamed(view, "goal"));
-    const bool lastLookComing = walking && goal && PathDistance(*goal, *watcher) <= kLastLookHide;
-    if (warning || lookingBack || lastLookComing) {
+    const bool lastLookComing = walking && mWatcherToGoal && *mWatcherToGoal <= kLastLookHide;
+    if (warning || lookingBack || lastLookComing || mWaitingForTheTop) {
         // Hidden: standing beside the path facing it; on his way there he shows the running sign.
         const bool hidden = hero->id == kMinusX;
         if (!hidden && SignOver(view, *hero) != kRunningSign) {
@@ -74,7 +93,7 @@ PolicyMouse DarumaFollowPolicy::Play(int, SceneBase* scene) {
         }
         return mouse;
     }
-    if (PathDistance(*watcher, *hero) > kFollowDistance)
+    if (behind > kFollowDistance)
         mouse.left = true;
     return mouse;
 }

@@ -3,7 +3,8 @@
 // gives it), for seeds 1-10, and the table of wins printed. The winning policy wins every seed but those a
 // level's row allows, with the reason; the losing one never wins. A whole game hands the choice between
 // them to a seed, so a policy that fails at one level makes that outcome vanish from the game. The five
-// hundred games run in worker processes side by side: plain build only.
+// hundred games run in worker processes side by side: plain build only. Games of seeds beyond those that
+// once beat a winning policy are played as well.
 #include "game/app/HeadlessTestSupport.h"
 
 #include "game/app/HeadlessRunner.h"
@@ -229,6 +230,27 @@ TEST(PolicyOutcomeTest, WinningPolicyWinsAndLosingPolicyLosesForTenSeeds) {
         EXPECT_EQ(std::count(winRuns.begin(), winRuns.end(), kRunFailed), 0) << oc.name << ": a run failed";
     }
     std::printf("%s", table.str().c_str());
+}
+
+// Daruma games whose watcher sets off up the last stretch just after a look back, the hero hidden some way
+// down the path: coming out then and hiding again for its last look sends him down to a hiding place
+// further back each time, until he falls behind. The winning policy wins them all the same.
+TEST(PolicyOutcomeTest, DarumaWinsWhenTheLastStretchFollowsALookBack) {
+    if (!HeadlessFolder::HasSampleData())
+        GTEST_SKIP() << "no sample data built";
+    if (kSanitized)
+        GTEST_SKIP() << "whole minigames: plain build only";
+    const auto daruma = std::find_if(std::begin(kCases), std::end(kCases),
+                                     [](const OutcomeCase& c) { return c.scene == SceneId::kDaruma; });
+    ASSERT_NE(daruma, std::end(kCases));
+    const std::size_t caseIndex = static_cast<std::size_t>(daruma - std::begin(kCases));
+    const std::uint32_t seeds[] = {27, 54, 95, 137, 143};
+    std::vector<PlayedRun> runs;
+    for (const std::uint32_t seed : seeds)
+        runs.push_back({caseIndex, true, seed});
+    const std::vector<int> results = PlayAll(runs, Workers());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(results[i], kSuccess) << "seed " << runs[i].seed;
 }
 
 } // namespace
