@@ -240,11 +240,13 @@ constexpr NotebookEntry kEntries[] = {
     With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
     Visit("旧校舎で待ってる", 17, 2),
     With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 235, 4, "0002"))),
-    // Object 8's dog (object 326) wanders all over place 18 from 17:00 (looked for until the rabbit keeper's time,
+    // Object 8's dog (object 326) wanders all over place 4 until 15:00 and place 18 from 17:00 (looked for until the rabbit keeper's time,
     // once the dried fish it likes, prop 516, has been fetched from place 12's far corner, thirteen screens right of
-    // the entry and two up).
-    With(326, Meet("五時を過ぎたら、中庭", 18, 182, 208, 6, "")),
-    With(516, Late(Visit("理科室の奥の煮干し", 12, 6, "111111111111122"))),
+    // the entry and two up). It has to be fed on two days, and the words may come before the courtyard opens: kept
+    // for ten days.
+    With(326, Meet("三時までは裏庭をうろうろ", 4, 0, 55, 10, "")),
+    With(326, Meet("五時を過ぎたら、中庭", 18, 182, 208, 10, "")),
+    With(516, Late(Visit("理科室の奥の煮干し", 12, 10, "111111111111122"))),
 };
 
 } // namespace
