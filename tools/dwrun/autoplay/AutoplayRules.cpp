@@ -355,7 +355,7 @@ AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
         for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
             if (it->visit == visits && isDue(*it))
                 due = &*it;
-    if (due == nullptr || due->visit || due->who != 0)
+    if (due == nullptr || due->visit || due->waitOnly || due->who != 0)
         return due;
     // At a wait for whoever turns up, the one named at a shorter time at that place comes first: the hero is there
     // anyway, and their corner is watched while their time lasts.
