@@ -344,15 +344,25 @@ void AutoplayRules::NoteWords(const std::string& text) {
 }
 
 AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
+    const auto isDue = [this](const Appointment& a) {
+        return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
+               a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to;
+    };
     // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
     // latest word first: it tells where someone is now. Tonight's words are kept at night, the day's by day.
+    Appointment* due = nullptr;
     for (const bool visits : {false, true})
-        for (auto it = mAppointments.rbegin(); it != mAppointments.rend(); ++it)
-            if (Appointment& a = *it; a.visit == visits && a.tonight == mNight && a.firstDay <= mDay &&
-                                      a.lastDay >= mDay && a.closedDay != mDay && a.visitedDay != mDay &&
-                                      mMinute >= a.from - kAppointmentLead && mMinute <= a.to)
-                return &a;
-    return nullptr;
+        for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
+            if (it->visit == visits && isDue(*it))
+                due = &*it;
+    if (due == nullptr || due->visit || due->waitOnly || due->who != 0)
+        return due;
+    // At a wait for whoever turns up, the one named at a shorter time at that place comes first: the hero is there
+    // anyway, and their corner is watched while their time lasts.
+    for (Appointment& a : mAppointments)
+        if (a.place == due->place && a.who != 0 && !a.visit && a.to - a.from < due->to - due->from && isDue(a))
+            return &a;
+    return due;
 }
 
 bool AutoplayRules::HasLaterAppointment() const {

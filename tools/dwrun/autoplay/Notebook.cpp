@@ -127,9 +127,11 @@ constexpr NotebookEntry kEntries[] = {
     MeetNow("マネージャーに聞いてみて", 1, 30, "."),
     FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "112")),
     // Object 6's corner of the special wing lies far left and a little down; he comes a few minutes after the
-    // half hour and looks round a while before he sits down to draw.
-    Meet("三時半になったら、特別棟", 7, 94, 110, 4, "000000000033"),
-    Meet("二時四十分に特別棟", 7, 44, 60, 1, "000000000033"),
+    // half hour and looks round a while before he sits down to draw. He is watched for, not walked up to: he says
+    // he runs off from whoever comes near while he looks round. He goes there every day: the words stand for
+    // several days.
+    With(6, Meet("三時半になったら、特別棟", 7, 94, 110, 6, "000000000033")),
+    With(6, Meet("二時四十分に特別棟", 7, 44, 60, 1, "000000000033")),
     // Object 7's post on place 13: left and up of its entry.
     FromTomorrow(Visit("明日、渡り廊下に来て", 13, 2, "000022")),
     // His timetable changes with the weekday: the storeroom door, in view of where the hero comes into place 7,

@@ -478,6 +478,25 @@ TEST(AutoplayRulesTest, AnAppointmentAtAClosedPlaceIsLeftForTheDay) {
     EXPECT_EQ(NextTalk(rules, map), 20);
 }
 
+TEST(AutoplayRulesTest, AtAWaitThereForWhoeverComesTheOneNamedAtAShorterTimeIsWatchedFor) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // Object 6 in a corner of place 7 from minute 94 to 110; then, the later word, the storeroom of place 7
+        // all afternoon (minutes 20 to 190), where whoever turns up is talked to.
+        ReadMessage(rules, "三時半になったら、特別棟で描いてる。");
+        ReadMessage(rules, "特別棟の倉庫に用があるんだ。");
+        ExpectSetOff(rules, MapAt(80, {20}), {7, 11}, 7, seed);
+        // There: his corner is watched, and nobody else is talked to meanwhile; he is, once in sight.
+        const AutoplaySight before = MapAt(100, {20, 150});
+        rules.OnScreenChange(before);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_LT(ClickedId(before, rules.Decide(before)), 0) << seed;
+        const AutoplaySight there = MapAt(101, {20, 6});
+        EXPECT_EQ(NextTalk(rules, there), 6) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, AnErrandAllowsAFewMorePropsWhileTheHandsHaveRoom) {
     // One item held: the hero looks for the wanted one among more props than a day's usual few, never more than
     // his free hands; with full hands nothing held is pushed out for it.
