@@ -177,14 +177,20 @@ constexpr NotebookEntry kEntries[] = {
     // The morning after the second night the wall is to be climbed again, its climbing things in view.
     Visit("今日はあの壁を登ってみよう", 13, 1, "0022"),
     // After the tour: the librarian walks her round far down and right of place 15's entry; she starts at once
-    // when asked again. The rabbit keeper stands in view of place 9's entry, the feed (object 519) of place 4 too;
-    // he asks for it after 17:30 from the next day on, once
-    // his round has brought him back a few minutes later. The swatter lies in view of place 12's entry.
+    // when asked again. The rabbit keeper (object 32) walks in view of place 9's entry, the feed (object 519) of
+    // place 4 too; he asks for it after 17:30 from the next day on, once his round has brought him back a few
+    // minutes later. He says "tomorrow" every time he is met before, so his evening is kept from today on: a
+    // word with him that afternoon must not put off an evening already due. The swatter lies in view of place
+    // 12's entry.
     Visit("図書委員が本の整理の手伝いを探して", 15, 3, "11133"),
     MeetNow("準備ができたら、もう一度声をかけて", 15, 30, "."),
-    Visit("ウサギ小屋の飼育委員も", 9, 3),
+    With(32, Visit("ウサギ小屋の飼育委員も", 9, 4)),
     With(519, Visit("えさの袋なら裏庭", 4, 2)),
-    FromTomorrow(Meet("五時半を過ぎたら、えさを持って", 9, 215, 238, 3, "")),
+    With(32, Meet("五時半を過ぎたら、えさを持って", 9, 215, 238, 4, "")),
+    // Object 24 far up and left in place 4 until 16:00, named by the rabbit keeper once he has joined (after his
+    // evening game) and by herself when her ask is put off: from the next day on, first thing in the afternoon,
+    // before the day's timed meetings take it up.
+    With(24, FromTomorrow(Meet("四時までなら、裏庭の奥", 4, 0, 10, 3, "000022"))),
     Visit("ハエたたきなら、理科室", 12, 3),
     // Object 30's round leaves place 12 past its entry about every quarter of an hour.
     BeThere("ハエにつきまとわれている男子", 12, 20, 50, 3),
@@ -193,11 +199,12 @@ constexpr NotebookEntry kEntries[] = {
     BeThere("五時に音楽室", 10, 165, 182, 5),
     // The helpers the class rep names on the tour, and what they tell the hero themselves. Object 37 walks to
     // place 13 at 14:30 (left and up of its entry) and, once talked to, to place 4 at 16:20 (a little up and left);
-    // from the next day on she and her friend wait far up in place 18 (object 514) until 16:00.
+    // from the next day on she and her friend wait far up in place 18 (object 514) until 16:00: first thing in the
+    // afternoon, before the day's timed meetings take it up.
     With(37, Meet("二時半を過ぎると渡り廊下", 13, 35, 80, 3, "022")),
     With(37, Meet("四時二十分を過ぎたら、裏庭", 4, 145, 200, 2, "20")),
-    FromTomorrow(With(514, Visit("明日、四時までに中庭", 18, 2, "2222"))),
-    FromTomorrow(With(514, Visit("明日は四時までに中庭", 18, 1, "2222"))),
+    FromTomorrow(With(514, Meet("明日、四時までに中庭", 18, 0, 10, 2, "2222"))),
+    FromTomorrow(With(514, Meet("明日は四時までに中庭", 18, 0, 10, 1, "2222"))),
     // Object 23 practises far up and a little right in place 10 from 15:30 on every other day: two days of
     // three hold one.
     With(23, Meet("三時半から音楽室の奥", 10, 95, 120, 3, "2221")),
@@ -206,7 +213,7 @@ constexpr NotebookEntry kEntries[] = {
     With(512, Meet("五時二十分を過ぎると体育館", 2, 205, 235, 6, "0222")),
     // Object 10 up and left in the gym; her notebook (object 506) far up in place 11, taken back to her at once
     // (she was talked to today already, so a visit would pass her by) and on the next days.
-    With(10, Visit("忘れ物で困って", 2, 3, "00022")),
+    With(10, Visit("忘れ物で困って", 2, 4, "00022")),
     With(506, Visit("昇降口の奥に置き忘れた", 11, 3, "2222")),
     With(10, MeetNow("体育館の斎藤さんに届けよう", 2, 20, "00022")),
     FromTomorrow(With(10, Visit("体育館の斎藤さんに届けよう", 2, 2, "00022"))),
