@@ -215,6 +215,22 @@ constexpr NotebookEntry kEntries[] = {
     // (ten minutes after the join), else on the next days.
     With(kClassRep, Visit("委員長にも知らせておこう", 11, 3, ".")),
     With(kClassRep, Later("委員長にも知らせておこう", 11, 12, 60, ".")),
+    // The class rep's round after the tour, every day at three until he has talked with the hero in the empty
+    // classroom: he is met inside the special wing's storeroom door (in view of place 7's entry) from a few minutes
+    // past three, the gym's equipment room (far left and a little up of place 2's entry) from about twenty past and
+    // the corridor's lockers (left and up of place 13's) from about twenty to four, ten minutes each. The earliest
+    // door is listed last: of the appointments due at once, the last one noted is kept first.
+    With(kClassRep, Meet("三時四十分ごろは渡り廊下のロッカー", 13, 98, 107, 3, "0022")),
+    With(kClassRep, Meet("三時二十分ごろは体育館の用具室", 2, 80, 89, 3, "0000022")),
+    With(kClassRep, Meet("三時過ぎは特別棟の倉庫", 7, 63, 72, 3, ".")),
+    // Met there, he waits in the empty classroom (up from its entry) from then on, asking for the hero before half
+    // past three, when the teacher beside him goes out for an hour once he has talked with the hero there (its door
+    // opens with the bug club's key); the signboard at the back shelf (prop 530, far up and a little right) is
+    // looked at while she is out.
+    With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
+    With(kClassRep, FromTomorrow(Meet("空き教室で待ってる", 3, 0, 85, 5, "22"))),
+    With(530, Meet("三時半から一時間のうちに", 3, 93, 145, 2, "1222")),
+    With(530, Meet("三時半過ぎに、また来よう", 3, 93, 145, 2, "1222")),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
     // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
     // one down; he waits there for another game after a lost one.
