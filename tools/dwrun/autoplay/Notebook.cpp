@@ -220,8 +220,8 @@ constexpr NotebookEntry kEntries[] = {
     // past three, the gym's equipment room (far left and a little up of place 2's entry) from about twenty past and
     // the corridor's lockers (left and up of place 13's) from about twenty to four, ten minutes each. The earliest
     // door is listed last: of the appointments due at once, the last one noted is kept first.
-    With(kClassRep, Meet("三時四十分ごろは渡り廊下のロッカー", 13, 98, 107, 3, "0022")),
-    With(kClassRep, Meet("三時二十分ごろは体育館の用具室", 2, 80, 89, 3, "0000022")),
+    With(kClassRep, Meet("三時四十分ごろは渡り廊下のロッカー", 13, 100, 109, 3, "0022")),
+    With(kClassRep, Meet("三時二十分ごろは体育館の用具室", 2, 81, 90, 3, "0000022")),
     With(kClassRep, Meet("三時過ぎは特別棟の倉庫", 7, 63, 72, 3, ".")),
     // Met there, he waits in the empty classroom (up from its entry) from then on, asking for the hero before half
     // past three, when the teacher beside him goes out for an hour once he has talked with the hero there (its door
