@@ -228,7 +228,7 @@ constexpr NotebookEntry kEntries[] = {
     // opens with the bug club's key); the signboard at the back shelf (prop 530, far up and a little right) is
     // looked at while she is out.
     With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
-    With(kClassRep, FromTomorrow(Meet("空き教室で待ってる", 3, 0, 85, 5, "22"))),
+    With(kClassRep, FromTomorrow(Meet("空き教室で待ってる", 3, 0, 85, 10, "22"))),
     With(530, Meet("三時半から一時間のうちに", 3, 93, 145, 2, "1222")),
     With(530, Meet("三時半過ぎに、また来よう", 3, 93, 145, 2, "1222")),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
