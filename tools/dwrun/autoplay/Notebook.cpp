@@ -224,13 +224,14 @@ constexpr NotebookEntry kEntries[] = {
     With(kClassRep, Meet("三時二十分ごろは体育館の用具室", 2, 81, 90, 3, "0000022")),
     With(kClassRep, Meet("三時過ぎは特別棟の倉庫", 7, 63, 72, 3, ".")),
     // Met there, he waits in the empty classroom (up from its entry) from then on, asking for the hero before half
-    // past three, when the teacher beside him goes out for an hour once he has talked with the hero there (its door
-    // opens with the bug club's key); the signboard at the back shelf (prop 530, far up and a little right) is
-    // looked at while she is out.
+    // past three, when the teacher beside him goes out for an hour once he has talked with the hero there. Its door
+    // opens with the bug club's key, which may come days later: on the next days a look in before half past three,
+    // not a wait (he has gone back to his seat once he has talked there). The signboard at the back shelf (prop 530,
+    // far up and a little right) is looked at while she is out, late in her hour, after the day's timed errands.
     With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
-    With(kClassRep, FromTomorrow(Meet("空き教室で待ってる", 3, 0, 85, 10, "22"))),
-    With(530, Meet("三時半から一時間のうちに", 3, 93, 145, 2, "1222")),
-    With(530, Meet("三時半過ぎに、また来よう", 3, 93, 145, 2, "1222")),
+    With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
+    With(530, Until(150, Late(Visit("三時半から一時間のうちに", 3, 2, "1222")))),
+    With(530, Until(150, Late(Visit("三時半過ぎに、また来よう", 3, 2, "1222")))),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
     // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
     // one down; he waits there for another game after a lost one.
