@@ -227,11 +227,12 @@ constexpr NotebookEntry kEntries[] = {
     // past three, when the teacher beside him goes out for an hour once he has talked with the hero there. Its door
     // opens with the bug club's key, which may come days later: on the next days a look in before half past three,
     // not a wait (he has gone back to his seat once he has talked there). The signboard at the back shelf (prop 530,
-    // far up and a little right) is looked at while she is out, late in her hour, after the day's timed errands.
+    // far up and a little right) is looked at once while she is out (15:33-16:30): a visit, not a wait; a visit is
+    // made from a quarter of an hour before its start, so its start is named a quarter of an hour after hers.
     With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
     With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
-    With(530, Until(150, Late(Visit("三時半から一時間のうちに", 3, 2, "1222")))),
-    With(530, Until(150, Late(Visit("三時半過ぎに、また来よう", 3, 2, "1222")))),
+    With(530, NotebookEntry{"三時半から一時間のうちに", 3, 108, 150, false, 2, false, true, "1222", false}),
+    With(530, NotebookEntry{"三時半過ぎに、また来よう", 3, 108, 150, false, 2, false, true, "1222", false}),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
     // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
     // one down; he waits there for another game after a lost one.
