@@ -461,6 +461,9 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {1022, 0, 0},
         // Role group 1's companions: the asks of 5, 12, 38 and 8, 24's answer, and the door to object 1's place.
         {177, 0, 1},  {224, 0, 1},  {289, 0, 1},  {335, 0, 1}, {230, 1, 0}, {234, 1, 0}, {313, 0, 1},
+        // The class rep's round after the tour, the signboard in the empty classroom and the third milestone.
+        {140, 0, 0},  {843, 0, 0},  {925, 0, 0},  {844, 0, 0}, {845, 0, 0}, {846, 0, 0}, {847, 0, 0},
+        {142, 0, 0},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.

@@ -105,6 +105,7 @@ void AutoplayRules::OnDayStart() {
     mEvening = false;
     mNight = false;
     mNightTalks.clear();
+    mPlaceUnreached = -1;
     ++mDay;
     // Errands older than a few days are given up: whatever was wanted did not turn up.
     for (auto ask = mAsked.begin(); ask != mAsked.end();)
@@ -571,6 +572,13 @@ bool AutoplayRules::NoteNight(const PlayerView& view) {
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     const bool night = NoteNight(view);
     NoteNightPlaceLeft();
+    // The place picked for an appointment showed no map before this list came back (a locked door turned the hero
+    // away): its appointments wait for another day.
+    if (mPlaceUnreached >= 0)
+        for (Appointment& a : mAppointments)
+            if (a.place == mPlaceUnreached && a.tonight == night)
+                a.closedDay = mDay;
+    mPlaceUnreached = -1;
     // Back to someone who asked for an item once something has been picked up; else a place not yet picked
     // today first: the day sees more of the school.
     std::vector<const PlayerTarget*> places;
@@ -610,6 +618,7 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 mPlacesOffered = std::move(offered);
                 mPlacesToday.insert(candidate->id);
                 mPlace = candidate->id;
+                mPlaceUnreached = candidate->id;
                 return Click(*candidate, kMenuSettle);
             }
         }
@@ -750,6 +759,7 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     if (view.dayGauge >= 0)
         mMinute = view.dayGauge * 240 / PlayerView::kGaugeScale;
+    mPlaceUnreached = -1;
     // The night look: the school after dark, where the day's end is not the player's to choose and someone is
     // about; the things lying around are what a player looks for then, quickly.
     const bool night = NoteNight(view);

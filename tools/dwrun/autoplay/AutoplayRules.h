@@ -248,6 +248,8 @@ private:
     std::set<int> mPlacesToday;
     // The places the place select offered the last time today (or tonight).
     std::set<int> mPlacesOffered;
+    // The place of an appointment picked on the place select whose map has not shown since (-1: none).
+    int mPlaceUnreached = -1;
     // In the evening: the places picked before it that day.
     std::set<int> mDayPlaces;
     bool mRoamFirst = false;

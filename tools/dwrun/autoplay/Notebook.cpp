@@ -224,6 +224,24 @@ constexpr NotebookEntry kEntries[] = {
     // (ten minutes after the join), else on the next days.
     With(kClassRep, Visit("委員長にも知らせておこう", 11, 3, ".")),
     With(kClassRep, Later("委員長にも知らせておこう", 11, 12, 60, ".")),
+    // The class rep's round after the tour, every day at three until he has talked with the hero in the empty
+    // classroom: he is met inside the special wing's storeroom door (in view of place 7's entry) from a few minutes
+    // past three, the gym's equipment room (far left and a little up of place 2's entry) from about twenty past and
+    // the corridor's lockers (left and up of place 13's) from about twenty to four, ten minutes each. The earliest
+    // door is listed last: of the appointments due at once, the last one noted is kept first.
+    With(kClassRep, Meet("三時四十分ごろは渡り廊下のロッカー", 13, 100, 109, 3, "0022")),
+    With(kClassRep, Meet("三時二十分ごろは体育館の用具室", 2, 81, 90, 3, "0000022")),
+    With(kClassRep, Meet("三時過ぎは特別棟の倉庫", 7, 63, 72, 3, ".")),
+    // Met there, he waits in the empty classroom (up from its entry) from then on, asking for the hero before half
+    // past three, when the teacher beside him goes out for an hour once he has talked with the hero there. Its door
+    // opens with the bug club's key, which may come days later: on the next days a look in before half past three,
+    // not a wait (he has gone back to his seat once he has talked there). The signboard at the back shelf (prop 530,
+    // far up and a little right) is looked at once while she is out (15:33-16:30): a visit, not a wait; a visit is
+    // made from a quarter of an hour before its start, so its start is named a quarter of an hour after hers.
+    With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
+    With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
+    With(530, NotebookEntry{"三時半から一時間のうちに", 3, 108, 150, false, 2, false, true, "1222", false}),
+    With(530, NotebookEntry{"三時半過ぎに、また来よう", 3, 108, 150, false, 2, false, true, "1222", false}),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
     // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
     // one down; he waits there for another game after a lost one.

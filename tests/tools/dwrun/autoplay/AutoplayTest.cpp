@@ -497,6 +497,28 @@ TEST(AutoplayRulesTest, AtAWaitThereForWhoeverComesTheOneNamedAtAShorterTimeIsWa
     }
 }
 
+TEST(AutoplayRulesTest, AnAppointmentAtAPlaceThatTurnsTheHeroAwayIsLeftForTheDay) {
+    // The place is offered, but its locked door sends the hero back to the place select before any map shows.
+    AutoplayRules rules(1, -1);
+    rules.OnDayStart();
+    ReadMessage(rules, "今日は二時四十分に特別棟へ行ってみるよ。");
+    (void)rules.Decide(MapAt(45, {20}));
+    const AutoplaySight places = PlaceSelect({3, 7});
+    rules.OnScreenChange(places);
+    ASSERT_EQ(rules.Decide(places).x, 350);
+    AutoplaySight door;
+    door.mainId = SceneId::kAdv;
+    door.view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+    rules.OnScreenChange(door);
+    (void)rules.Decide(door);
+    rules.OnScreenChange(places);
+    EXPECT_EQ(rules.Decide(places).x, 150);
+    // On that map: no way out is taken for it again today.
+    const AutoplaySight map = MapAt(46, {20});
+    rules.OnScreenChange(map);
+    EXPECT_EQ(NextTalk(rules, map), 20);
+}
+
 TEST(AutoplayRulesTest, AnErrandAllowsAFewMorePropsWhileTheHandsHaveRoom) {
     // One item held: the hero looks for the wanted one among more props than a day's usual few, never more than
     // his free hands; with full hands nothing held is pushed out for it.
