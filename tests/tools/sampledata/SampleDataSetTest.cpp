@@ -446,6 +446,10 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {940, 1, 0},  {941, 1, 0},  {852, 1, 0},  {853, 1, 0}, {854, 1, 0},
         // And companion 22's, whether she walks with the hero.
         {783, 1, 0},  {784, 1, 0},
+        // Her walk with the hero after that answer, up to the festival.
+        {785, 0, 0},  {798, 0, 0},  {799, 0, 0},  {800, 0, 0}, {801, 0, 0}, {802, 0, 0}, {803, 0, 0},
+        {804, 0, 0},  {808, 0, 0},  {809, 0, 0},  {810, 0, 0}, {811, 0, 0}, {812, 0, 0}, {813, 0, 0},
+        {814, 0, 0},  {815, 0, 0},  {816, 0, 0},
         // The locked door, and the talks that start a minigame when the player hands over the item asked for.
         {12, 0, 1},   {165, 0, 1},  {261, 0, 1},  {269, 0, 1}, {312, 0, 1}, {318, 0, 1}, {1055, 0, 1},
         {1066, 0, 1}, {1069, 0, 1}, {1075, 0, 1}, {1087, 0, 1},

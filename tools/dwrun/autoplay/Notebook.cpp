@@ -267,10 +267,25 @@ constexpr NotebookEntry kEntries[] = {
     With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
     Visit("旧校舎で待ってる", 17, 2),
     With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 235, 4, "0002"))),
-    // Object 8's dog (object 326) wanders all over place 4 until 15:00 and place 18 from 17:00 (looked for until the rabbit keeper's time,
-    // once the dried fish it likes, prop 516, has been fetched from place 12's far corner, thirteen screens right of
-    // the entry and two up). It has to be fed on two days, and the words may come before the courtyard opens: kept
-    // for ten days.
+    // Object 22 once she walks with the hero: from the third morning of the walk she waits in the special wing
+    // after 17:00 (up and right of its entry); from there she goes ahead to the old building, then back to the
+    // classroom (place 19), where her spots lie up and left of the entry. The day after her evening in the old
+    // building (802) she waits there all day; the day after the committee is full, in the gym, and the sign
+    // painter (object 6) calls the hero to the corridor and then to the special wing. The ones just talked to are
+    // met, not visited: a visit passes over a face already talked to today.
+    With(22, FromTomorrow(Meet("三日たったら、五時過ぎに特別棟", 7, 182, 238, 7, "1222"))),
+    With(22, MeetNow("先に旧校舎へ行ってる", 17, 60, "0002")),
+    With(22, MeetNow("教室で、もう一度声をかけて", 19, 60, "000022")),
+    With(22, FromTomorrow(Meet("明日は一日、旧校舎で待ってる", 17, 0, kWholeAfternoon, 1, "0002"))),
+    With(22, Visit("体育館で待ってる", 2, 1, "00022")),
+    With(6, MeetNow("渡り廊下で呼んでた", 13, 60, ".")),
+    With(6, MeetNow("特別棟で続きを話そう", 7, 60, "")),
+    // The festival with her: twenty minutes, and the way out of the place she walks him to ends it well.
+    Visit("昇降口から外へ出よう", 11, 1),
+    // Object 8's dog (object 326) wanders all over place 4 until 15:00 and place 18 from 17:00 (looked for until
+    // the rabbit keeper's time, once the dried fish it likes, prop 516, has been fetched from place 12's far corner,
+    // thirteen screens right of the entry and two up). It has to be fed on two days, and the words may come before
+    // the courtyard opens: kept for ten days.
     With(326, Meet("三時までは裏庭をうろうろ", 4, 0, 55, 10, "")),
     With(326, Meet("五時を過ぎたら、中庭", 18, 182, 208, 10, "")),
     With(516, Late(Visit("理科室の奥の煮干し", 12, 10, "111111111111122"))),
