@@ -204,6 +204,9 @@ AutoplayAction AutoplayRules::TalkToNamed(const PlayerTarget& target, bool spend
 
 bool AutoplayRules::IsWalkingToNamed(const PlayerView& view) {
     if (mWalkTo < 0 || mTalkId != mWalkTo || mWalkWaited >= kLongWalkFrames || Find(view, "map", mWalkTo) == nullptr) {
+        // No talk came of the walk (the one named ran on out of reach): worth another try when in sight again.
+        if (mWalkTo >= 0 && mTalkId == mWalkTo)
+            mAppointmentTalks.erase(mWalkTo);
         mWalkTo = -1;
         return false;
     }

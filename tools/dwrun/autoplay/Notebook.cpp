@@ -275,7 +275,8 @@ constexpr NotebookEntry kEntries[] = {
     With(34, Visit("トラックまで持ってきて", 1, 3, "11111111")),
     With(513, Visit("図書室の奥の机", 15, 3, "222")),
     With(34, MeetNow("トラックの陸上部員に届けよう", 1, 60, "11111111")),
-    With(34, FromTomorrow(Visit("明日、いっしょに走って", 1, 2, "11111111"))),
+    // He is a target only while he runs, not on his dash back up the track: the next day's word is waited for.
+    With(34, FromTomorrow(Meet("明日、いっしょに走って", 1, 5, 60, 2, "11111111"))),
     // Object 27 in the gym a screen up from its entry; the shop's counter (prop 342) two screens down from the
     // playground's.
     With(27, Visit("体育館に持ってきて", 2, 3, "2")),
