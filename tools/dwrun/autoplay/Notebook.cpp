@@ -281,8 +281,8 @@ constexpr NotebookEntry kEntries[] = {
     // playground's.
     With(27, Visit("体育館に持ってきて", 2, 3, "2")),
     With(342, Visit("グラウンドの購買", 1, 3, "33")),
-    // Object 33 three screens right of the gym's entry until she leaves for the courtyard at four.
-    With(33, Until(115, Visit("四時までは体育館", 2, 6, "111"))),
+    // Object 33 (three screens right of the gym's entry until four) names no day: she waits for companion 8, whose
+    // joining she does not see, and a visit renewed by every word with her would go back to her every day.
 };
 
 } // namespace
