@@ -247,17 +247,21 @@ constexpr NotebookEntry kEntries[] = {
     With(516, Late(Visit("理科室の奥の煮干し", 12, 6, "111111111111122"))),
     // The people of places 1 and 5, which the class rep's third milestone opens. Object 5 paces in view of place
     // 5's entry and from a few minutes past three sits on place 12's bench, two screens left of its entry; the
-    // teacher who lends her things for the day (object 320) comes three screens right, by the window, once the hero
-    // has stood there; the next morning she sits in the classroom (place 19), far left and up of its entry.
-    With(5, Meet("三時を過ぎたら理科室に行く", 12, 65, 200, 1, "00")),
-    With(320, MeetNow("先生が様子を見に来る", 12, 30, "111")),
-    With(5, MeetNow("ベンチで待ってる彼女に", 12, 60, "00")),
+    // teacher who lends her things for the day (object 320) comes by the window, once the hero has stood there; the
+    // next morning she sits in the classroom (place 19), far left and up of its entry. The words about the teacher
+    // and about taking her things back are read beside her and beside him: their looks start from there (the
+    // window five screens right and one down of the bench).
+    // She goes there every day from then on, and what the teacher lends is hers for that day only: a few days'
+    // tries, each over by the time she would have been met.
+    With(5, Meet("三時を過ぎたら理科室に行く", 12, 65, 100, 3, "00")),
+    With(320, MeetNow("先生が様子を見に来る", 12, 30, "111113")),
+    With(5, MeetNow("ベンチで待ってる彼女に", 12, 60, "000002")),
     With(5, FromTomorrow(Visit("明日、教室の席に来て", 19, 2, "000022"))),
     // Object 38 walks two screens left and two up of place 5's entry; once object 5 has joined she asks for what lies
-    // on the fifth shelf from the right, four screens right.
+    // on the fifth shelf from the right, four screens right (and back from there: six left and one up).
     With(38, Visit("また資料室に来て", 5, 8, "0022")),
     With(218, Visit("右から五つ目の棚", 5, 3, "1111")),
-    With(38, MeetNow("資料室の彼女に届けよう", 5, 60, "0022")),
+    With(38, MeetNow("資料室の彼女に届けよう", 5, 60, "0000002")),
     // Object 12, once she has joined, names object 5, in view of place 5's entry.
     With(5, Visit("資料室の子も困ってた", 5, 3, ".")),
     // Object 12 stands in view of the playground's entry; one tape measure lies far left and up in place 12, the
@@ -266,7 +270,8 @@ constexpr NotebookEntry kEntries[] = {
     With(508, Visit("理科室の左奥の隅", 12, 3, "00022")),
     With(507, Visit("資料室のいちばん奥", 5, 3, "2222")),
     With(12, MeetNow("グラウンドの入口の彼女に届けよう", 1, 60, ".")),
-    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50.
+    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50: named
+    // where she waits before, not at the goal, where her answer would send the hero back to her every day.
     With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
     // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
     With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
