@@ -468,6 +468,13 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         // The class rep's round after the tour, the signboard in the empty classroom and the third milestone.
         {140, 0, 0},  {843, 0, 0},  {925, 0, 0},  {844, 0, 0}, {845, 0, 0}, {846, 0, 0}, {847, 0, 0},
         {142, 0, 0},
+        // The words of the people on places 1 and 5 (open after the third milestone) and of their errands: where
+        // and when they are met, what they want and where it lies.
+        {173, 0, 0},  {174, 0, 0},  {176, 0, 0},  {504, 0, 0}, {180, 0, 0}, {514, 0, 0}, {288, 0, 0},
+        {222, 0, 0},  {223, 0, 0},  {206, 0, 0},  {207, 0, 0}, {209, 0, 0}, {210, 0, 0}, {235, 0, 0},
+        {236, 0, 0},  {237, 0, 0},  {238, 0, 0},  {275, 0, 0}, {276, 0, 0}, {278, 0, 0}, {279, 0, 0},
+        {511, 0, 0},  {272, 0, 0},  {273, 0, 0},  {274, 0, 0}, {518, 0, 0}, {109, 0, 0}, {327, 0, 0},
+        {329, 0, 0},  {509, 0, 0},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.

@@ -205,6 +205,9 @@ AutoplayAction AutoplayRules::TalkToNamed(const PlayerTarget& target, bool spend
 
 bool AutoplayRules::IsWalkingToNamed(const PlayerView& view) {
     if (mWalkTo < 0 || mTalkId != mWalkTo || mWalkWaited >= kLongWalkFrames || Find(view, "map", mWalkTo) == nullptr) {
+        // No talk came of the walk (the one named ran on out of reach): worth one more try when in sight again.
+        if (mWalkTo >= 0 && mTalkId == mWalkTo && mAppointmentRetries.insert(mWalkTo).second)
+            mAppointmentTalks.erase(mWalkTo);
         mWalkTo = -1;
         return false;
     }
@@ -397,6 +400,7 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     if (mAppointmentPlace != mPlace) {
         mAppointmentPlace = mPlace;
         mAppointmentTalks.clear();
+        mAppointmentRetries.clear();
     }
     const Appointment* due = DueAppointment();
     if (due != nullptr && due->waitOnly)

@@ -289,6 +289,52 @@ constexpr NotebookEntry kEntries[] = {
     With(326, Meet("三時までは裏庭をうろうろ", 4, 0, 55, 10, "")),
     With(326, Meet("五時を過ぎたら、中庭", 18, 182, 208, 10, "")),
     With(516, Late(Visit("理科室の奥の煮干し", 12, 10, "111111111111122"))),
+    // The class rep's word at the third milestone: the two places it opens are looked round on the next days.
+    Visit("グラウンドの鍵を、また借りてきた", 1, 3),
+    Visit("資料室も使えるようになった", 5, 3),
+    // The people of places 1 and 5, which the class rep's third milestone opens. Object 5 paces in view of place
+    // 5's entry and from a few minutes past three sits on place 12's bench, two screens left of its entry; the
+    // teacher who lends her things for the day (object 320) comes by the window, once the hero has stood there; the
+    // next morning she sits in the classroom (place 19), far left and up of its entry. The words about the teacher
+    // and about taking her things back are read beside her and beside him: their looks start from there (the
+    // window five screens right and one down of the bench).
+    // She goes there every day from then on, and what the teacher lends is hers for that day only: a few days'
+    // tries, each over by the time she would have been met.
+    With(5, Meet("三時を過ぎたら理科室に行く", 12, 65, 100, 3, "00")),
+    With(320, MeetNow("先生が様子を見に来る", 12, 30, "111113")),
+    With(5, MeetNow("ベンチで待ってる彼女に", 12, 60, "000002")),
+    With(5, FromTomorrow(Visit("明日、教室の席に来て", 19, 2, "000022"))),
+    // Object 38 walks two screens left and two up of place 5's entry; once object 5 has joined she asks for what lies
+    // on the fifth shelf from the right, four screens right (and back from there: six left and one up).
+    With(38, Visit("また資料室に来て", 5, 8, "0022")),
+    With(218, Visit("右から五つ目の棚", 5, 3, "1111")),
+    With(38, MeetNow("資料室の彼女に届けよう", 5, 60, "0000002")),
+    // Object 12, once she has joined, names object 5, in view of place 5's entry.
+    With(5, Visit("資料室の子も困ってた", 5, 3, ".")),
+    // Object 12 stands in view of the playground's entry; one tape measure lies far left and up in place 12, the
+    // other four screens up in place 5. The latest words come first: the fetching before the way back.
+    With(12, Visit("入口のそばまで持ってきて", 1, 4, ".")),
+    With(508, Visit("理科室の左奥の隅", 12, 3, "00022")),
+    With(507, Visit("資料室のいちばん奥", 5, 3, "2222")),
+    With(12, MeetNow("グラウンドの入口の彼女に届けよう", 1, 60, ".")),
+    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50: named
+    // where she waits before, not at the goal, where her answer would send the hero back to her every day.
+    With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
+    // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
+    With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
+    // Object 34 runs the track on the right of the playground, eight screens right of its entry, where he rests
+    // at the lower end of each lap; the stopwatch (prop 513) lies three screens up in the library.
+    With(34, Visit("トラックまで持ってきて", 1, 3, "11111111")),
+    With(513, Visit("図書室の奥の机", 15, 3, "222")),
+    With(34, MeetNow("トラックの陸上部員に届けよう", 1, 60, "11111111")),
+    // He is a target only while he runs, not on his dash back up the track: the next day's word is waited for.
+    With(34, FromTomorrow(Meet("明日、いっしょに走って", 1, 5, 60, 2, "11111111"))),
+    // Object 27 in the gym a screen up from its entry; the shop's counter (prop 342) two screens down from the
+    // playground's.
+    With(27, Visit("体育館に持ってきて", 2, 3, "2")),
+    With(342, Visit("グラウンドの購買", 1, 3, "33")),
+    // Object 33 (three screens right of the gym's entry until four) names no day: she waits for companion 8, whose
+    // joining she does not see, and a visit renewed by every word with her would go back to her every day.
 };
 
 } // namespace
