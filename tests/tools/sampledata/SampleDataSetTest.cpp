@@ -461,6 +461,10 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {1022, 0, 0},
         // Role group 1's companions: the asks of 5, 12, 38 and 8, 24's answer, and the door to object 1's place.
         {177, 0, 1},  {224, 0, 1},  {289, 0, 1},  {335, 0, 1}, {230, 1, 0}, {234, 1, 0}, {313, 0, 1},
+        // Companion 21's festival line: the toolbox handed to object 280, and the words that lead there and on.
+        {877, 0, 1},  {855, 0, 0},  {857, 0, 0},  {859, 0, 0}, {860, 0, 0}, {863, 0, 0}, {864, 0, 0},
+        {865, 0, 0},  {866, 0, 0},  {869, 0, 0},  {870, 0, 0}, {872, 0, 0}, {873, 0, 0}, {876, 0, 0},
+        {917, 0, 0},  {878, 0, 0},  {879, 0, 0},  {881, 0, 0}, {912, 0, 0}, {913, 0, 0}, {919, 0, 0},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.
