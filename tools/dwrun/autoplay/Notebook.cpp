@@ -180,8 +180,9 @@ constexpr NotebookEntry kEntries[] = {
     // its entry, where he and object 280 go some minutes after their words, and object 247 walks; the toolbox
     // (prop 531) lies far up and a little right in the gym; object 280 sits right of place 12's entry.
     With(kClassRep, FromTomorrow(Visit("一段落したら、僕の席に声をかけて", 11, 6, "."))),
+    With(kClassRep, FromTomorrow(Visit("気が変わったら、僕の席に声をかけて", 11, 3, "."))),
     With(kClassRep, Meet("五時までに、もう一度この席に来て", 11, 0, 175, 1, ".")),
-    With(kClassRep, FromTomorrow(Meet("明日、五時までに昇降口の席に来て", 11, 0, 175, 1, "."))),
+    With(kClassRep, FromTomorrow(Meet("明日、五時までに昇降口の席に来て", 11, 0, 175, 3, "."))),
     With(kClassRep, Later("十分だけ待ってる", 11, 2, 12, "0000022")),
     With(kClassRep, FromTomorrow(Visit("明日、昇降口の席で続きを話そう", 11, 1, "."))),
     With(kClassRep, Visit("昇降口の委員長の席へ行こう", 11, 1, ".")),
