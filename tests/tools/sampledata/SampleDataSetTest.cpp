@@ -475,6 +475,10 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {236, 0, 0},  {237, 0, 0},  {238, 0, 0},  {275, 0, 0}, {276, 0, 0}, {278, 0, 0}, {279, 0, 0},
         {511, 0, 0},  {272, 0, 0},  {273, 0, 0},  {274, 0, 0}, {518, 0, 0}, {109, 0, 0}, {327, 0, 0},
         {329, 0, 0},  {509, 0, 0},
+        // Companion 21's festival line: the toolbox handed to object 280, and the words that lead there and on.
+        {877, 0, 1},  {855, 0, 0},  {857, 0, 0},  {859, 0, 0}, {860, 0, 0}, {863, 0, 0}, {864, 0, 0},
+        {865, 0, 0},  {866, 0, 0},  {869, 0, 0},  {870, 0, 0}, {872, 0, 0}, {873, 0, 0}, {876, 0, 0},
+        {917, 0, 0},  {878, 0, 0},  {879, 0, 0},  {881, 0, 0}, {912, 0, 0}, {913, 0, 0}, {919, 0, 0},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.

@@ -176,6 +176,25 @@ constexpr NotebookEntry kEntries[] = {
     With(kRopeHolder, MeetNow("もう一度挑戦してみよう", 13, 60, "0022")),
     // The morning after the second night the wall is to be climbed again, its climbing things in view.
     Visit("今日はあの壁を登ってみよう", 13, 1, "0022"),
+    // The class rep's festival line once he walks with the hero: his seat in view of place 11's entry, where he
+    // wants a talk before 17:00 on the days he names; for the meeting he waits ten minutes in place 11's far
+    // corner (tile (4, 6)), a few minutes' walk after his words. The sign is made in place 6, far left and up of
+    // its entry, where he and object 280 go some minutes after their words, and object 247 walks; the toolbox
+    // (prop 531) lies far up and a little right in the gym; object 280 sits right of place 12's entry.
+    With(kClassRep, FromTomorrow(Visit("一段落したら、僕の席に声をかけて", 11, 6, "."))),
+    With(kClassRep, FromTomorrow(Visit("気が変わったら、僕の席に声をかけて", 11, 3, "."))),
+    With(kClassRep, Meet("五時までに、もう一度この席に来て", 11, 0, 175, 1, ".")),
+    With(kClassRep, FromTomorrow(Meet("明日、五時までに昇降口の席に来て", 11, 0, 175, 3, "."))),
+    With(kClassRep, Later("十分だけ待ってる", 11, 2, 12, "0000022")),
+    With(kClassRep, FromTomorrow(Visit("明日、昇降口の席で続きを話そう", 11, 1, "."))),
+    With(kClassRep, Visit("昇降口の委員長の席へ行こう", 11, 1, ".")),
+    With(kClassRep, Later("部室の奥で待ってて", 6, 3, 60, "000222")),
+    With(247, MeetNow("部室の部員に、板のことを聞いて", 6, 30, "000222")),
+    With(531, Visit("体育館の奥に古い道具箱", 2, 2, "1222")),
+    With(280, MeetNow("理科室の先輩に届けよう", 12, 60, "11")),
+    With(280, FromTomorrow(Visit("理科室の先輩に届けよう", 12, 2, "11"))),
+    With(280, Later("部室で組み立てよう", 6, 2, 60, "000222")),
+    With(kClassRep, Visit("仲間がそろったら、また声をかけて", 11, 5, ".")),
     // After the tour: the librarian walks her round far down and right of place 15's entry; she starts at once
     // when asked again. The rabbit keeper (object 32) walks in view of place 9's entry, the feed (object 519) of
     // place 4 too; he asks for it after 17:30 from the next day on, once his round has brought him back a few
