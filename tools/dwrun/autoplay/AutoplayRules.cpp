@@ -354,7 +354,11 @@ AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
     };
     // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
     // latest word first: it tells where someone is now. Tonight's words are kept at night, the day's by day.
+    // A meeting named for this one day only comes before those that come round every day: it is the one chance.
     Appointment* due = nullptr;
+    for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
+        if (!it->visit && it->firstDay == it->lastDay && isDue(*it))
+            due = &*it;
     for (const bool visits : {false, true})
         for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
             if (it->visit == visits && isDue(*it))

@@ -497,6 +497,19 @@ TEST(AutoplayRulesTest, AtAWaitThereForWhoeverComesTheOneNamedAtAShorterTimeIsWa
     }
 }
 
+TEST(AutoplayRulesTest, AMeetingForOneDayOnlyComesBeforeOneThatComesRoundEveryDay) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // Tomorrow only: the corridor (place 13) from minute 50 to 118.
+        ReadMessage(rules, "明日、三時前に渡り廊下の壁を見に来て。");
+        rules.OnDayStart();
+        // Read later, so noted later: the class rep's round, every day, the special wing (place 7) at minute 63.
+        ReadMessage(rules, "三時過ぎは特別棟の倉庫にいる。");
+        ExpectSetOff(rules, MapAt(65, {20}), {7, 13, 11}, 13, seed);
+    }
+}
+
 TEST(AutoplayRulesTest, AnAppointmentAtAPlaceThatTurnsTheHeroAwayIsLeftForTheDay) {
     // The place is offered, but its locked door sends the hero back to the place select before any map shows.
     AutoplayRules rules(1, -1);
