@@ -22,7 +22,7 @@
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
 # build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 24 66"); DW_GAME_ROUTE_SEED
-# the route's seed (3: its daruma game is lost once, then won); DW_GAME_FRAMES the
+# the route's seed (3: its daruma game is won on the first try); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
 # DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
