@@ -72,6 +72,10 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mLastWords.clear();
     mAppointmentTalks.clear();
     mAppointmentPlace = -1;
+    mFromEntry = false;
+    mSpotWalk = {-1, 0, 0};
+    mSpotsStood.clear();
+    mStoodOnSpotIn = -1;
     mPickupsToday = 0;
     mPlace = kDayStartPlace;
     mTalkId = -1;
@@ -114,6 +118,9 @@ void AutoplayRules::OnDayStart() {
     mMinute = 0;
     mAppointmentTalks.clear();
     mAppointmentPlace = -1;
+    mFromEntry = false;
+    mSpotWalk = {-1, 0, 0};
+    mStoodOnSpotIn = -1;
     mPickupsToday = 0;
     mPlace = kDayStartPlace;
     mTalkId = -1;
@@ -133,6 +140,17 @@ void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
         mDayEndRefused = false;
     if (sight.mainId == SceneId::kRealTime && sight.overlayId < 0)
         SettleAsk();
+    // A scene on the way to a spot the words named: what standing there was for has happened.
+    if (std::get<0>(mSpotWalk) >= 0 && sight.mainId == SceneId::kAdv) {
+        mSpotsStood.insert(mSpotWalk);
+        std::erase_if(mAppointments, [this](const Appointment& a) {
+            return a.IsSpot() && std::make_tuple(a.place, a.spotX, a.spotY) == mSpotWalk;
+        });
+    }
+    mSpotWalk = {-1, 0, 0};
+    // A scene or a menu may have moved the hero or the view from the entry.
+    if (sight.mainId == SceneId::kAdv || sight.overlayId >= 0)
+        mFromEntry = false;
 }
 
 void AutoplayRules::SettleAsk() {
@@ -336,6 +354,10 @@ void AutoplayRules::NoteWords(const std::string& text) {
                          !entry.relative && !entry.visit && !entry.waitOnly,
                          entry.who};
         note.tonight = entry.tonight;
+        note.spotX = entry.spotX;
+        note.spotY = entry.spotY;
+        if (note.IsSpot() && mSpotsStood.count(std::make_tuple(note.place, note.spotX, note.spotY)) != 0)
+            continue;
         // The same appointment said again (place, time and the one named) stands once, from the latest words.
         std::erase_if(mAppointments, [&note](const Appointment& a) {
             return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight;
@@ -347,11 +369,16 @@ void AutoplayRules::NoteWords(const std::string& text) {
     }
 }
 
+bool AutoplayRules::IsDue(const Appointment& a) const {
+    // A spot on the floor is found by its look from the entry: here with the view moved since, it waits until the
+    // hero comes in again.
+    return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
+           a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to &&
+           !(a.IsSpot() && a.place == mPlace && !mFromEntry);
+}
+
 AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
-    const auto isDue = [this](const Appointment& a) {
-        return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
-               a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to;
-    };
+    const auto isDue = [this](const Appointment& a) { return IsDue(a); };
     // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
     // latest word first: it tells where someone is now. Tonight's words are kept at night, the day's by day.
     // A meeting named for this one day only comes before those that come round every day: it is the one chance.
@@ -398,6 +425,28 @@ AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
     // No way out in sight: a look around for one, in half steps: between two views a whole step apart lies a band
     // of rows that never comes into the play area, and a way out there would never be seen.
     return Scroll(view, SpiralDirection(mScreenScrolls++), kLookFrames, kLookFrames);
+}
+
+bool AutoplayRules::StandOnSpot(const PlayerView& view, AutoplayAction& action) {
+    const bool fromEntry = mFromEntry;
+    Appointment* spot = nullptr;
+    for (Appointment& a : mAppointments)
+        if (fromEntry && a.IsSpot() && a.place == mPlace && IsDue(a))
+            spot = &a;
+    mFromEntry = false;
+    if (spot == nullptr)
+        return false;
+    if (mScreenScrolls < static_cast<int>(spot->look.size())) {
+        mFromEntry = true;
+        action = LookTowards(view, spot->look[static_cast<std::size_t>(mScreenScrolls++)]);
+        return true;
+    }
+    // A plain click on the floor there: the hero walks to it, and whatever happens there cuts the walk short.
+    spot->visitedDay = mDay;
+    mStoodOnSpotIn = mPlace;
+    mSpotWalk = std::make_tuple(spot->place, spot->spotX, spot->spotY);
+    action = AutoplayAction{AutoplayAction::Kind::kClick, spot->spotX, spot->spotY, 0, kSpotWalkFrames};
+    return true;
 }
 
 AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
@@ -579,6 +628,9 @@ bool AutoplayRules::NoteNight(const PlayerView& view) {
 
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     const bool night = NoteNight(view);
+    // Whichever place is picked, the hero comes in at its entry.
+    mFromEntry = true;
+    mStoodOnSpotIn = -1;
     NoteNightPlaceLeft();
     // The place picked for an appointment showed no map before this list came back (a locked door turned the hero
     // away): its appointments wait for another day.
@@ -774,8 +826,16 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     // On the way to the one the words named, while still in sight: another click would turn the walk aside.
     if (IsWalkingToNamed(view))
         return Wait(kAppointmentWaitFrames);
+    // The walk to a spot ended without a scene: nothing happened there this time.
+    mSpotWalk = {-1, 0, 0};
+    if (AutoplayAction stand; StandOnSpot(view, stand))
+        return stand;
     // An appointment (tonight's at night): kept at its place, else the way there; one later today keeps the day going.
     if (Appointment* due = DueAppointment()) {
+        // After a walk to a spot here, the corners the words name as seen from the entry are out of view: out and
+        // in again.
+        if (due->place == mPlace && mStoodOnSpotIn == mPlace && !due->look.empty())
+            return SetOff(view);
         if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
             return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
         if (due->place == mPlace && due->visit) {

@@ -2,7 +2,8 @@
 // AutoplayRules: how the autoplayer decides, from nothing but what a player sees (the main scene's id,
 // the overlay's id and the click targets the screen offers), where to click next. Every pick among
 // several targets comes from its own generator, so the same seed and the same screens give the same
-// game. It only ever answers with a point one of the offered targets names. Main thread only.
+// game. It only ever answers with a point one of the offered targets names, or with the spot on the floor that
+// words read earlier named (Notebook.h). Main thread only.
 
 #include "game/shell/PlayerView.h"
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct AutoplaySight {
@@ -43,6 +45,8 @@ public:
     static constexpr int kWalkFrames = 420;
     // The longest walk to the one the words named, across a whole place: no other click meanwhile.
     static constexpr int kLongWalkFrames = 1200;
+    // The walk to a spot on the floor the words named, before it is given up for the day (its scene cuts it short).
+    static constexpr int kSpotWalkFrames = kLongWalkFrames;
     // A look around the map: the pointer rests at a screen edge this long (8 pixels a frame), at most
     // so many times on one visit.
     static constexpr int kScrollFrames = 60;
@@ -152,6 +156,7 @@ private:
     // The appointment due now (from its lead time to its end, today), null when none.
     struct Appointment;
     Appointment* DueAppointment();
+    bool IsDue(const Appointment& appointment) const;
     // An appointment later today, not yet due.
     bool HasLaterAppointment() const;
     // The pointer rests on the screen edge that scrolls the view that way (0 left, 1 right, 2 up, 3 down) for
@@ -163,6 +168,9 @@ private:
     AutoplayAction SetOff(const PlayerView& view);
     // At the place of an appointment due now: look around, talk to whoever is there, else wait.
     AutoplayAction KeepAppointment(const PlayerView& view);
+    // Just in at the place of a spot to stand on that is due now: the look at it, then a click on the floor there
+    // and the walk to it.
+    bool StandOnSpot(const PlayerView& view, AutoplayAction& action);
 
     // A named classmate (a face and a name the hero knows), not one of the school's extras or a prop.
     static bool IsClassmate(const PlayerTarget& target);
@@ -227,6 +235,10 @@ private:
         int closedDay = -1;
         // Kept at night only, and the day's appointments by day only.
         bool tonight = false;
+        // A spot on the floor to stand on: where it shows once the look from the entry is done ((0, 0): none).
+        int spotX = 0;
+        int spotY = 0;
+        bool IsSpot() const { return spotX != 0 || spotY != 0; }
     };
     std::vector<Appointment> mAppointments;
     // Minutes from 14:00 as the map's gauge showed them last.
@@ -237,6 +249,15 @@ private:
     // The named ones tried once more after a walk to them came to no talk (one more try each, per place).
     std::set<int> mAppointmentRetries;
     int mAppointmentPlace = -1;
+    // The view is still the one the hero came in with (no click, look or scene since the place select): the looks
+    // at spots on the floor start from it.
+    bool mFromEntry = false;
+    // The spot walked to last, while its walk lasts: a scene on the way is what the spot was for.
+    std::tuple<int, int, int> mSpotWalk{-1, 0, 0};
+    // The spots (place and screen point) where a scene has played: the words about them are done with.
+    std::set<std::tuple<int, int, int>> mSpotsStood;
+    // The place where the hero stood on a spot since coming in (-1: none): the looks from the entry are off now.
+    int mStoodOnSpotIn = -1;
 
     // Per day.
     int mMapBudget = 0;

@@ -72,6 +72,16 @@ constexpr int kLibrarian = 29;
 constexpr int kPatternBookShelf = 523;
 constexpr int kCharm = 525;
 
+// A spot on the floor to stand on once a day, from one time to another, for some days: the look brings it into view
+// from where the hero comes in, and (x, y) is where it shows on the screen then.
+constexpr NotebookEntry StandAt(std::string_view phrase, int place, int from, int to, int days, std::string_view look,
+                                int x, int y) {
+    NotebookEntry entry{phrase, place, from, to, false, days, false, false, look, false};
+    entry.spotX = x;
+    entry.spotY = y;
+    return entry;
+}
+
 // The places named in the sample story's words: 1 the playground, 2 the gym, 3 the empty classroom, 4 the back
 // yard, 6 the club rooms, 7 the special wing, 8 the classroom wing, 9 the rabbit hutch, 10 the music room, 11 the
 // entrance hall, 12 the science room, 13 the corridor, 15 the library, 16 the roof, 17 the old building, 18 the
@@ -354,6 +364,11 @@ constexpr NotebookEntry kEntries[] = {
     With(342, Visit("グラウンドの購買", 1, 3, "33")),
     // Object 33 (three screens right of the gym's entry until four) names no day: she waits for companion 8, whose
     // joining she does not see, and a visit renewed by every word with her would go back to her every day.
+    // The window of place 12 that object 5 and the science teacher name, down and right of the entry: after a look
+    // three screens right and one down it shows up and right of the middle. Stood on once, the teacher comes by it
+    // from 15:00 to 15:30 every day. Both say it in the same words; a few days' tries, as object 5 waits for her
+    // things on a few days.
+    StandAt("入口から右下の窓際に立っ", 12, 60, 90, 3, "1113", 472, 152),
 };
 
 } // namespace

@@ -32,6 +32,10 @@ struct NotebookEntry {
     int who = 0;
     // The words name tonight, when the school is dark: kept at night only (the day's appointments are not).
     bool tonight = false;
+    // A spot on the floor the words tell the hero to stand on (something happens there): where it shows on the
+    // screen once the look is done from where the hero comes in. (0, 0): no spot.
+    int spotX = 0;
+    int spotY = 0;
 };
 
 // The entries whose phrase the text holds.

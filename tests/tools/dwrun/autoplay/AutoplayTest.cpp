@@ -743,6 +743,85 @@ TEST(AutoplayRulesTest, TheWalkToTheOneTheWordsNamedIsNotTurnedAside) {
     }
 }
 
+// The scroll edges the next decisions rest on (as look characters), then the decision after them.
+std::pair<std::string, AutoplayAction> LooksThenAction(AutoplayRules& rules, const AutoplaySight& sight) {
+    std::string looks;
+    AutoplayAction action = rules.Decide(sight);
+    for (; action.kind == AutoplayAction::Kind::kHover; action = rules.Decide(sight))
+        looks += static_cast<char>('0' + action.x - 10);
+    return {looks, action};
+}
+
+// Comes in at place 12's entry (from the place select) at a minute: the look and the decision after it.
+std::pair<std::string, AutoplayAction> ComeInto12(AutoplayRules& rules, int minute) {
+    const AutoplaySight places = PlaceSelect({12});
+    rules.OnScreenChange(places);
+    EXPECT_EQ(rules.Decide(places).x, 50 * 12);
+    const AutoplaySight room = WithScrollEdges(MapAt(minute, {20}));
+    rules.OnScreenChange(room);
+    return LooksThenAction(rules, room);
+}
+
+bool IsFloorClick(const AutoplayAction& action, int x, int y) {
+    return action.kind == AutoplayAction::Kind::kClick && std::tie(action.x, action.y) == std::tie(x, y);
+}
+
+// The window of place 12 the words name: from 14:45 (a quarter of an hour ahead of 15:00) the hero goes there,
+// looks from the entry three screens right and one down and clicks the floor where the window shows, then
+// leaves the screen alone while he walks; once a day, and only from the entry's view (the look is from there).
+TEST(AutoplayRulesTest, ASpotOnTheFloorTheWordsNameIsStoodOnOnceADayFromTheEntry) {
+    constexpr int kWindowX = 472, kWindowY = 152;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        ReadMessage(rules, "入口から右下の窓際に立ってると、");
+        ExpectSetOff(rules, MapAt(46, {20}), {3, 12}, 12, seed);
+        const AutoplaySight room = WithScrollEdges(MapAt(47, {20}));
+        rules.OnScreenChange(room);
+        const auto [looks, click] = LooksThenAction(rules, room);
+        EXPECT_EQ(looks, "1113") << seed;
+        ASSERT_TRUE(IsFloorClick(click, kWindowX, kWindowY)) << seed;
+        EXPECT_GE(click.settle, AutoplayRules::kWalkFrames) << seed;
+        // No scene came of it (walked, nothing happened): not again today, on this visit or after coming in again.
+        for (int i = 0; i < 30; ++i)
+            ASSERT_FALSE(IsFloorClick(rules.Decide(room), kWindowX, kWindowY)) << seed;
+        const auto again = ComeInto12(rules, 60);
+        EXPECT_FALSE(IsFloorClick(again.second, kWindowX, kWindowY)) << seed;
+        // The next day again, coming in; the scene on the way settles it for good.
+        rules.OnDayStart();
+        ASSERT_TRUE(IsFloorClick(ComeInto12(rules, 50).second, kWindowX, kWindowY)) << seed;
+        ReadMessage(rules, "窓際に立って、外を眺めてみる。");
+        rules.OnDayStart();
+        EXPECT_FALSE(IsFloorClick(ComeInto12(rules, 50).second, kWindowX, kWindowY)) << seed;
+        // Said again after that: done with all the same.
+        ReadMessage(rules, "入口から右下の窓際に立っていなさい。");
+        rules.OnDayStart();
+        EXPECT_FALSE(IsFloorClick(ComeInto12(rules, 50).second, kWindowX, kWindowY)) << seed;
+    }
+}
+
+// Read in place 12 after walking about there, the spot is out of the look's reach: the day goes on there, and the
+// spot waits until the hero comes in again.
+TEST(AutoplayRulesTest, ASpotReadOfInsideItsPlaceWaitsForTheHeroToComeInAgain) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        const AutoplaySight places = PlaceSelect({12});
+        rules.OnScreenChange(places);
+        ASSERT_EQ(rules.Decide(places).x, 50 * 12) << seed;
+        const AutoplaySight room = WithScrollEdges(MapAt(60, {20, 21}));
+        rules.OnScreenChange(room);
+        ASSERT_GE(NextTalk(rules, room), 0) << seed;
+        ReadMessage(rules, "入口から右下の窓際に立ってると、");
+        rules.OnScreenChange(room);
+        for (int i = 0; i < 40; ++i) {
+            const AutoplayAction action = rules.Decide(room);
+            ASSERT_FALSE(action.kind == AutoplayAction::Kind::kClick && action.x == 472) << seed << " decision " << i;
+        }
+        EXPECT_TRUE(IsFloorClick(ComeInto12(rules, 70).second, 472, 152)) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, APlaceTheListDidNotOfferBeforeIsPickedFirst) {
     const auto places = [](std::initializer_list<int> ids) {
         AutoplaySight sight;

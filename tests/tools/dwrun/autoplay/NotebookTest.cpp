@@ -38,6 +38,13 @@ TEST(NotebookTest, EveryPhraseIsSaidBySomeSampleScript) {
             EXPECT_LE(entry.fromMinute, entry.toMinute) << phrase;
             EXPECT_GE(entry.days, 1) << phrase;
             EXPECT_EQ(entry.look.find_first_not_of(".0123"), std::string_view::npos) << phrase;
+            // A spot to click lies well inside the play area, off the edges that scroll the view.
+            if (entry.spotX != 0 || entry.spotY != 0) {
+                EXPECT_GE(entry.spotX, 64) << phrase;
+                EXPECT_LE(entry.spotX, 576) << phrase;
+                EXPECT_GE(entry.spotY, 64) << phrase;
+                EXPECT_LE(entry.spotY, 400) << phrase;
+            }
         }
     }
     EXPECT_GT(phrases, 0);
