@@ -378,24 +378,23 @@ bool AutoplayRules::IsDue(const Appointment& a) const {
 }
 
 AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
-    const auto isDue = [this](const Appointment& a) { return IsDue(a); };
     // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
     // latest word first: it tells where someone is now. Tonight's words are kept at night, the day's by day.
     // A meeting named for this one day only comes before those that come round every day: it is the one chance.
     Appointment* due = nullptr;
     for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
-        if (!it->visit && it->firstDay == it->lastDay && isDue(*it))
+        if (!it->visit && it->firstDay == it->lastDay && IsDue(*it))
             due = &*it;
     for (const bool visits : {false, true})
         for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
-            if (it->visit == visits && isDue(*it))
+            if (it->visit == visits && IsDue(*it))
                 due = &*it;
     if (due == nullptr || due->visit || due->waitOnly || due->who != 0)
         return due;
     // At a wait for whoever turns up, the one named at a shorter time at that place comes first: the hero is there
     // anyway, and their corner is watched while their time lasts.
     for (Appointment& a : mAppointments)
-        if (a.place == due->place && a.who != 0 && !a.visit && a.to - a.from < due->to - due->from && isDue(a))
+        if (a.place == due->place && a.who != 0 && !a.visit && a.to - a.from < due->to - due->from && IsDue(a))
             return &a;
     return due;
 }
@@ -428,10 +427,11 @@ AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
 }
 
 bool AutoplayRules::StandOnSpot(const PlayerView& view, AutoplayAction& action) {
-    const bool fromEntry = mFromEntry;
+    if (!mFromEntry)
+        return false;
     Appointment* spot = nullptr;
     for (Appointment& a : mAppointments)
-        if (fromEntry && a.IsSpot() && a.place == mPlace && IsDue(a))
+        if (a.IsSpot() && a.place == mPlace && IsDue(a))
             spot = &a;
     mFromEntry = false;
     if (spot == nullptr)

@@ -45,6 +45,11 @@ constexpr NotebookEntry Until(int to, NotebookEntry entry) {
     entry.toMinute = to;
     return entry;
 }
+// The appointment starts at `from` minutes (a visit after a time the words name).
+constexpr NotebookEntry From(int from, NotebookEntry entry) {
+    entry.fromMinute = from;
+    return entry;
+}
 // A place to look round once tonight: the night's clock stands still, so only the visit itself ends it.
 constexpr NotebookEntry Tonight(std::string_view phrase, int place, std::string_view look) {
     NotebookEntry entry = Visit(phrase, place, 1, look);
@@ -76,7 +81,7 @@ constexpr int kCharm = 525;
 // from where the hero comes in, and (x, y) is where it shows on the screen then.
 constexpr NotebookEntry StandAt(std::string_view phrase, int place, int from, int to, int days, std::string_view look,
                                 int x, int y) {
-    NotebookEntry entry{phrase, place, from, to, false, days, false, false, look, false};
+    NotebookEntry entry = Meet(phrase, place, from, to, days, look);
     entry.spotX = x;
     entry.spotY = y;
     return entry;
@@ -269,8 +274,8 @@ constexpr NotebookEntry kEntries[] = {
     // made from a quarter of an hour before its start, so its start is named a quarter of an hour after hers.
     With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
     With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
-    With(530, NotebookEntry{"三時半から一時間のうちに", 3, 108, 150, false, 2, false, true, "1222", false}),
-    With(530, NotebookEntry{"三時半過ぎに、また来よう", 3, 108, 150, false, 2, false, true, "1222", false}),
+    With(530, From(108, Until(150, Visit("三時半から一時間のうちに", 3, 2, "1222")))),
+    With(530, From(108, Until(150, Visit("三時半過ぎに、また来よう", 3, 2, "1222")))),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
     // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
     // one down; he waits there for another game after a lost one.
