@@ -374,6 +374,9 @@ constexpr NotebookEntry kEntries[] = {
     // from 15:00 to 15:30 every day. Both say it in the same words; a few days' tries, as object 5 waits for her
     // things on a few days.
     StandAt("入口から右下の窓際に立っ", 12, 60, 90, 3, "1113", 472, 152),
+    // Object 26, once she has joined, names her club's runner on the track (object 34, eight screens right of the
+    // playground's entry); he is watched for there, as he is a target only while he runs.
+    With(34, Visit("トラックで困ってた", 1, 3, "11111111")),
 };
 
 } // namespace
