@@ -377,6 +377,9 @@ constexpr NotebookEntry kEntries[] = {
     // Object 26, once she has joined, names her club's runner on the track (object 34, eight screens right of the
     // playground's entry); he is watched for there, as he is a target only while he runs.
     With(34, Visit("トラックで困ってた", 1, 3, "11111111")),
+    // Object 5, once she has joined, names her friend (object 38) on her walk two screens left and two up of place
+    // 5's entry, whose ask waits for that join.
+    With(38, Visit("資料室の友だちも", 5, 5, "0022")),
 };
 
 } // namespace
