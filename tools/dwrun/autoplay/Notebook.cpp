@@ -375,8 +375,9 @@ constexpr NotebookEntry kEntries[] = {
     // things on a few days.
     StandAt("入口から右下の窓際に立っ", 12, 60, 90, 3, "1113", 472, 152),
     // Object 26, once she has joined, names her club's runner on the track (object 34, eight screens right of the
-    // playground's entry); he is watched for there, as he is a target only while he runs.
-    With(34, Visit("トラックで困ってた", 1, 3, "11111111")),
+    // playground's entry); he is waited for there in the first hour, as he is a target only while he runs and a look
+    // in passing may fall on his dash.
+    With(34, Meet("トラックで困ってた", 1, 5, 60, 3, "11111111")),
     // Object 5, once she has joined, names her friend (object 38) on her walk two screens left and two up of place
     // 5's entry, whose ask waits for that join.
     With(38, Visit("資料室の友だちも", 5, 5, "0022")),
