@@ -381,6 +381,8 @@ constexpr NotebookEntry kEntries[] = {
     // Object 5, once she has joined, names her friend (object 38) on her walk two screens left and two up of place
     // 5's entry, whose ask waits for that join.
     With(38, Visit("資料室の友だちも", 5, 5, "0022")),
+    // The shop names object 27 with the bread: a screen up from the gym's entry.
+    With(27, Visit("パンを欲しがってた", 2, 3, "2")),
 };
 
 } // namespace
