@@ -794,9 +794,8 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
             action = TalkToNamed(target, false);
             return true;
         }
-    const PlayerTarget* nearest = Nearest(view, Kind::kProp, [this](const PlayerTarget& target) {
-        return mTalkedToday.count(target.id) == 0;
-    });
+    const PlayerTarget* nearest =
+        Nearest(view, Kind::kProp, [this](const PlayerTarget& target) { return mTalkedToday.count(target.id) == 0; });
     if (nearest != nullptr) {
         mNightVisit.found = true;
         action = TalkTo(*nearest, false);
