@@ -479,6 +479,9 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         {877, 0, 1},  {855, 0, 0},  {857, 0, 0},  {859, 0, 0}, {860, 0, 0}, {863, 0, 0}, {864, 0, 0},
         {865, 0, 0},  {866, 0, 0},  {869, 0, 0},  {870, 0, 0}, {872, 0, 0}, {873, 0, 0}, {876, 0, 0},
         {917, 0, 0},  {878, 0, 0},  {879, 0, 0},  {881, 0, 0}, {912, 0, 0}, {913, 0, 0}, {919, 0, 0},
+        // The second night: its start, what each place shows, the clue that names where the rope lies, being caught.
+        {972, 0, 0},  {973, 0, 0},  {974, 0, 0},  {975, 0, 0}, {976, 0, 0}, {977, 0, 0}, {978, 0, 0},
+        {979, 0, 0},  {980, 0, 0},  {981, 0, 0},
     };
     // clang-format on
     // Opcode and byte offset of the file name in the records that name one.

@@ -763,6 +763,23 @@ int AutoplayRules::SpiralDirection(int step) {
     return kTurns[(mSpiralStart + leg) % 4];
 }
 
+template <typename Wanted>
+const PlayerTarget* AutoplayRules::Nearest(const PlayerView& view, Kind kind, Wanted wanted) {
+    const PlayerTarget* nearest = nullptr;
+    long best = 0;
+    for (const PlayerTarget& target : view.targets) {
+        if (target.kind != kind || !wanted(target))
+            continue;
+        const long dx = target.x - kViewCentreX;
+        const long dy = target.y - kViewCentreY;
+        if (nearest == nullptr || dx * dx + dy * dy < best) {
+            nearest = &target;
+            best = dx * dx + dy * dy;
+        }
+    }
+    return nearest;
+}
+
 bool AutoplayRules::IsWorthAWordTonight(int id) const {
     const bool named = std::any_of(mAppointments.begin(), mAppointments.end(),
                                    [id](const Appointment& a) { return a.tonight && a.who == id; });
@@ -777,18 +794,8 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
             action = TalkToNamed(target, false);
             return true;
         }
-    const PlayerTarget* nearest = nullptr;
-    long best = 0;
-    for (const PlayerTarget& target : view.targets) {
-        if (target.kind != Kind::kProp || mTalkedToday.count(target.id) != 0)
-            continue;
-        const long dx = target.x - kViewCentreX;
-        const long dy = target.y - kViewCentreY;
-        if (nearest == nullptr || dx * dx + dy * dy < best) {
-            nearest = &target;
-            best = dx * dx + dy * dy;
-        }
-    }
+    const PlayerTarget* nearest =
+        Nearest(view, Kind::kProp, [this](const PlayerTarget& target) { return mTalkedToday.count(target.id) == 0; });
     if (nearest != nullptr) {
         mNightVisit.found = true;
         action = TalkTo(*nearest, false);
@@ -806,13 +813,10 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
         action = Wait(kLookAgainFrames);
         return true;
     }
-    std::vector<const PlayerTarget*> exits;
-    for (const PlayerTarget& target : view.targets)
-        if (target.kind == Kind::kExit)
-            exits.push_back(&target);
-    if (exits.empty())
-        return false;
-    action = Click(*exits[static_cast<std::size_t>(Below(static_cast<int>(exits.size())))], kWalkFrames);
+    // Out by the nearest way, else a look on for one: whoever is about walks after the one who walks with the hero,
+    // and every moment spent in a place gives him the time to come up.
+    const PlayerTarget* exit = Nearest(view, Kind::kExit, [](const PlayerTarget&) { return true; });
+    action = exit != nullptr ? Click(*exit, kWalkFrames) : SetOff(view);
     return true;
 }
 

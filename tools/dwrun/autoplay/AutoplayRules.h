@@ -118,7 +118,8 @@ private:
     AutoplayAction DecideTitle(const PlayerView& view);
     AutoplayAction DecideMap(const PlayerView& view);
     // At night: whoever tonight's words named, once and again after each find; else the nearest thing lying about
-    // not yet touched tonight, else a short look around, else away.
+    // not yet touched tonight, else a short look around, else away by the nearest way out (looked for when none is
+    // in sight).
     bool DecideNight(const PlayerView& view, AutoplayAction& action);
     // Tonight's words named this person or thing, and it was not talked to tonight since the last find.
     bool IsWorthAWordTonight(int id) const;
@@ -179,6 +180,10 @@ private:
     // A target of one kind picked by the generator; null when none is offered.
     const PlayerTarget* Pick(const PlayerView& view, PlayerTarget::Kind kind);
     const PlayerTarget* PickAny(const PlayerView& view);
+    // The target of one kind nearest the middle of the screen (about where the hero stands) that `wanted` accepts;
+    // null when none is offered.
+    template <typename Wanted>
+    static const PlayerTarget* Nearest(const PlayerView& view, PlayerTarget::Kind kind, Wanted wanted);
     // The scroll direction of a look around's step.
     int SpiralDirection(int step);
     // An item of the item window not yet handed on this screen; the cancel entry once all were tried.

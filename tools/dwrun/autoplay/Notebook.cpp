@@ -76,6 +76,9 @@ constexpr int kHandicraftSenior = 28;
 constexpr int kLibrarian = 29;
 constexpr int kPatternBookShelf = 523;
 constexpr int kCharm = 525;
+// The second night's clue in the science room (prop 532) and the rope it leads to in the library (prop 533).
+constexpr int kNightClue = 532;
+constexpr int kNightRope = 533;
 
 // A spot on the floor to stand on once a day, from one time to another, for some days: the look brings it into view
 // from where the hero comes in, and (x, y) is where it shows on the screen then.
@@ -157,6 +160,10 @@ constexpr NotebookEntry kEntries[] = {
     FromTomorrow(Meet("明日、図書室の前で", 15, 30, 210, 1, ".")),
     MeetNow("図書室へ行ってみよう", 15, 60, "."),
     Meet("四時になったら屋上", 16, 120, 180, 12, ""),
+    // The second night: the clue lies in view of where the night brings the hero into the science room, the rope in
+    // view of where it brings him into the library.
+    With(kNightClue, Tonight("理科室を調べてみよう", 12, "")),
+    With(kNightRope, Tonight("図書室の窓ぎわを探して", 15, "")),
     // Object 20's way to the climbing wall. On the roof she stands, and the staff keeps its store, far left and up
     // of place 16's entry; her bench is in view of the entrance hall's. She is on the roof from 14:15 to 15:00 on
     // the days she names; the staff talks only after three. Her senior (object 346) keeps to the corridor before

@@ -621,7 +621,8 @@ TEST(AutoplayRulesTest, TheEveningGoesBackToThePlacesOfTheDayFirst) {
 }
 
 // At night someone is about: the nearest thing lying around comes first, one not yet touched tonight; with
-// nothing in view a short look around, then away through an exit, never a talk.
+// nothing in view a short look around, then away through the nearest exit (looked for when none is in sight),
+// never a talk.
 TEST(AutoplayRulesTest, AtNightTheNearestUntouchedThingFirstElseAShortLookThenAway) {
     AutoplaySight night;
     night.mainId = SceneId::kRealTime;
@@ -629,6 +630,7 @@ TEST(AutoplayRulesTest, AtNightTheNearestUntouchedThingFirstElseAShortLookThenAw
     night.view.Add(300, 240, PlayerTarget::Kind::kPerson, 20, "map");
     night.view.Add(600, 60, PlayerTarget::Kind::kProp, 533, "map");
     night.view.Add(340, 300, PlayerTarget::Kind::kProp, 532, "map");
+    night.view.Add(630, 470, PlayerTarget::Kind::kExit, 2, "map");
     night.view.Add(20, 400, PlayerTarget::Kind::kExit, 1, "map");
     for (int direction = 0; direction < 4; ++direction)
         night.view.Add(10 + direction, 10, PlayerTarget::Kind::kScroll, direction, "map");
@@ -654,6 +656,15 @@ TEST(AutoplayRulesTest, AtNightTheNearestUntouchedThingFirstElseAShortLookThenAw
         } while (action.kind != AutoplayAction::Kind::kClick && looks < 100);
         EXPECT_EQ(looks, AutoplayRules::kNightScrolls) << seed;
         EXPECT_EQ(std::tie(action.x, action.y), std::make_tuple(20, 400)) << seed;
+        // Looked round and no way out in sight: the look goes on for one.
+        AutoplaySight noWayOut = night;
+        std::erase_if(noWayOut.view.targets,
+                      [](const PlayerTarget& target) { return target.kind == PlayerTarget::Kind::kExit; });
+        rules.OnScreenChange(noWayOut);
+        for (int i = 0; i < AutoplayRules::kNightScrolls + 4; ++i) {
+            action = rules.Decide(noWayOut);
+            ASSERT_EQ(action.kind, AutoplayAction::Kind::kHover) << "step " << i << ", seed " << seed;
+        }
     }
 }
 
