@@ -468,6 +468,8 @@ TEST_F(SampleDataSet, TheStoryScriptsNameFilesOfTheSetAndOpenTheirWindows) {
         // The class rep's round after the tour, the signboard in the empty classroom and the third milestone.
         {140, 0, 0},  {843, 0, 0},  {925, 0, 0},  {844, 0, 0}, {845, 0, 0}, {846, 0, 0}, {847, 0, 0},
         {142, 0, 0},
+        // His call to role group 0 once the signboard is found, and their talk in the classroom.
+        {848, 0, 0},  {849, 0, 0},  {850, 0, 0},  {851, 0, 0},
         // The words of the people on places 1 and 5 (open after the third milestone) and of their errands: where
         // and when they are met, what they want and where it lies.
         {173, 0, 0},  {174, 0, 0},  {176, 0, 0},  {504, 0, 0}, {180, 0, 0}, {514, 0, 0}, {288, 0, 0},

@@ -283,6 +283,14 @@ constexpr NotebookEntry kEntries[] = {
     With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
     With(530, From(108, Until(150, Visit("三時半から一時間のうちに", 3, 2, "1222")))),
     With(530, From(108, Until(150, Visit("三時半過ぎに、また来よう", 3, 2, "1222")))),
+    // Told of the signboard, the class rep calls role group 0 to the classroom (place 19): they stand in a knot at
+    // the back, a screen left and one up of its entry, until the evening, and there again from the start of the
+    // next days until his question that evening. That day they come in one by one, some only after what they were
+    // doing: whichever of them turns up first. Asked again the same day, he names tomorrow: a word with them today
+    // is due already.
+    MeetNow("教室の左奥へ行って", 19, 40, "02"),
+    With(3, FromTomorrow(Visit("教室の左奥へ行って", 19, 3, "02"))),
+    With(3, FromTomorrow(Visit("明日も、みんな教室の左奥", 19, 1, "02"))),
     // Role group 1, whose errands wait for the end of the afternoon where they need no time of their own.
     // Object 36 at the batting cage, two and a half screens left of where the hero comes onto the playground and
     // one down; he waits there for another game after a lost one.
