@@ -179,20 +179,21 @@ constexpr NotebookEntry kEntries[] = {
     With(kClimber, Meet("今日は三時前に渡り廊下の壁", 13, 50, 118, 1, "000022")),
     With(kClimber, Later("あとで昇降口で話そう", 11, 5, 150, ".")),
     // Until five backstage helpers have joined she stays by her bench and asks for a word on arriving at school:
-    // the day the fifth joins is not one the hero sees, so a look in every day, for as long as the game lasts.
-    With(kClimber, Visit("学校に来たら、昇降口で声をかけて", 11, 30, ".")),
-    // With the gloves she waits on the roof, the next days too (that day's meeting may come too late).
-    With(kClimber, FromTomorrow(Visit("あしたも屋上で待ってる", 16, 3, "000022"))),
+    // the day the fifth joins is not one the hero sees, so a look in every day as it starts, for as long as the game
+    // lasts (the first ten minutes only: later it would call the hero back from the day's walks).
+    With(kClimber, Until(10, Visit("学校に来たら、昇降口で声をかけて", 11, 30, "."))),
+    // With the gloves she waits on the roof on the next days too: a look there, should that day's meeting be missed.
+    With(kClimber, FromTomorrow(Visit("あしたからも屋上にいる", 16, 2, "000022"))),
     With(kRoofStaff, Visit("用務員さんに手袋を借りて", 16, 5, "000022")),
     With(kClimber, MeetNow("手袋を彼女に届けよう", 11, 60, ".")),
     With(kClimber, Visit("手袋を彼女に届けよう", 11, 3, ".")),
     With(kClimber, MeetNow("先に屋上へ行ってる", 16, 90, "000022")),
     // The music-room girl holds the rope on the corridor in the second half of every hour (the first half she is
-    // in the gym), left and up of its entry; her words come once, and she keeps to it on the next days too.
-    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 30, 58, 3, "0022")),
-    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 90, 118, 3, "0022")),
-    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 150, 178, 3, "0022")),
-    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 210, 238, 3, "0022")),
+    // in the gym), left and up of its entry.
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 30, 58, 1, "0022")),
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 90, 118, 1, "0022")),
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 150, 178, 1, "0022")),
+    With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 210, 238, 1, "0022")),
     With(kRopeHolder, MeetNow("もう一度挑戦してみよう", 13, 60, "0022")),
     // The morning after the second night the wall (prop 282, its climbing things in view) is to be climbed again;
     // after a fall it is offered again. Only before the 28th: a few days' tries.
