@@ -179,9 +179,10 @@ constexpr NotebookEntry kEntries[] = {
     With(kClimber, Meet("今日は三時前に渡り廊下の壁", 13, 50, 118, 1, "000022")),
     With(kClimber, Later("あとで昇降口で話そう", 11, 5, 150, ".")),
     // Until five backstage helpers have joined she stays by her bench and asks for a word on arriving at school:
-    // the day the fifth joins is not one the hero sees, so a look in every day as it starts, for as long as the game
-    // lasts (the first ten minutes only: later it would call the hero back from the day's walks).
-    With(kClimber, Until(10, Visit("学校に来たら、昇降口で声をかけて", 11, 30, "."))),
+    // the day the fifth joins is not one the hero sees, so a look in every day, for as long as the game lasts. Not
+    // only as the day starts: the meetings of its first minutes there would often leave no time for it. The
+    // gloves' errand (same place and person) takes its place.
+    With(kClimber, Visit("学校に来たら、昇降口で声をかけて", 11, 30, ".")),
     // With the gloves she waits on the roof on the next days too: a look there, should that day's meeting be missed.
     With(kClimber, FromTomorrow(Visit("あしたからも屋上にいる", 16, 2, "000022"))),
     With(kRoofStaff, Visit("用務員さんに手袋を借りて", 16, 5, "000022")),
