@@ -185,6 +185,13 @@ constexpr NotebookEntry kEntries[] = {
     With(kClimber, FromTomorrow(Meet("明日、三時前に渡り廊下の壁", 13, 50, 118, 1, "000022"))),
     With(kClimber, Meet("今日は三時前に渡り廊下の壁", 13, 50, 118, 1, "000022")),
     With(kClimber, Later("あとで昇降口で話そう", 11, 5, 150, ".")),
+    // Until five backstage helpers have joined she stays by her bench and asks for a word on arriving at school:
+    // the day the fifth joins is not one the hero sees, so a look in every day, for as long as the game lasts. Not
+    // only as the day starts: the meetings of its first minutes there would often leave no time for it. The
+    // gloves' errand (same place and person) takes its place.
+    With(kClimber, Visit("学校に来たら、昇降口で声をかけて", 11, 30, ".")),
+    // With the gloves she waits on the roof on the next days too: a look there, should that day's meeting be missed.
+    With(kClimber, FromTomorrow(Visit("あしたからも屋上にいる", 16, 2, "000022"))),
     With(kRoofStaff, Visit("用務員さんに手袋を借りて", 16, 5, "000022")),
     With(kClimber, MeetNow("手袋を彼女に届けよう", 11, 60, ".")),
     With(kClimber, Visit("手袋を彼女に届けよう", 11, 3, ".")),
@@ -196,8 +203,9 @@ constexpr NotebookEntry kEntries[] = {
     With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 150, 178, 1, "0022")),
     With(kRopeHolder, Meet("半を過ぎたら渡り廊下にいる", 13, 210, 238, 1, "0022")),
     With(kRopeHolder, MeetNow("もう一度挑戦してみよう", 13, 60, "0022")),
-    // The morning after the second night the wall is to be climbed again, its climbing things in view.
-    Visit("今日はあの壁を登ってみよう", 13, 1, "0022"),
+    // The morning after the second night the wall (prop 282, its climbing things in view) is to be climbed again;
+    // after a fall it is offered again. Only before the 28th: a few days' tries.
+    With(282, Visit("渡り廊下の左奥の壁を調べよう", 13, 3, "0022")),
     // The class rep's festival line once he walks with the hero: his seat in view of place 11's entry, where he
     // wants a talk before 17:00 on the days he names; for the meeting he waits ten minutes in place 11's far
     // corner (tile (4, 6)), a few minutes' walk after his words. The sign is made in place 6, far left and up of
