@@ -619,6 +619,9 @@ bool AutoplayRules::NoteNight(const PlayerView& view) {
     if (night && !mNight) {
         // The school after dark is another place: everything in it is new.
         mNight = true;
+        // A night not lost yet is a first try: like a minigame's first play, the seed picks whether its words are
+        // heeded. Taken up again after a loss, they are.
+        mHeedTonight = mGameOvers > 0 || Below(2) == 0;
         mPlacesToday.clear();
         mPlacesOffered.clear();
         mTalkedToday.clear();
@@ -667,8 +670,8 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
-    // An appointment due now (tonight's at night) comes before everything.
-    if (Appointment* due = DueAppointment()) {
+    // An appointment due now (tonight's at night, if heeded) comes before everything.
+    if (Appointment* due = night && !mHeedTonight ? nullptr : DueAppointment()) {
         const bool offeredNow =
             std::any_of(places.begin(), places.end(), [due](const PlayerTarget* p) { return p->id == due->place; });
         if (!offeredNow)

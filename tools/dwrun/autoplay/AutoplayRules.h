@@ -288,6 +288,8 @@ private:
     bool mEvening = false;
     // The night after the day has begun (its first look seen).
     bool mNight = false;
+    // Tonight's words pick the places to go (else the places are picked as by day).
+    bool mHeedTonight = true;
     // At night: the finds counted (mPickups) when each one was last talked to.
     std::map<int, int> mNightTalks;
     // Per visit of the map: the day's end was refused (its button hidden), so the map plays on.

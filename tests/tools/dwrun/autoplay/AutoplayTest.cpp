@@ -731,6 +731,35 @@ TEST(AutoplayRulesTest, TonightsWordsAreKeptAtNightTheLatestFirst) {
     }
 }
 
+// A night's first try heeds tonight's words or not, as the seed picks (like a minigame's first play); taken up
+// again after it was lost, it heeds them.
+TEST(AutoplayRulesTest, TonightsWordsAreHeededOnSomeFirstTriesAndOnEveryTryAfterALoss) {
+    const AutoplaySight title = TitleMenu();
+    const AutoplaySight load = LoadPanel();
+    AutoplaySight nightPlaces = PlaceSelect({6, 11, 13, 14, 16, 18});
+    nightPlaces.view.windows.push_back("night");
+    int heededFirst = 0;
+    constexpr std::uint64_t kSeeds = 16;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        AutoplayRules rules(seed, -1);
+        ClickOn(rules, title);
+        rules.OnDayStart();
+        ReadMessage(rules, "夜になったら、掲示板の前で待ってるね。");
+        rules.OnScreenChange(nightPlaces);
+        heededFirst += rules.Decide(nightPlaces).x == 50 * 14;
+        // The place comes up, nothing is found, and the night is lost.
+        ClickOn(rules, NightMap({}));
+        ClickOn(rules, title);
+        ClickOn(rules, load);
+        rules.OnDayStart();
+        ReadMessage(rules, "今夜も、掲示板の前で待ってるね。");
+        rules.OnScreenChange(nightPlaces);
+        EXPECT_EQ(rules.Decide(nightPlaces).x, 50 * 14) << "seed " << seed << ", after the lost night";
+    }
+    EXPECT_GT(heededFirst, 0);
+    EXPECT_LT(heededFirst, static_cast<int>(kSeeds));
+}
+
 // The one the words named stands far off once the look has found them: the hero walks up to them without another
 // click meanwhile (it would turn the walk aside), and after their talk the others there have their turn.
 TEST(AutoplayRulesTest, TheWalkToTheOneTheWordsNamedIsNotTurnedAside) {
