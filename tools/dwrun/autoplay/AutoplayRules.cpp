@@ -47,17 +47,8 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mLevel = Below(2);
     mMapBudget = 0;
     mWantsSettings = mWantsCharacters = mWantsMails = false;
-    mSavedToday = false;
-    mDayEndRefused = false;
-    mTalkedToday.clear();
-    mPlacesToday.clear();
-    mPlacesOffered.clear();
-    mDayPlaces.clear();
     mRoamFirst = false;
-    mVisitTalks = 0;
-    mEveningDay = mEvening = false;
-    mNight = false;
-    mNightTalks.clear();
+    mEveningDay = false;
     mScreenClicks = 0;
     mScreenScrolls = 0;
     mSpiralStart = -1;
@@ -68,13 +59,28 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mHeld = 0;
     mTouched.clear();
     mAppointments.clear();
-    mMinute = 0;
     mLastWords.clear();
+    mSpotsStood.clear();
+    ForgetTheDay();
+}
+
+void AutoplayRules::ForgetTheDay() {
+    mSavedToday = false;
+    mDayEndRefused = false;
+    mTalkedToday.clear();
+    mPlacesToday.clear();
+    mPlacesOffered.clear();
+    mDayPlaces.clear();
+    mVisitTalks = 0;
+    mEvening = false;
+    mNight = false;
+    mNightTalks.clear();
+    mPlaceUnreached = -1;
+    mMinute = 0;
     mAppointmentTalks.clear();
     mAppointmentPlace = -1;
     mFromEntry = false;
     mSpotWalk = {-1, 0, 0};
-    mSpotsStood.clear();
     mStoodOnSpotIn = -1;
     mPickupsToday = 0;
     mPlace = kDayStartPlace;
@@ -89,44 +95,22 @@ int AutoplayRules::Below(int n) {
 }
 
 void AutoplayRules::OnDayStart() {
+    ForgetTheDay();
     // A few talks and walks, then the day is ended from the menu; on some days the first step leaves the place
     // the day starts in (mostly), so that the people further away are met too.
     mMapBudget = kDayBudget + Below(kDayBudgetSpread);
     mRoamFirst = Below(3) != 0;
-    mPlacesToday.clear();
-    mPlacesOffered.clear();
-    mDayPlaces.clear();
     // Now and then a look at the in-game menu's screens, leaving them as they were.
     mWantsSettings = Below(4) == 0;
     mWantsCharacters = Below(4) == 0;
     mWantsMails = Below(4) == 0;
-    mSavedToday = false;
-    mDayEndRefused = false;
-    mTalkedToday.clear();
-    mVisitTalks = 0;
     // Some days are played on into the evening, when some people are elsewhere and answer otherwise.
     mEveningDay = Below(3) == 0;
-    mEvening = false;
-    mNight = false;
-    mNightTalks.clear();
-    mPlaceUnreached = -1;
     ++mDay;
     // Errands older than a few days are given up: whatever was wanted did not turn up.
     for (auto ask = mAsked.begin(); ask != mAsked.end();)
         ask = mDay - ask->second.day > kErrandDays ? mAsked.erase(ask) : std::next(ask);
     std::erase_if(mAppointments, [this](const Appointment& a) { return a.lastDay < mDay; });
-    mMinute = 0;
-    mAppointmentTalks.clear();
-    mAppointmentPlace = -1;
-    mFromEntry = false;
-    mSpotWalk = {-1, 0, 0};
-    mStoodOnSpotIn = -1;
-    mPickupsToday = 0;
-    mPlace = kDayStartPlace;
-    mTalkId = -1;
-    mTalkAsked = mTalkCancelled = mTalkChose = false;
-    mPlainTalk = -1;
-    mWalkTo = -1;
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {

@@ -115,6 +115,8 @@ public:
     bool IsEveningDay() const { return mEveningDay; }
 
 private:
+    // What holds for one day only (or one night) starts again: the talks, places, walks and looks of the day.
+    void ForgetTheDay();
     AutoplayAction DecideTitle(const PlayerView& view);
     AutoplayAction DecideMap(const PlayerView& view);
     // At night: whoever tonight's words named, once and again after each find; else the nearest thing lying about
