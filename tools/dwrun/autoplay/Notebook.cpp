@@ -166,17 +166,17 @@ constexpr NotebookEntry kEntries[] = {
     With(kNightRope, Tonight("図書室の窓ぎわを探して", 15, "")),
     // The music-room girl (object 25) once she goes round with the hero: the committee sends him to her spot in
     // view of the entrance hall's entry, where she says more at once. From 17:00 she looks for her score in the
-    // library, a screen right and one down of its entry, and stays there until she is met. The next day she keeps
-    // away from practice: the rabbit hutch until 15:30, the roof (far left and up) until 16:50, then the back yard,
-    // walking all over the hutch's and the yard's ground; met twice, she goes ahead to the courtyard, where she
-    // walks all over too. The music teacher (object 182) then waits far right and up in the special wing; after his
-    // word the day ends, and she is at her spot the next day.
+    // library, two screens right and one down of its entry, and stays there until she is met. The next day she
+    // keeps away from practice: the rabbit hutch until 15:30, the roof (far left and up) until 16:50, then the back
+    // yard, walking all over the hutch's and the yard's ground; met twice, she goes ahead to the courtyard, where
+    // she walks all over too. The music teacher (object 182) then waits far right and up in the special wing; after
+    // his word the day ends, and she is at her spot the next day.
     With(25, MeetNow("昇降口の彼女に声をかけて", 11, 60, ".")),
     With(25, Visit("昇降口の彼女に声をかけて", 11, 3, ".")),
     With(25, MeetNow("もう少し、話を聞いて", 11, 30, ".")),
-    With(25, Meet("五時を過ぎたら図書室", 15, 182, 238, 3, "13")),
+    With(25, Meet("五時を過ぎたら図書室", 15, 182, 238, 3, "113")),
     With(25, Meet("三時半まではウサギ小屋", 9, 0, 85, 2, "")),
-    With(25, Meet("三時半を過ぎたら屋上", 16, 95, 165, 2, "000022")),
+    With(25, Meet("三時半を過ぎたら屋上", 16, 95, 165, 2, "00022")),
     With(25, Meet("四時五十分を過ぎたら裏庭", 4, 175, 238, 2, "")),
     With(25, MeetNow("先に中庭へ行ってる", 18, 60, "")),
     With(182, MeetNow("顧問の先生が、特別棟で待ってる", 7, 60, "11122222")),
