@@ -169,8 +169,8 @@ constexpr NotebookEntry kEntries[] = {
     // library, two screens right and one down of its entry, and stays there until she is met. The next day she
     // keeps away from practice: the rabbit hutch until 15:30, the roof (far left and up) until 16:50, then the back
     // yard, walking all over the hutch's and the yard's ground; met twice, she goes ahead to the courtyard, where
-    // she walks all over too. The music teacher (object 182) then waits far right and up in the special wing; after
-    // his word the day ends, and she is at her spot the next day.
+    // she walks all over too. The music teacher (object 182) then waits in the special wing, three screens left and
+    // one up of where the hero comes in; after his word the day ends, and she is at her spot the next day.
     With(25, MeetNow("昇降口の彼女に声をかけて", 11, 60, ".")),
     With(25, Visit("昇降口の彼女に声をかけて", 11, 3, ".")),
     With(25, MeetNow("もう少し、話を聞いて", 11, 30, ".")),
@@ -179,8 +179,8 @@ constexpr NotebookEntry kEntries[] = {
     With(25, Meet("三時半を過ぎたら屋上", 16, 95, 165, 2, "00022")),
     With(25, Meet("四時五十分を過ぎたら裏庭", 4, 175, 238, 2, "")),
     With(25, MeetNow("先に中庭へ行ってる", 18, 60, "")),
-    With(182, MeetNow("顧問の先生が、特別棟で待ってる", 7, 60, "11122222")),
-    With(182, Visit("顧問の先生が、特別棟で待ってる", 7, 3, "11122222")),
+    With(182, MeetNow("顧問の先生が、特別棟で待ってる", 7, 60, "0002")),
+    With(182, Visit("顧問の先生が、特別棟で待ってる", 7, 3, "0002")),
     With(25, FromTomorrow(Visit("昇降口で彼女に伝えて", 11, 2, "."))),
     // Object 20's way to the climbing wall. On the roof she stands, and the staff keeps its store, far left and up
     // of place 16's entry; her bench is in view of the entrance hall's. She is on the roof from 14:15 to 15:00 on
