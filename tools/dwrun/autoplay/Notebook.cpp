@@ -170,7 +170,8 @@ constexpr NotebookEntry kEntries[] = {
     // keeps away from practice: the rabbit hutch until 15:30, the roof (far left and up) until 16:50, then the back
     // yard, walking all over the hutch's and the yard's ground; met twice, she goes ahead to the courtyard, where
     // she walks all over too. The music teacher (object 182) then waits in the special wing, three screens left and
-    // one up of where the hero comes in; after his word the day ends, and she is at her spot the next day.
+    // one up of where the hero comes in; after his word the day ends, and she is at her spot the next day: a meeting
+    // first thing, as the day's other errands would put off a visit.
     With(25, MeetNow("昇降口の彼女に声をかけて", 11, 60, ".")),
     With(25, Visit("昇降口の彼女に声をかけて", 11, 3, ".")),
     With(25, MeetNow("もう少し、話を聞いて", 11, 30, ".")),
@@ -181,7 +182,7 @@ constexpr NotebookEntry kEntries[] = {
     With(25, MeetNow("先に中庭へ行ってる", 18, 60, "")),
     With(182, MeetNow("顧問の先生が、特別棟で待ってる", 7, 60, "0002")),
     With(182, Visit("顧問の先生が、特別棟で待ってる", 7, 3, "0002")),
-    With(25, FromTomorrow(Visit("昇降口で彼女に伝えて", 11, 2, "."))),
+    With(25, FromTomorrow(Meet("昇降口で彼女に伝えて", 11, 0, 30, 2, "."))),
     // Object 20's way to the climbing wall. On the roof she stands, and the staff keeps its store, far left and up
     // of place 16's entry; her bench is in view of the entrance hall's. She is on the roof from 14:15 to 15:00 on
     // the days she names; the staff talks only after three. Her senior (object 346) keeps to the corridor before
