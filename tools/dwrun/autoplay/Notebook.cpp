@@ -305,10 +305,12 @@ constexpr NotebookEntry kEntries[] = {
     With(36, Late(Visit("打つ相手を探してる部員", 1, 4, "0003"))),
     With(36, Late(Visit("いつでもまた打ちに来い", 1, 3, "0003"))),
     // The fly: object 284 and her friends stand in view of the library's entry; the swatter (prop 511) lies in
-    // view of place 12's entry. Her words name the swatter last, so it is fetched first, then taken back to her.
-    With(284, Late(Visit("入口の女子たちなら", 15, 3, "."))),
-    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 4, "."))),
-    With(511, Late(Visit("理科室の入口のすぐそば", 12, 3, "."))),
+    // view of place 12's entry. Her words name the swatter last, so it is fetched first (at once: it lies on the
+    // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free:
+    // the girls are looked in on for a week.
+    With(284, Late(Visit("入口の女子たちなら", 15, 7, "."))),
+    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 5, "."))),
+    With(511, Visit("理科室の入口のすぐそば", 12, 4, ".")),
     With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "."))),
     // The bug club's member (object 194), two screens up from the gym's entry, wants the feed (prop 519, in view of
     // place 4's entry); his key opens place 3, where object 1 stands two screens left and two up.
@@ -318,12 +320,17 @@ constexpr NotebookEntry kEntries[] = {
     With(1, Visit("空き教室の鍵", 3, 3, "0022")),
     // The relay of letters once role group 0 is complete: prop 526 a screen left and two up from place 18's
     // entry, prop 527 two up from place 13's, object 341 in view of place 9's; then place 17, where object 22
-    // comes after five the next day, up and left of the entry.
-    With(526, Visit("中庭の奥の棚", 18, 2, "022")),
+    // comes after five the next day, up and left of the entry. The first leg's words come at the day's start: its
+    // look round starts a minute later, so that it stands beside the errand at once (at the end of kEntries).
+    With(526, From(1, Visit("中庭の奥の棚", 18, 2, "022"))),
     With(527, Visit("渡り廊下のベンチ", 13, 2, "22")),
     With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
     Visit("旧校舎で待ってる", 17, 2),
-    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 235, 4, "0002"))),
+    // She names that one evening: it comes before the evenings that come round every day. She is there every
+    // evening until met, so a few more evenings are kept after it (from a minute later, beside it). She is there
+    // from five on: a wait until a quarter past leaves the rest of the evening to the others met then.
+    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002"))),
+    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 186, 200, 4, "0002"))),
     // Object 22 once she walks with the hero: from the third morning of the walk she waits in the special wing
     // after 17:00 (up and right of its entry); from there she goes ahead to the old building, then back to the
     // classroom (place 19), where her spots lie up and left of the entry. The day after her evening in the old
@@ -406,6 +413,18 @@ constexpr NotebookEntry kEntries[] = {
     With(38, Visit("資料室の友だちも", 5, 5, "0022")),
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
+    // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
+    // library's girls, and each leg of the relay of letters (the visits above are kept for when this one fails).
+    // What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
+    With(284, MeetNow("すぐ図書室の入口へ", 15, 20, ".")),
+    With(526, MeetNow("中庭の奥の棚へ", 18, 20, "022")),
+    With(527, MeetNow("渡り廊下のベンチの上へ", 13, 20, "22")),
+    With(341, MeetNow("ウサギ小屋の前にいる子に渡して", 9, 20, ".")),
+    // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
+    With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
+    // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
+    // in on late each day for a while, when she is at the goal (seven screens right and two down).
+    With(9, Late(Visit("十五人になったら、また来て", 1, 6, "111111133"))),
 };
 
 } // namespace
