@@ -304,14 +304,14 @@ constexpr NotebookEntry kEntries[] = {
     // one down; he waits there for another game after a lost one.
     With(36, Late(Visit("打つ相手を探してる部員", 1, 4, "0003"))),
     With(36, Late(Visit("いつでもまた打ちに来い", 1, 3, "0003"))),
-    // The fly: object 284 and her friends stand in view of the library's entry; the swatter (prop 511) lies in
+    // The fly: object 284 and her friends stand a screen up from the library's entry; the swatter (prop 511) lies in
     // view of place 12's entry. Her words name the swatter last, so it is fetched first (at once: it lies on the
     // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free:
     // the girls are looked in on for a week.
-    With(284, Late(Visit("入口の女子たちなら", 15, 7, "."))),
-    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 5, "."))),
+    With(284, Late(Visit("入口の女子たちなら", 15, 7, "2"))),
+    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 5, "2"))),
     With(511, Visit("理科室の入口のすぐそば", 12, 4, ".")),
-    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "."))),
+    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "2"))),
     // The bug club's member (object 194), two screens up from the gym's entry, wants the feed (prop 519, in view of
     // place 4's entry); his key opens place 3, where object 1 stands two screens left and two up.
     With(519, Late(Visit("裏庭の入口の近く", 4, 3, "."))),
@@ -337,7 +337,9 @@ constexpr NotebookEntry kEntries[] = {
     // building (802) she waits there all day; the day after the committee is full, in the gym, and the sign
     // painter (object 6) calls the hero to the corridor and then to the special wing. The ones just talked to are
     // met, not visited: a visit passes over a face already talked to today.
-    With(22, FromTomorrow(Meet("三日たったら、五時過ぎに特別棟", 7, 182, 238, 7, "1222"))),
+    // She waits there from five on, so a wait until a quarter past finds her, and leaves the rest of those evenings
+    // to the others met then.
+    With(22, FromTomorrow(Meet("三日たったら、五時過ぎに特別棟", 7, 182, 197, 7, "1222"))),
     With(22, MeetNow("先に旧校舎へ行ってる", 17, 60, "0002")),
     With(22, MeetNow("教室で、もう一度声をかけて", 19, 60, "000022")),
     With(22, FromTomorrow(Meet("明日は一日、旧校舎で待ってる", 17, 0, kWholeAfternoon, 1, "0002"))),
@@ -416,7 +418,7 @@ constexpr NotebookEntry kEntries[] = {
     // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
     // library's girls, and each leg of the relay of letters (the visits above are kept for when this one fails).
     // What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
-    With(284, MeetNow("すぐ図書室の入口へ", 15, 20, ".")),
+    With(284, MeetNow("すぐ図書室の入口へ", 15, 20, "2")),
     With(526, MeetNow("中庭の奥の棚へ", 18, 20, "022")),
     With(527, MeetNow("渡り廊下のベンチの上へ", 13, 20, "22")),
     With(341, MeetNow("ウサギ小屋の前にいる子に渡して", 9, 20, ".")),
