@@ -416,12 +416,15 @@ constexpr NotebookEntry kEntries[] = {
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
     // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
-    // library's girls, and each leg of the relay of letters (the visits above are kept for when this one fails).
-    // What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
-    With(284, MeetNow("すぐ図書室の入口へ", 15, 20, "2")),
+    // library's girls, each leg of the relay of letters and the old building it ends in (the visits above are kept
+    // for when this one fails). What they name is in view of the entry or a look away: a short wait, as a wait
+    // lasts to its end. The girls stand close together, the one who answers often behind her friends: each of
+    // them is asked in turn.
+    MeetNow("すぐ図書室の入口へ", 15, 30, "2"),
     With(526, MeetNow("中庭の奥の棚へ", 18, 20, "022")),
     With(527, MeetNow("渡り廊下のベンチの上へ", 13, 20, "22")),
     With(341, MeetNow("ウサギ小屋の前にいる子に渡して", 9, 20, ".")),
+    MeetNow("すぐ旧校舎へ行ってみよう", 17, 20, ""),
     // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
     With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
     // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
