@@ -320,9 +320,8 @@ constexpr NotebookEntry kEntries[] = {
     With(1, Visit("空き教室の鍵", 3, 3, "0022")),
     // The relay of letters once role group 0 is complete: prop 526 a screen left and two up from place 18's
     // entry, prop 527 two up from place 13's, object 341 in view of place 9's; then place 17, where object 22
-    // comes after five the next day, up and left of the entry. The first leg's words come at the day's start: its
-    // look round starts a minute later, so that it stands beside the errand at once (at the end of kEntries).
-    With(526, From(1, Visit("中庭の奥の棚", 18, 2, "022"))),
+    // comes after five the next day, up and left of the entry.
+    With(526, Visit("中庭の奥の棚", 18, 2, "022")),
     With(527, Visit("渡り廊下のベンチ", 13, 2, "22")),
     With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
     Visit("旧校舎で待ってる", 17, 2),
@@ -416,14 +415,10 @@ constexpr NotebookEntry kEntries[] = {
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
     // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
-    // library's girls, each leg of the relay of letters and the old building it ends in (the visits above are kept
-    // for when this one fails). What they name is in view of the entry or a look away: a short wait, as a wait
-    // lasts to its end. The girls stand close together, the one who answers often behind her friends: each of
-    // them is asked in turn.
+    // library's girls, and the old building the relay of letters ends in (the visits above are kept for when this
+    // one fails). What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
+    // The girls stand close together, the one who answers often behind her friends: each of them is asked in turn.
     MeetNow("すぐ図書室の入口へ", 15, 30, "2"),
-    With(526, MeetNow("中庭の奥の棚へ", 18, 20, "022")),
-    With(527, MeetNow("渡り廊下のベンチの上へ", 13, 20, "22")),
-    With(341, MeetNow("ウサギ小屋の前にいる子に渡して", 9, 20, ".")),
     MeetNow("すぐ旧校舎へ行ってみよう", 17, 20, ""),
     // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
     With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
