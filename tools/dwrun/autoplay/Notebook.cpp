@@ -323,12 +323,14 @@ constexpr NotebookEntry kEntries[] = {
     // one down; he waits there for another game after a lost one.
     With(36, Late(Visit("打つ相手を探してる部員", 1, 4, "0003"))),
     With(36, Late(Visit("いつでもまた打ちに来い", 1, 3, "0003"))),
-    // The fly: object 284 and her friends stand in view of the library's entry; the swatter (prop 511) lies in
-    // view of place 12's entry. Her words name the swatter last, so it is fetched first, then taken back to her.
-    With(284, Late(Visit("入口の女子たちなら", 15, 3, "."))),
-    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 4, "."))),
-    With(511, Late(Visit("理科室の入口のすぐそば", 12, 3, "."))),
-    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "."))),
+    // The fly: object 284 and her friends stand a screen up from the library's entry; the swatter (prop 511) lies in
+    // view of place 12's entry. Her words name the swatter last, so it is fetched first (at once: it lies on the
+    // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free:
+    // the girls are looked in on for a week.
+    With(284, Late(Visit("入口の女子たちなら", 15, 7, "2"))),
+    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 5, "2"))),
+    With(511, Visit("理科室の入口のすぐそば", 12, 4, ".")),
+    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "2"))),
     // The bug club's member (object 194), two screens up from the gym's entry, wants the feed (prop 519, in view of
     // place 4's entry); his key opens place 3, where object 1 stands two screens left and two up.
     With(519, Late(Visit("裏庭の入口の近く", 4, 3, "."))),
@@ -342,14 +344,20 @@ constexpr NotebookEntry kEntries[] = {
     With(527, Visit("渡り廊下のベンチ", 13, 2, "22")),
     With(341, Visit("ウサギ小屋の前にいる子", 9, 2, ".")),
     Visit("旧校舎で待ってる", 17, 2),
-    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 235, 4, "0002"))),
+    // She names that one evening: it comes before the evenings that come round every day. She is there every
+    // evening until met, so a few more evenings are kept after it (from a minute later, beside it). She is there
+    // from five on: a wait until a quarter past leaves the rest of the evening to the others met then.
+    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002"))),
+    With(22, FromTomorrow(Meet("明日の五時過ぎに、旧校舎", 17, 186, 200, 4, "0002"))),
     // Object 22 once she walks with the hero: from the third morning of the walk she waits in the special wing
     // after 17:00 (up and right of its entry); from there she goes ahead to the old building, then back to the
     // classroom (place 19), where her spots lie up and left of the entry. The day after her evening in the old
     // building (802) she waits there all day; the day after the committee is full, in the gym, and the sign
     // painter (object 6) calls the hero to the corridor and then to the special wing. The ones just talked to are
     // met, not visited: a visit passes over a face already talked to today.
-    With(22, FromTomorrow(Meet("三日たったら、五時過ぎに特別棟", 7, 182, 238, 7, "1222"))),
+    // She waits there from five on, so a wait until a quarter past finds her, and leaves the rest of those evenings
+    // to the others met then.
+    With(22, FromTomorrow(Meet("三日たったら、五時過ぎに特別棟", 7, 182, 197, 7, "1222"))),
     With(22, MeetNow("先に旧校舎へ行ってる", 17, 60, "0002")),
     With(22, MeetNow("教室で、もう一度声をかけて", 19, 60, "000022")),
     With(22, FromTomorrow(Meet("明日は一日、旧校舎で待ってる", 17, 0, kWholeAfternoon, 1, "0002"))),
@@ -425,6 +433,17 @@ constexpr NotebookEntry kEntries[] = {
     With(38, Visit("資料室の友だちも", 5, 5, "0022")),
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
+    // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
+    // library's girls, and the old building the relay of letters ends in (the visits above are kept for when this
+    // one fails). What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
+    // The girls stand close together, the one who answers often behind her friends: each of them is asked in turn.
+    MeetNow("すぐ図書室の入口へ", 15, 30, "2"),
+    MeetNow("すぐ旧校舎へ行ってみよう", 17, 20, ""),
+    // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
+    With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
+    // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
+    // in on late each day for a while, when she is at the goal (seven screens right and two down).
+    With(9, Late(Visit("十五人になったら、また来て", 1, 6, "111111133"))),
 };
 
 } // namespace
