@@ -4,6 +4,7 @@
 #include "tools/dwrun/autoplay/Notebook.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,6 +32,22 @@ constexpr int kFirstTrack = 4;
 // The item window's entry that hands nothing over.
 constexpr int kCancelItem = 1;
 
+// Offers to go round the school together, as their words show them: a phrase of the asking message, whose line
+// the offer belongs to, and the words on the bar that says yes. Only one can walk with the hero, and the class
+// rep's festival gathering waits until nobody does.
+struct Offer {
+    std::string_view asked;
+    AutoplayRules::Line line;
+    std::string_view yes;
+};
+constexpr Offer kOffers[] = {
+    {"君に仕切ってもらえないかな", AutoplayRules::Line::kClassRep, "引き受ける"},
+    {"僕もいっしょに回", AutoplayRules::Line::kClassRep, "いっしょに行こう"},
+    {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く"},
+    {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く"},
+    {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る"},
+};
+
 constexpr int kLogoSettle = 40;
 constexpr int kMessageSettle = 10;
 constexpr int kMenuSettle = 20;
@@ -38,8 +55,15 @@ constexpr int kEmptyMapWait = 30;
 
 } // namespace
 
-AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot) : mRandom(seed), mLoadSlot(loadSlot) {
+AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot)
+    : mRandom(seed), mLoadSlot(loadSlot), mLine(LineOf(seed)) {
     Reseed(seed);
+}
+
+AutoplayRules::Line AutoplayRules::LineOf(std::uint64_t seed) {
+    // A bit of the seed the day's draws do not start from: the games keep their days as they were, and the
+    // line is the game's, not the day's.
+    return (seed >> 29 & 1) == 0 ? Line::kClassRep : Line::kClimber;
 }
 
 void AutoplayRules::Reseed(std::uint64_t seed) {
@@ -555,7 +579,7 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
         NoteWords(view.text);
     }
     if (view.HasWindow("choice")) {
-        if (const PlayerTarget* choice = Pick(view, Kind::kChoice)) {
+        if (const PlayerTarget* choice = PickChoice(view)) {
             mTalkChose = true;
             return Click(*choice, kMenuSettle);
         }
@@ -576,6 +600,32 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
         return Click(*anywhere, kMessageSettle);
     }
     return Wait();
+}
+
+const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
+    for (const Offer& offer : kOffers) {
+        if (mLastWords.find(offer.asked) == std::string::npos)
+            continue;
+        const auto yes = std::find_if(view.targets.begin(), view.targets.end(), [&offer](const PlayerTarget& bar) {
+            return bar.kind == Kind::kChoice && bar.text == offer.yes;
+        });
+        if (yes == view.targets.end())
+            continue;
+        // The game's own line is taken up. While the class rep's gathering is hoped for, every other offer is
+        // turned down; on the climber's line only her own offers are sure, the others answered as they come.
+        if (offer.line == mLine)
+            return &*yes;
+        if (mLine == Line::kClassRep)
+            return FirstOtherBar(view, *yes);
+    }
+    return Pick(view, Kind::kChoice);
+}
+
+const PlayerTarget* AutoplayRules::FirstOtherBar(const PlayerView& view, const PlayerTarget& bar) {
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == Kind::kChoice && &target != &bar)
+            return &target;
+    return &bar;
 }
 
 const PlayerTarget* AutoplayRules::PickItem(const PlayerView& view) {
