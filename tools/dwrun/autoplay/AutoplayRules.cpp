@@ -603,6 +603,8 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
 }
 
 const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
+    // Drawn for every choice, also one the line answers: the day's later picks come out as they would.
+    const PlayerTarget* picked = Pick(view, Kind::kChoice);
     for (const Offer& offer : kOffers) {
         if (mLastWords.find(offer.asked) == std::string::npos)
             continue;
@@ -618,7 +620,7 @@ const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
         if (mLine == Line::kClassRep)
             return FirstOtherBar(view, *yes);
     }
-    return Pick(view, Kind::kChoice);
+    return picked;
 }
 
 const PlayerTarget* AutoplayRules::FirstOtherBar(const PlayerView& view, const PlayerTarget& bar) {
