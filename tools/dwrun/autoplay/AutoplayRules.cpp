@@ -61,9 +61,9 @@ AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot)
 }
 
 AutoplayRules::Line AutoplayRules::LineOf(std::uint64_t seed) {
-    // A bit of the seed the day's draws do not start from: the games keep their days as they were, and the
-    // line is the game's, not the day's.
-    return (seed >> 29 & 1) == 0 ? Line::kClassRep : Line::kClimber;
+    // Read off the seed, not drawn: the days' picks stay as they were, and the line holds for the whole game
+    // while the generator is re-seeded every day.
+    return ((seed >> 29) & 1) == 0 ? Line::kClassRep : Line::kClimber;
 }
 
 void AutoplayRules::Reseed(std::uint64_t seed) {
