@@ -423,12 +423,14 @@ std::string AnswerTo(AutoplayRules& rules, const std::string& asked, const std::
     return "";
 }
 
-// Seeds of games on the line.
+// Seeds of games on the line among a hundred spread over all bits, as the autoplayer's mixed seeds are; both
+// lines are well represented there.
 std::vector<std::uint64_t> SeedsOn(AutoplayRules::Line line, std::size_t count) {
     std::vector<std::uint64_t> seeds;
-    for (std::uint64_t seed = 1; seeds.size() < count; ++seed)
-        if (AutoplayRules::LineOf(seed) == line)
+    for (std::uint64_t k = 1; seeds.size() < count && k <= 100; ++k)
+        if (const std::uint64_t seed = k * 0x9e3779b97f4a7c15ull; AutoplayRules::LineOf(seed) == line)
             seeds.push_back(seed);
+    EXPECT_EQ(seeds.size(), count) << "too few games on one line";
     return seeds;
 }
 
