@@ -613,12 +613,9 @@ const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
         });
         if (yes == view.targets.end())
             continue;
-        // The game's own line is taken up. While the class rep's gathering is hoped for, every other offer is
-        // turned down; on the climber's line only her own offers are sure, the others answered as they come.
-        if (offer.line == mLine)
-            return &*yes;
-        if (mLine == Line::kClassRep)
-            return FirstOtherBar(view, *yes);
+        // The game's own line is taken up and every other offer turned down: whoever says yes last walks with
+        // the hero, and the line's companion would be let go.
+        return offer.line == mLine ? &*yes : FirstOtherBar(view, *yes);
     }
     return picked;
 }

@@ -93,7 +93,7 @@ public:
     static constexpr int kViewCentreY = 240;
 
     // The companion whose festival line a game keeps to, as its seed picks: their offers to go round together are
-    // accepted; on the class rep's line the others' are turned down (kOther: an offer of no game's own line).
+    // accepted, the others' turned down (kOther: an offer of no game's own line).
     enum class Line { kClassRep, kClimber, kOther };
     static Line LineOf(std::uint64_t seed);
 

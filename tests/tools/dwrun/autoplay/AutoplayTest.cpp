@@ -450,7 +450,7 @@ TEST(AutoplayRulesTest, AnOfferToGoRoundTogetherIsAnsweredAsTheGamesLineWants) {
         {"よかったら、僕もいっしょに回ろうか。", "いっしょに行こう", "一人で大丈夫", 1, -1},
         {"学校の中を見て回らない？", "いっしょに行く", "また今度", 0, 1},
         {"いっしょに見て回ろうよ。", "いっしょに行く", "また今度", 0, 1},
-        {"ねえ、やっぱり、いっしょに回ってもいい？", "いっしょに回る", "ひとりで回る", 0, -1},
+        {"ねえ、やっぱり、いっしょに回ってもいい？", "いっしょに回る", "ひとりで回る", 0, 0},
     };
     for (const Line line : {Line::kClassRep, Line::kClimber}) {
         for (const std::uint64_t seed : SeedsOn(line, 4)) {
