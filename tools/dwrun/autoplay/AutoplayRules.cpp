@@ -32,20 +32,21 @@ constexpr int kFirstTrack = 4;
 // The item window's entry that hands nothing over.
 constexpr int kCancelItem = 1;
 
-// Offers to go round the school together, as their words show them: a phrase of the asking message, whose line
-// the offer belongs to, and the words on the bar that says yes. Only one can walk with the hero, and the class
-// rep's festival gathering waits until nobody does.
+// Offers of a festival line, as their words show them: a phrase of the asking message, whose line the offer
+// belongs to, the words on the bar that says yes, and whether it is to go round the school together. Only one can
+// walk with the hero, and the class rep's festival gathering waits until nobody does.
 struct Offer {
     std::string_view asked;
     AutoplayRules::Line line;
     std::string_view yes;
+    bool walkTogether;
 };
 constexpr Offer kOffers[] = {
-    {"君に仕切ってもらえないかな", AutoplayRules::Line::kClassRep, "引き受ける"},
-    {"僕もいっしょに回", AutoplayRules::Line::kClassRep, "いっしょに行こう"},
-    {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く"},
-    {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く"},
-    {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る"},
+    {"君に仕切ってもらえないかな", AutoplayRules::Line::kClassRep, "引き受ける", false},
+    {"僕もいっしょに回", AutoplayRules::Line::kClassRep, "いっしょに行こう", true},
+    {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く", true},
+    {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く", true},
+    {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る", true},
 };
 
 constexpr int kLogoSettle = 40;
@@ -613,9 +614,12 @@ const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
         });
         if (yes == view.targets.end())
             continue;
-        // The game's own line is taken up and every other offer turned down: whoever says yes last walks with
-        // the hero, and the line's companion would be let go.
-        return offer.line == mLine ? &*yes : FirstOtherBar(view, *yes);
+        // The game's own line is taken up and every other offer to walk along turned down: whoever is said yes
+        // to last walks with the hero, and the line's companion would be let go. Another line's other asks are
+        // answered as they come.
+        if (offer.line == mLine)
+            return &*yes;
+        return offer.walkTogether ? FirstOtherBar(view, *yes) : picked;
     }
     return picked;
 }

@@ -92,8 +92,8 @@ public:
     static constexpr int kViewCentreX = 320;
     static constexpr int kViewCentreY = 240;
 
-    // The companion whose festival line a game keeps to, as its seed picks: their offers to go round together are
-    // accepted, the others' turned down (kOther: an offer of no game's own line).
+    // The companion whose festival line a game keeps to, as its seed picks: their offers are accepted, the others'
+    // offers to go round together turned down (kOther: an offer of no game's own line).
     enum class Line { kClassRep, kClimber, kOther };
     static Line LineOf(std::uint64_t seed);
 
@@ -193,8 +193,8 @@ private:
     static const PlayerTarget* Nearest(const PlayerView& view, PlayerTarget::Kind kind, Wanted wanted);
     // The scroll direction of a look around's step.
     int SpiralDirection(int step);
-    // A bar of the choice window: for an offer to go round together (the words just read and the bar's words
-    // show it), the one that keeps to the game's line; else one picked by the generator.
+    // A bar of the choice window: for an offer of a festival line (the words just read and the bar's words show
+    // it), the one that keeps to the game's line; else one picked by the generator.
     const PlayerTarget* PickChoice(const PlayerView& view);
     // A choice bar other than this one (the one that says no to an offer of two bars).
     static const PlayerTarget* FirstOtherBar(const PlayerView& view, const PlayerTarget& bar);
