@@ -33,20 +33,24 @@ constexpr int kFirstTrack = 4;
 constexpr int kCancelItem = 1;
 
 // Offers of a festival line, as their words show them: a phrase of the asking message, whose line the offer
-// belongs to, the words on the bar that says yes, and whether it is to go round the school together. Only one can
-// walk with the hero, and the class rep's festival gathering waits until nobody does.
+// belongs to, the words on the bar that says yes, whether it is to go round the school together, and whether the
+// line's game says yes at once. Only one can walk with the hero, and the class rep's festival gathering waits until
+// nobody does. The climber asks from the first days on: a yes at once takes the hero along her round to the
+// corridor's closing before its people have joined, so her game answers her as it comes and only never lets
+// another take her place.
 struct Offer {
     std::string_view asked;
     AutoplayRules::Line line;
     std::string_view yes;
     bool walkTogether;
+    bool yesAtOnce;
 };
 constexpr Offer kOffers[] = {
-    {"君に仕切ってもらえないかな", AutoplayRules::Line::kClassRep, "引き受ける", false},
-    {"僕もいっしょに回", AutoplayRules::Line::kClassRep, "いっしょに行こう", true},
-    {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く", true},
-    {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く", true},
-    {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る", true},
+    {"君に仕切ってもらえないかな", AutoplayRules::Line::kClassRep, "引き受ける", false, true},
+    {"僕もいっしょに回", AutoplayRules::Line::kClassRep, "いっしょに行こう", true, true},
+    {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く", true, false},
+    {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く", true, false},
+    {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る", true, true},
 };
 
 constexpr int kLogoSettle = 40;
@@ -618,7 +622,7 @@ const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
         // to last walks with the hero, and the line's companion would be let go. Another line's other asks are
         // answered as they come.
         if (offer.line == mLine)
-            return &*yes;
+            return offer.yesAtOnce ? &*yes : picked;
         return offer.walkTogether ? FirstOtherBar(view, *yes) : picked;
     }
     return picked;
