@@ -40,12 +40,8 @@ AdvSceneStage* ADVScene::GetStage() {
 void ADVScene::DescribeForPlayer(PlayerView& view) {
     if (!mParts || finished)
         return;
-    AdvChoiceWindow& choices = mParts->stage.GetChoices();
-    if (choices.GetSelectedIndex() < 0 && choices.GetCountdown() == 0 && !choices.GetGui().GetAllParts().empty()) {
-        view.windows.emplace_back("choice");
-        AddGuiButtons(choices.GetGui(), "choice", view, PlayerTarget::Kind::kChoice);
+    if (mParts->stage.GetChoices().DescribeForPlayer(view))
         return;
-    }
     AdvItemWindow& items = mParts->stage.GetItems();
     if (items.IsShown()) {
         if (items.GetSelection() != 0)

@@ -4,6 +4,8 @@
 #include "engine/gui/TovGUICallBack.h"
 #include "engine/log/TovLog.h"
 #include "game/adventure/AdvCentredText.h"
+#include "game/shell/PlayerView.h"
+#include "platform/text/ShiftJis.h"
 
 #include <algorithm>
 
@@ -70,6 +72,20 @@ int AdvChoiceWindow::GetSelection(std::string& text) const {
         return -1;
     text = mBars[static_cast<std::size_t>(mSelection)].face->GetLabel();
     return mSelection;
+}
+
+bool AdvChoiceWindow::DescribeForPlayer(PlayerView& view) const {
+    if (mSelection >= 0 || mCountdown != 0 || mGui.GetAllParts().empty())
+        return false;
+    view.windows.emplace_back("choice");
+    const std::size_t first = view.targets.size();
+    AddGuiButtons(mGui, "choice", view, PlayerTarget::Kind::kChoice);
+    for (std::size_t i = first; i < view.targets.size(); ++i) {
+        const auto bar = static_cast<std::size_t>(view.targets[i].id);
+        if (bar < mBars.size())
+            view.targets[i].text = platform::text::SjisToUtf8(mBars[bar].face->GetLabel());
+    }
+    return true;
 }
 
 void AdvChoiceWindow::Clear() {

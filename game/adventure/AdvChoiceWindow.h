@@ -16,6 +16,7 @@
 #include "game/shell/gui/TovGUIManager.h"
 
 class TovMouse;
+struct PlayerView;
 
 class AdvChoiceWindow : public TovGameObject {
 public:
@@ -43,6 +44,8 @@ public:
     // The index of the chosen bar once its animation has run out, else -1; its text in `text`.
     int GetSelection(std::string& text) const;
     void Clear();
+    // The bars a click can choose now, each with the words it shows; false (nothing added) while none can be.
+    bool DescribeForPlayer(PlayerView& view) const;
 
     void Move() override;
     void Draw() override;

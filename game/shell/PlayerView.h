@@ -31,6 +31,8 @@ struct PlayerTarget {
     std::string label;
     // 0 left, 1 right.
     int button = 0;
+    // The words written on it (a choice bar's text, UTF-8); empty where it shows none.
+    std::string text;
 };
 
 // A moving picture of a game as it was drawn last: what it shows, where its centre is, and a number that
@@ -57,7 +59,7 @@ struct PlayerView {
     std::string text;
 
     void Add(int x, int y, PlayerTarget::Kind kind, int id, std::string label, int button = 0) {
-        targets.push_back(PlayerTarget{x, y, kind, id, std::move(label), button});
+        targets.push_back(PlayerTarget{x, y, kind, id, std::move(label), button, {}});
     }
     void AddSprite(std::string name, int x, int y, int id = 0) {
         sprites.push_back(PlayerSprite{std::move(name), x, y, id});

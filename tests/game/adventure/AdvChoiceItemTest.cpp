@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "game/adventure/AdvSceneStage.h"
 #include "game/adventure/AdvSystem.h"
+#include "engine/util/TovMouse.h"
+#include "game/shell/PlayerView.h"
 #include "tests/game/adventure/AdvStageTestSupport.h"
 #include "tests/support/RecordingAdvHost.h"
 
@@ -100,6 +105,28 @@ TEST_F(AdvChoiceItemTest, AChoiceFromClickToScript) {
     EXPECT_EQ(w.GetBarCount(), 0u);
     EXPECT_FALSE(w.IsHintShown());
     EXPECT_TRUE(host.Saw("cursor shape=-1"));
+}
+
+TEST_F(AdvChoiceItemTest, APlayerReadsTheWordsOfEveryBarUntilOneIsChosen) {
+    // The bars take clicks only with a mouse to point.
+    TovMouse mouse;
+    stage.GetChoices().SetMouse(&mouse);
+    Start("ChoiceAdd \"いっしょに行く\" \"\" 0\nChoiceAdd \"また今度\" \"\" 0\nChoiceWait 2\nWait 100\nEnd\n");
+    Frame();
+    PlayerView view;
+    ASSERT_TRUE(stage.GetChoices().DescribeForPlayer(view));
+    EXPECT_TRUE(view.HasWindow("choice"));
+    std::map<int, std::string> words;
+    for (const PlayerTarget& bar : view.targets) {
+        EXPECT_EQ(bar.kind, PlayerTarget::Kind::kChoice);
+        words[bar.id] = bar.text;
+    }
+    EXPECT_EQ(words, (std::map<int, std::string>{{0, "いっしょに行く"}, {1, "また今度"}}));
+
+    stage.GetChoices().OnGuiEvent(1, AdvChoiceWindow::kEventClick);
+    PlayerView chosen;
+    EXPECT_FALSE(stage.GetChoices().DescribeForPlayer(chosen)) << "a chosen bar's window takes no more clicks";
+    EXPECT_TRUE(chosen.targets.empty());
 }
 
 TEST_F(AdvChoiceItemTest, AClickInTheFrameTheCountdownEndsChangesNothing) {

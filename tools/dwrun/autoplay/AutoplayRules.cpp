@@ -4,6 +4,7 @@
 #include "tools/dwrun/autoplay/Notebook.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,6 +32,27 @@ constexpr int kFirstTrack = 4;
 // The item window's entry that hands nothing over.
 constexpr int kCancelItem = 1;
 
+// Offers of a festival line, as their words show them: a phrase of the asking message, whose line the offer
+// belongs to, the words on the bar that says yes, whether it is to go round the school together, and whether the
+// line's game says yes at once. Only one can walk with the hero, and the class rep's festival gathering waits until
+// nobody does. The climber asks from the first days on: a yes at once takes the hero along her round to the
+// corridor's closing before its people have joined, so her game answers her as it comes and only never lets
+// another take her place.
+struct Offer {
+    std::string_view asked;
+    AutoplayRules::Line line;
+    std::string_view yes;
+    bool walkTogether;
+    bool yesAtOnce;
+};
+constexpr Offer kOffers[] = {
+    {"君に仕切ってもらえないかな", AutoplayRules::Line::kClassRep, "引き受ける", false, true},
+    {"僕もいっしょに回", AutoplayRules::Line::kClassRep, "いっしょに行こう", true, true},
+    {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く", true, false},
+    {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く", true, false},
+    {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る", true, true},
+};
+
 constexpr int kLogoSettle = 40;
 constexpr int kMessageSettle = 10;
 constexpr int kMenuSettle = 20;
@@ -38,8 +60,15 @@ constexpr int kEmptyMapWait = 30;
 
 } // namespace
 
-AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot) : mRandom(seed), mLoadSlot(loadSlot) {
+AutoplayRules::AutoplayRules(std::uint64_t seed, int loadSlot)
+    : mRandom(seed), mLoadSlot(loadSlot), mLine(LineOf(seed)) {
     Reseed(seed);
+}
+
+AutoplayRules::Line AutoplayRules::LineOf(std::uint64_t seed) {
+    // Read off the seed, not drawn: the days' picks stay as they were, and the line holds for the whole game
+    // while the generator is re-seeded every day.
+    return ((seed >> 29) & 1) == 0 ? Line::kClassRep : Line::kClimber;
 }
 
 void AutoplayRules::Reseed(std::uint64_t seed) {
@@ -555,7 +584,7 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
         NoteWords(view.text);
     }
     if (view.HasWindow("choice")) {
-        if (const PlayerTarget* choice = Pick(view, Kind::kChoice)) {
+        if (const PlayerTarget* choice = PickChoice(view)) {
             mTalkChose = true;
             return Click(*choice, kMenuSettle);
         }
@@ -576,6 +605,34 @@ AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
         return Click(*anywhere, kMessageSettle);
     }
     return Wait();
+}
+
+const PlayerTarget* AutoplayRules::PickChoice(const PlayerView& view) {
+    // Drawn for every choice, also one the line answers: the day's later picks come out as they would.
+    const PlayerTarget* picked = Pick(view, Kind::kChoice);
+    for (const Offer& offer : kOffers) {
+        if (mLastWords.find(offer.asked) == std::string::npos)
+            continue;
+        const auto yes = std::find_if(view.targets.begin(), view.targets.end(), [&offer](const PlayerTarget& bar) {
+            return bar.kind == Kind::kChoice && bar.text == offer.yes;
+        });
+        if (yes == view.targets.end())
+            continue;
+        // The game's own line is taken up and every other offer to walk along turned down: whoever is said yes
+        // to last walks with the hero, and the line's companion would be let go. Another line's other asks are
+        // answered as they come.
+        if (offer.line == mLine)
+            return offer.yesAtOnce ? &*yes : picked;
+        return offer.walkTogether ? FirstOtherBar(view, *yes) : picked;
+    }
+    return picked;
+}
+
+const PlayerTarget* AutoplayRules::FirstOtherBar(const PlayerView& view, const PlayerTarget& bar) {
+    for (const PlayerTarget& target : view.targets)
+        if (target.kind == Kind::kChoice && &target != &bar)
+            return &target;
+    return &bar;
 }
 
 const PlayerTarget* AutoplayRules::PickItem(const PlayerView& view) {

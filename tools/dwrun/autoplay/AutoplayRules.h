@@ -92,6 +92,11 @@ public:
     static constexpr int kViewCentreX = 320;
     static constexpr int kViewCentreY = 240;
 
+    // The companion whose festival line a game keeps to, as its seed picks: their offers are accepted, the others'
+    // offers to go round together turned down (kOther: an offer of no game's own line).
+    enum class Line { kClassRep, kClimber, kOther };
+    static Line LineOf(std::uint64_t seed);
+
     // loadSlot: the title loads that slot once instead of a new game (-1: never).
     AutoplayRules(std::uint64_t seed, int loadSlot);
 
@@ -188,6 +193,11 @@ private:
     static const PlayerTarget* Nearest(const PlayerView& view, PlayerTarget::Kind kind, Wanted wanted);
     // The scroll direction of a look around's step.
     int SpiralDirection(int step);
+    // A bar of the choice window: for an offer of a festival line (the words just read and the bar's words show
+    // it), the one that keeps to the game's line; else one picked by the generator.
+    const PlayerTarget* PickChoice(const PlayerView& view);
+    // A choice bar other than this one (the one that says no to an offer of two bars).
+    static const PlayerTarget* FirstOtherBar(const PlayerView& view, const PlayerTarget& bar);
     // An item of the item window not yet handed on this screen; the cancel entry once all were tried.
     const PlayerTarget* PickItem(const PlayerView& view);
     static AutoplayAction Click(const PlayerTarget& target, int settle = kClickSettleFrames);
@@ -196,6 +206,7 @@ private:
 
     std::mt19937_64 mRandom;
     int mLoadSlot;
+    Line mLine;
     bool mLoadTried = false;
     // A game has been started or loaded from the title and has not reached its ending.
     bool mInGame = false;

@@ -229,7 +229,9 @@ constexpr NotebookEntry kEntries[] = {
     // wants a talk before 17:00 on the days he names; for the meeting he waits ten minutes in place 11's far
     // corner (tile (4, 6)), a few minutes' walk after his words. The sign is made in place 6, far left and up of
     // its entry, where he and object 280 go some minutes after their words, and object 247 walks; the toolbox
-    // (prop 531) lies far up and a little right in the gym; object 280 sits right of place 12's entry.
+    // (prop 531) lies far up and a little right in the gym; object 280 sits right of place 12's entry. When he first
+    // walks with the hero he sends him to stand at place 12's window: the spot object 5 and the science teacher
+    // name in the same words (below).
     With(kClassRep, FromTomorrow(Visit("一段落したら、僕の席に声をかけて", 11, 6, "."))),
     With(kClassRep, FromTomorrow(Visit("気が変わったら、僕の席に声をかけて", 11, 3, "."))),
     With(kClassRep, Meet("五時までに、もう一度この席に来て", 11, 0, 175, 1, ".")),

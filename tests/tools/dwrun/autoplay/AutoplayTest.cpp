@@ -400,6 +400,82 @@ void ReadMessage(AutoplayRules& rules, const std::string& text) {
     (void)rules.Decide(message);
 }
 
+AutoplaySight ChoiceOf(const std::vector<std::string>& bars) {
+    AutoplaySight choice;
+    choice.mainId = SceneId::kAdv;
+    choice.view.windows.emplace_back("choice");
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        choice.view.Add(320, 200 + 64 * static_cast<int>(i), PlayerTarget::Kind::kChoice, static_cast<int>(i), "choice");
+        choice.view.targets.back().text = bars[i];
+    }
+    return choice;
+}
+
+// The bar's words the rules click after reading `asked`.
+std::string AnswerTo(AutoplayRules& rules, const std::string& asked, const std::vector<std::string>& bars) {
+    ReadMessage(rules, asked);
+    const AutoplaySight choice = ChoiceOf(bars);
+    rules.OnScreenChange(choice);
+    const AutoplayAction click = rules.Decide(choice);
+    for (const PlayerTarget& bar : choice.view.targets)
+        if (bar.x == click.x && bar.y == click.y)
+            return bar.text;
+    return "";
+}
+
+// Seeds of games on the line among a hundred spread over all bits, as the autoplayer's mixed seeds are; both
+// lines are well represented there.
+std::vector<std::uint64_t> SeedsOn(AutoplayRules::Line line, std::size_t count) {
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t k = 1; seeds.size() < count && k <= 100; ++k)
+        if (const std::uint64_t seed = k * 0x9e3779b97f4a7c15ull; AutoplayRules::LineOf(seed) == line)
+            seeds.push_back(seed);
+    EXPECT_EQ(seeds.size(), count) << "too few games on one line";
+    return seeds;
+}
+
+TEST(AutoplayRulesTest, AnOfferToGoRoundTogetherIsAnsweredAsTheGamesLineWants) {
+    using Line = AutoplayRules::Line;
+    struct Case {
+        const char* asked;
+        const char* yes;
+        const char* no;
+        // Whether the game on the line says yes; -1: either, as the generator picks.
+        int repSays;
+        int climberSays;
+    };
+    const Case cases[] = {
+        {"学園祭の準備、君に仕切ってもらえないかな。", "引き受ける", "自信がない", 1, -1},
+        {"これからは、僕もいっしょに回っていいかな。", "いっしょに行こう", "一人で大丈夫", 1, -1},
+        {"よかったら、僕もいっしょに回ろうか。", "いっしょに行こう", "一人で大丈夫", 1, -1},
+        {"学校の中を見て回らない？", "いっしょに行く", "また今度", 0, -1},
+        {"いっしょに見て回ろうよ。", "いっしょに行く", "また今度", 0, -1},
+        {"ねえ、やっぱり、いっしょに回ってもいい？", "いっしょに回る", "ひとりで回る", 0, 0},
+    };
+    for (const Line line : {Line::kClassRep, Line::kClimber}) {
+        for (const std::uint64_t seed : SeedsOn(line, 4)) {
+            AutoplayRules rules(seed, -1);
+            rules.OnDayStart();
+            for (const Case& c : cases) {
+                const int says = line == Line::kClassRep ? c.repSays : c.climberSays;
+                if (says < 0)
+                    continue;
+                // Read from the words, not from where the bar stands.
+                EXPECT_EQ(AnswerTo(rules, c.asked, {c.yes, c.no}), says != 0 ? c.yes : c.no) << c.asked << seed;
+                EXPECT_EQ(AnswerTo(rules, c.asked, {c.no, c.yes}), says != 0 ? c.yes : c.no) << c.asked << seed;
+            }
+        }
+    }
+    // The same bars after other words are no offer: answered as the generator picks.
+    std::set<std::string> answers;
+    for (const std::uint64_t seed : SeedsOn(Line::kClassRep, 12)) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        answers.insert(AnswerTo(rules, "今日はいい天気だね。", {"いっしょに行く", "また今度"}));
+    }
+    EXPECT_EQ(answers.size(), 2u);
+}
+
 TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
     // "At twenty to three to the special wing" names place 7 from minute 40 to 60.
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
