@@ -50,6 +50,13 @@ constexpr NotebookEntry From(int from, NotebookEntry entry) {
     entry.fromMinute = from;
     return entry;
 }
+// The words tell that the errand with `who` is done (at `place`, where it ended): its appointments are dropped.
+constexpr NotebookEntry Done(int who, std::string_view phrase, int place) {
+    NotebookEntry entry = Visit(phrase, place, 1);
+    entry.who = who;
+    entry.done = true;
+    return entry;
+}
 // A place to look round once tonight: the night's clock stands still, so only the visit itself ends it.
 constexpr NotebookEntry Tonight(std::string_view phrase, int place, std::string_view look) {
     NotebookEntry entry = Visit(phrase, place, 1, look);
@@ -410,6 +417,15 @@ constexpr NotebookEntry kEntries[] = {
     // left and up in the courtyard.
     With(33, Until(115, Visit("仲良くなりたがってた子", 2, 3, "111"))),
     With(33, From(135, Visit("仲良くなりたがってた子", 18, 3, "00022"))),
+    // Object 31, once she has joined in the gym's evening, names object 27 by its entry (a screen up).
+    With(27, FromTomorrow(Visit("おなかをすかせて", 2, 3, "2"))),
+    // Errands done: object 8 joins as the dog is fed, object 27 with the bread, object 33 once object 8 has.
+    Done(326, "ゴンにごはんをくれてたの", 4),
+    Done(516, "ゴンにごはんをくれてたの", 12),
+    Done(8, "ゴンにごはんをくれてたの", 18),
+    Done(27, "パンだ！", 2),
+    Done(342, "パンだ！", 1),
+    Done(33, "あの子と仲間になったんだね", 2),
     // Object 26, once she has joined, names her club's runner on the track (object 34, eight screens right of the
     // playground's entry); he is waited for there in the first hour, as he is a target only while he runs and a look
     // in passing may fall on his dash.
