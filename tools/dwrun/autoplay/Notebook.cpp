@@ -419,6 +419,9 @@ constexpr NotebookEntry kEntries[] = {
     With(33, From(135, Visit("仲良くなりたがってた子", 18, 3, "00022"))),
     // Object 31, once she has joined in the gym's evening, names object 27 by its entry (a screen up).
     With(27, FromTomorrow(Visit("おなかをすかせて", 2, 3, "2"))),
+    // The shop names object 34 on the track (eight screens right of the playground's entry), waited for in the
+    // first hour, as when object 26 names him.
+    With(34, Meet("ストップウォッチを探してた", 1, 5, 60, 3, "11111111")),
     // Errands done: object 8 joins as the dog is fed, object 27 with the bread, object 33 once object 8 has.
     Done(326, "ゴンにごはんをくれてたの", 4),
     Done(516, "ゴンにごはんをくれてたの", 12),
