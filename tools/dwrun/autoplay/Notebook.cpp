@@ -256,8 +256,9 @@ constexpr NotebookEntry kEntries[] = {
     // The helpers the class rep names on the tour, and what they tell the hero themselves. Object 37 walks to
     // place 13 at 14:30 (left and up of its entry) and, once talked to, to place 4 at 16:20 (a little up and left);
     // from the next day on she and her friend wait far up in place 18 (object 514) until 16:00: first thing in the
-    // afternoon, before the day's timed meetings take it up.
-    With(37, Meet("二時半を過ぎると渡り廊下", 13, 35, 80, 3, "022")),
+    // afternoon, before the day's timed meetings take it up. She walks to place 13 every day until then: a week,
+    // should the first days be taken by others.
+    With(37, Meet("二時半を過ぎると渡り廊下", 13, 35, 80, 7, "022")),
     With(37, Meet("四時二十分を過ぎたら、裏庭", 4, 145, 200, 2, "20")),
     FromTomorrow(With(514, Meet("明日、四時までに中庭", 18, 0, 10, 2, "2222"))),
     FromTomorrow(With(514, Meet("明日は四時までに中庭", 18, 0, 10, 1, "2222"))),
@@ -429,6 +430,11 @@ constexpr NotebookEntry kEntries[] = {
     Done(27, "パンだ！", 2),
     Done(342, "パンだ！", 1),
     Done(33, "あの子と仲間になったんだね", 2),
+    // The tour's helpers whose words stand for a week: crossed out as they join.
+    Done(37, "学園祭の飾りを作ってた", 18),
+    Done(514, "学園祭の飾りを作ってた", 18),
+    Done(23, "聴きに来てくれたの", 10),
+    Done(10, "それそれ！　助かった", 2),
     // Object 26, once she has joined, names her club's runner on the track (object 34, eight screens right of the
     // playground's entry); he is waited for there in the first hour, as he is a target only while he runs and a look
     // in passing may fall on his dash.
