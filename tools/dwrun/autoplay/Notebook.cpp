@@ -407,7 +407,8 @@ constexpr NotebookEntry kEntries[] = {
     StandAt("入口から右下の窓際に立っ", 12, 60, 90, 3, "1113", 472, 152),
     // Object 27, asked while the playground is shut, names its opening: the shop's counter (two screens down from
     // its entry) is looked in on every day until it opens (the place select shows when), and it keeps the bread.
-    With(342, Visit("グラウンドが開いたら", 1, 12, "33")),
+    // She asks nothing meanwhile, so her words are not said again: they stand for most of the game.
+    With(342, Visit("グラウンドが開いたら", 1, 20, "33")),
     // Object 8 waits for her dog in the gym a few steps from object 33, three screens right of its entry, until
     // 16:00, then in the courtyard, two screens left of object 33 there; object 10 names her when she joins (met at
     // her own corner, so the look from the entry waits for the next days).
