@@ -354,6 +354,10 @@ AutoplayAction AutoplayRules::Decide(const AutoplaySight& sight) {
 
 void AutoplayRules::NoteWords(const std::string& text) {
     for (const NotebookEntry& entry : NotebookEntriesIn(text)) {
+        if (entry.done) {
+            std::erase_if(mAppointments, [&entry](const Appointment& a) { return a.who == entry.who; });
+            continue;
+        }
         const int base = entry.relative ? mMinute : 0;
         const int first = entry.fromTomorrow ? mDay + 1 : mDay;
         Appointment note{entry.place,

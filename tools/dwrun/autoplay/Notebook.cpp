@@ -50,6 +50,13 @@ constexpr NotebookEntry From(int from, NotebookEntry entry) {
     entry.fromMinute = from;
     return entry;
 }
+// The words tell that the errand with `who` is done (at `place`, where it ended): its appointments are dropped.
+constexpr NotebookEntry Done(int who, std::string_view phrase, int place) {
+    NotebookEntry entry = Visit(phrase, place, 1);
+    entry.who = who;
+    entry.done = true;
+    return entry;
+}
 // A place to look round once tonight: the night's clock stands still, so only the visit itself ends it.
 constexpr NotebookEntry Tonight(std::string_view phrase, int place, std::string_view look) {
     NotebookEntry entry = Visit(phrase, place, 1, look);
@@ -270,20 +277,21 @@ constexpr NotebookEntry kEntries[] = {
     // The helpers the class rep names on the tour, and what they tell the hero themselves. Object 37 walks to
     // place 13 at 14:30 (left and up of its entry) and, once talked to, to place 4 at 16:20 (a little up and left);
     // from the next day on she and her friend wait far up in place 18 (object 514) until 16:00: first thing in the
-    // afternoon, before the day's timed meetings take it up.
-    With(37, Meet("二時半を過ぎると渡り廊下", 13, 35, 80, 3, "022")),
+    // afternoon, before the day's timed meetings take it up. She walks to place 13 every day until then: a week,
+    // should the first days be taken by others.
+    With(37, Meet("二時半を過ぎると渡り廊下", 13, 35, 80, 7, "022")),
     With(37, Meet("四時二十分を過ぎたら、裏庭", 4, 145, 200, 2, "20")),
     FromTomorrow(With(514, Meet("明日、四時までに中庭", 18, 0, 10, 2, "2222"))),
     FromTomorrow(With(514, Meet("明日は四時までに中庭", 18, 0, 10, 1, "2222"))),
     // Object 23 practises far up and a little right in place 10 from 15:30 on every other day: two days of
-    // three hold one.
-    With(23, Meet("三時半から音楽室の奥", 10, 95, 120, 3, "2221")),
+    // three hold one, and a week holds three, should the class rep's round take the first.
+    With(23, Meet("三時半から音楽室の奥", 10, 95, 120, 7, "2221")),
     // Object 31 practises in the gym after 17:20, seen as object 512 far up and a little left of its entry; kept
     // for days, as the rabbit keeper's evenings may come first.
     With(512, Meet("五時二十分を過ぎると体育館", 2, 205, 235, 6, "0222")),
     // Object 10 up and left in the gym; her notebook (object 506) far up in place 11, taken back to her at once
     // (she was talked to today already, so a visit would pass her by) and on the next days.
-    With(10, Visit("忘れ物で困って", 2, 4, "00022")),
+    With(10, Visit("忘れ物で困って", 2, 8, "00022")),
     With(506, Visit("昇降口の奥に置き忘れた", 11, 3, "2222")),
     With(10, MeetNow("体育館の斎藤さんに届けよう", 2, 20, "00022")),
     FromTomorrow(With(10, Visit("体育館の斎藤さんに届けよう", 2, 2, "00022"))),
@@ -370,11 +378,11 @@ constexpr NotebookEntry kEntries[] = {
     Visit("昇降口から外へ出よう", 11, 1),
     // Object 8's dog (object 326) wanders all over place 4 until 15:00 and place 18 from 17:00 (looked for until
     // the rabbit keeper's time, once the dried fish it likes, prop 516, has been fetched from place 12's far corner,
-    // thirteen screens right of the entry and two up). It has to be fed on two days, and the words may come before
-    // the courtyard opens: kept for ten days.
+    // thirteen screens right of the entry and two up: between the dog's two times, so that the evening's feeding
+    // has it). It has to be fed on two days, and the words may come before the courtyard opens: kept for ten days.
     With(326, Meet("三時までは裏庭をうろうろ", 4, 0, 55, 10, "")),
     With(326, Meet("五時を過ぎたら、中庭", 18, 182, 208, 10, "")),
-    With(516, Late(Visit("理科室の奥の煮干し", 12, 10, "111111111111122"))),
+    With(516, From(60, Visit("理科室の奥の煮干し", 12, 10, "111111111111122"))),
     // The class rep's word at the third milestone: the two places it opens are looked round on the next days.
     Visit("グラウンドの鍵を、また借りてきた", 1, 3),
     Visit("資料室も使えるようになった", 5, 3),
@@ -426,6 +434,37 @@ constexpr NotebookEntry kEntries[] = {
     // from 15:00 to 15:30 every day. Both say it in the same words; a few days' tries, as object 5 waits for her
     // things on a few days.
     StandAt("入口から右下の窓際に立っ", 12, 60, 90, 3, "1113", 472, 152),
+    // Object 27, asked while the playground is shut, names its opening: the shop's counter (two screens down from
+    // its entry) is looked in on every day until it opens (the place select shows when), and it keeps the bread.
+    // She asks nothing meanwhile, so her words are not said again: they stand for most of the game.
+    With(342, Visit("グラウンドが開いたら", 1, 20, "33")),
+    // Object 8 waits for her dog in the gym a few steps from object 33, three screens right of its entry, until
+    // 16:00, then in the courtyard, two screens left of object 33 there; object 10 names her when she joins (met at
+    // her own corner, so the look from the entry waits for the next days).
+    With(8, MeetNow("すぐそこにいる子", 2, 20, ".")),
+    With(8, MeetNow("中庭の左の奥で犬を待って", 18, 30, "00")),
+    With(8, FromTomorrow(Until(115, Visit("犬を探してる子が困って", 2, 3, "111")))),
+    // Object 8's join reminds the hero of object 33: three screens right of the gym's entry until 16:00, then far
+    // left and up in the courtyard.
+    With(33, Until(115, Visit("仲良くなりたがってた子", 2, 3, "111"))),
+    With(33, From(135, Visit("仲良くなりたがってた子", 18, 3, "00022"))),
+    // Object 31, once she has joined in the gym's evening, names object 27 by its entry (a screen up).
+    With(27, FromTomorrow(Visit("おなかをすかせて", 2, 3, "2"))),
+    // The shop names object 34 on the track (eight screens right of the playground's entry), waited for in the
+    // first hour, as when object 26 names him.
+    With(34, Meet("ストップウォッチを探してた", 1, 5, 60, 3, "11111111")),
+    // Errands done: object 8 joins as the dog is fed, object 27 with the bread, object 33 once object 8 has.
+    Done(326, "ゴンにごはんをくれてたの", 4),
+    Done(516, "ゴンにごはんをくれてたの", 12),
+    Done(8, "ゴンにごはんをくれてたの", 18),
+    Done(27, "パンだ！", 2),
+    Done(342, "パンだ！", 1),
+    Done(33, "あの子と仲間になったんだね", 2),
+    // The tour's helpers whose words stand for a week: crossed out as they join.
+    Done(37, "学園祭の飾りを作ってた", 18),
+    Done(514, "学園祭の飾りを作ってた", 18),
+    Done(23, "聴きに来てくれたの", 10),
+    Done(10, "それそれ！　助かった", 2),
     // Object 26, once she has joined, names her club's runner on the track (object 34, eight screens right of the
     // playground's entry); he is waited for there in the first hour, as he is a target only while he runs and a look
     // in passing may fall on his dash.

@@ -36,6 +36,9 @@ struct NotebookEntry {
     // screen once the look is done from where the hero comes in. (0, 0): no spot.
     int spotX = 0;
     int spotY = 0;
+    // The words tell that what the one named (who) was sought for is done: the appointments with them are
+    // dropped, as a player crosses out the errand in the notebook.
+    bool done = false;
 };
 
 // The entries whose phrase the text holds.

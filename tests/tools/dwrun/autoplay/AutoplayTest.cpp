@@ -554,6 +554,23 @@ TEST(AutoplayRulesTest, AnAppointmentAtAClosedPlaceIsLeftForTheDay) {
     EXPECT_EQ(NextTalk(rules, map), 20);
 }
 
+TEST(AutoplayRulesTest, WordsThatAnErrandIsDoneDropItsAppointments) {
+    // The dog (object 326) is named in the courtyard (place 18) from minute 182; its owner's thanks end the errand.
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules pending(seed, -1);
+        pending.OnDayStart();
+        ReadMessage(pending, "五時を過ぎたら、中庭にいるよ。");
+        ExpectSetOff(pending, MapAt(175, {20}), {4, 11, 18}, 18, seed);
+        AutoplayRules done(seed, -1);
+        done.OnDayStart();
+        ReadMessage(done, "五時を過ぎたら、中庭にいるよ。");
+        ReadMessage(done, "あれ、ゴンにごはんをくれてたの、");
+        const AutoplaySight map = MapAt(175, {20});
+        done.OnScreenChange(map);
+        EXPECT_EQ(NextTalk(done, map), 20) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, AtAWaitThereForWhoeverComesTheOneNamedAtAShorterTimeIsWatchedFor) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         AutoplayRules rules(seed, -1);
