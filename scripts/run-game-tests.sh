@@ -22,7 +22,7 @@
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 5 30 55"); DW_GAME_ROUTE_SEED
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 10 19 31"); DW_GAME_ROUTE_SEED
 # the route's seed (3: its daruma game is won on the first try); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
@@ -36,7 +36,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 5 30 55}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 10 19 31}"
 route_seed=${DW_GAME_ROUTE_SEED:-3}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
@@ -259,12 +259,13 @@ check_reached daruma-route 20
 # (the boys 3, 4, 6 and 7, the girls 25, 28 and 35), its milestones' follow-ups (136, and the tour 140), the
 # lines the tour opens (the library game's 246, the rabbit keeper's 268 and 269, the fly's 258, 260 and 261), the
 # class rep's round to the signboard (847), the group he calls to the classroom (850) and his question that evening
-# (852), the third milestone (142), object 5's stand at the science room's window (171) and her errand (177), object
-# 28's first night solved (660), companion 20's second night won (981) and lost (973, the day taken up again from its
+# (852), the gathering he then calls at a day's end once the hero walks with nobody (853), the third milestone
+# (142), object 5's stand at the science room's window (171) and her errand (177), the music-room girl's line to its
+# end (733), object 28's first night solved (660), companion 20's second night won (981) and lost (973, the day taken up again from its
 # save) and the climbing game the morning after (983), and the full festival (1497, five or more of role groups 1 and
 # 2 joined); her story climb is 967, or 969 after a fall.
 group0=(3 4 6 7 25 28 35)
-story_scripts=(136 140 244 246 268 269 258 260 261 847 850 852 142 171 177 660 972 973 981 983 1497)
+story_scripts=(136 140 244 246 268 269 258 260 261 847 850 852 853 142 171 177 733 660 972 973 981 983 1497)
 group0_games=()
 for name in "seed-$first" "${others[@]}"; do
     joined=" $(line "$name" companions | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ') "
