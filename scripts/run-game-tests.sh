@@ -23,7 +23,7 @@
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
 # build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 10 19 31"); DW_GAME_ROUTE_SEED
-# the route's seed (3: its daruma game is won on the first try); DW_GAME_FRAMES the
+# the route's seed (2: its daruma game is won on the first try); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
 # DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
@@ -37,7 +37,7 @@ build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
 read -r -a seeds <<<"${DW_GAME_SEEDS:-4 10 19 31}"
-route_seed=${DW_GAME_ROUTE_SEED:-3}
+route_seed=${DW_GAME_ROUTE_SEED:-2}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.
@@ -161,9 +161,10 @@ route() { # NAME UNTIL EDIT...
 }
 # Companion 21's festival: every member of role groups 1 and 2 joined, 21 by the hero's side (value 28), the first
 # night solved (500 = 4), 663, 733 and the class rep's story (919) played: day 30's end plays 913, day 31 914 and
-# the daruma game.
+# the daruma game. The music-room girl's line, which the route seed's game takes up, is left as its end (733)
+# leaves it: her stage past 723 (value 36 = 3), no partner (401), no day end skipped (402), her word given (105).
 daruma_edits=(param 500 4 param 28 21 param 35 0 param 37 0 param 88 0 param 90 0 param 91 0
-    flag 663 1 flag 733 1 flag 919 1)
+    param 36 3 param 401 0 param 402 0 param 105 1 flag 663 1 flag 733 1 flag 919 1)
 for member in 1 2 5 8 9 12 22 24 26 30 36 38 10 11 23 27 29 31 32 33 34 37 21; do
     daruma_edits+=(companion "$member" 1)
 done
