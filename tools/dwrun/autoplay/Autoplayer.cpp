@@ -81,6 +81,19 @@ bool IsTalk(const PlayerView& view, const AutoplayAction& click) {
     return false;
 }
 
+// " DAY:COUNT" for each run of equal days.
+std::string DayRuns(const std::vector<int>& days) {
+    std::string out;
+    for (std::size_t i = 0; i < days.size();) {
+        std::size_t end = i;
+        while (end < days.size() && days[end] == days[i])
+            ++end;
+        out += " " + std::to_string(days[i]) + ":" + std::to_string(end - i);
+        i = end;
+    }
+    return out;
+}
+
 std::string Counts(const std::map<int, int>& counts) {
     std::string out;
     for (const auto& [id, count] : counts)
@@ -181,6 +194,7 @@ void Autoplayer::OnMainEntered(int id) {
         const int adv = AdvNumber(store.GetStringOrDefault("ADVScene::LoadScriptName", ""));
         mAdvs.push_back(adv);
         GameState& game = mRunner.GetRoot().GetGameState();
+        mAdvDays.push_back(game.GetDayNumber());
         if (IsNightScript(adv) && !game.IsNightMode())
             mNightScriptsByDay.push_back(std::to_string(adv) + "@" + std::to_string(game.GetDayNumber()));
         if (adv >= kFirstEndingAdv && adv <= kLastEndingAdv)
@@ -320,6 +334,7 @@ std::string Autoplayer::Summary() const {
     out += "adv";
     for (const int adv : mAdvs)
         out += " " + std::to_string(adv);
+    out += "\nadv-days" + DayRuns(mAdvDays);
     out += "\nnight-scripts-by-day";
     for (const std::string& played : mNightScriptsByDay)
         out += " " + played;

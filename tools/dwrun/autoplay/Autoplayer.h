@@ -61,9 +61,9 @@ public:
     static std::pair<std::string, std::string> PolicyNames(int sceneId);
     static bool IsMinigame(int sceneId);
 
-    // "visited ...", "adv ...", "companions ..." (id@day of each join, or "none"), "night-scripts-by-day ..." (ADV@day
-    // of each night's script played outside a night, or "none"), "minigames won ... lost ...", "ending ...",
-    // "title-after-ending ..." lines.
+    // "visited ...", "adv ...", "adv-days ..." (DAY:COUNT for each run of the adv line played on one day),
+    // "companions ..." (id@day of each join, or "none"), "night-scripts-by-day ..." (ADV@day of each night's script
+    // played outside a night, or "none"), "minigames won ... lost ...", "ending ...", "title-after-ending ..." lines.
     std::string Summary() const;
     const std::map<int, int>& GetVisits() const { return mVisits; }
     const std::vector<int>& GetAdvs() const { return mAdvs; }
@@ -106,6 +106,7 @@ private:
 
     std::map<int, int> mVisits;
     std::vector<int> mAdvs;
+    std::vector<int> mAdvDays;
     std::vector<std::string> mNightScriptsByDay;
     // Companion ids seen joined, and each join as id@day in the order noticed.
     static constexpr int kCompanionSlots = 40;
