@@ -141,15 +141,19 @@ constexpr NotebookEntry kEntries[] = {
     // Who else might help, as the class rep lists them after the keys: object 3 at his desk in view of place 8's
     // entry, object 7 at his post of place 13 (left and up), object 6 at home far left and up in the gym.
     Visit("教室棟の入口近くの席", 8, 2, "."),
-    Visit("渡り廊下の奥にいる倉庫係", 13, 2, "000022"),
-    Visit("体育館の奥で絵の好きな男子", 2, 2, "0000222"),
+    With(7, Visit("渡り廊下の奥にいる倉庫係", 13, 2, "000022")),
+    // Object 6 stands in his gym corner from 14:40 on, until he sits down to draw at 16:50 (and before 14:10):
+    // watched for there, as a look at a time he has gone to sit would miss him.
+    With(6, Meet("体育館の奥で絵の好きな男子", 2, 0, 8, 3, "0000222")),
+    With(6, Meet("体育館の奥で絵の好きな男子", 2, 42, 165, 3, "0000222")),
     // Things found for someone: to them at once.
     Visit("教室棟の彼の席まで届けよう", 8, 3),
     // The baseball club practises two screens right of where the hero comes onto the playground, one up.
     Visit("野球部がボールをなくして", 1, 5, "112"),
-    MeetNow("野球部のマネージャーに届けよう", 1, 60, "112"),
+    // The manager (object 301) walks her round beside object 4: she is the one to hand the ball to, not him.
+    With(301, MeetNow("野球部のマネージャーに届けよう", 1, 60, "112")),
     // Said by a club member beside the manager's round: she is in view already.
-    MeetNow("マネージャーに聞いてみて", 1, 30, "."),
+    With(301, MeetNow("マネージャーに聞いてみて", 1, 30, ".")),
     FromTomorrow(Visit("明日もグラウンドの東で", 1, 3, "112")),
     // Object 6's corner of the special wing lies far left and a little down; he comes a few minutes after the
     // half hour and looks round a while before he sits down to draw. He is watched for, not walked up to: he says
@@ -158,14 +162,30 @@ constexpr NotebookEntry kEntries[] = {
     With(6, Meet("三時半になったら、特別棟", 7, 94, 110, 6, "000000000033")),
     With(6, Meet("二時四十分に特別棟", 7, 44, 60, 1, "000000000033")),
     // Object 7's post on place 13: left and up of its entry.
-    FromTomorrow(Visit("明日、渡り廊下に来て", 13, 2, "000022")),
-    // His timetable changes with the weekday: the storeroom door, in view of where the hero comes into place 7,
-    // is watched all afternoon. The library's door of place 15 is in view of its entry too.
-    Meet("特別棟の倉庫に用がある", 7, 20, 190, 3, "."),
-    MeetNow("特別棟の倉庫にもう一度", 7, 15, "."),
-    MeetNow("図書室の前で返して", 15, 60, "."),
-    FromTomorrow(Meet("明日、図書室の前で", 15, 30, 210, 1, ".")),
-    MeetNow("図書室へ行ってみよう", 15, 60, "."),
+    With(7, FromTomorrow(Visit("明日、渡り廊下に来て", 13, 2, "000022"))),
+    // His timetable changes with the weekday, and he names the day's time: he is at the storeroom door, in view of
+    // where the hero comes into place 7, from a few minutes after it for ten minutes, then in front of the library
+    // (in view of place 15's entry) for half an hour; the storeroom, named last, is kept first. He is asked at his
+    // post again the next school day, as the times he names are that day's only; meanwhile whoever comes to the
+    // storeroom that day is talked to.
+    Meet("特別棟の倉庫に用がある", 7, 20, 190, 1, "."),
+    With(7, Meet("今日は二時半から図書室の前", 15, 33, 60, 1, ".")),
+    With(7, Meet("今日は四時二十分から図書室の前", 15, 143, 170, 1, ".")),
+    With(7, Meet("今日は五時から図書室の前", 15, 183, 210, 1, ".")),
+    With(7, Meet("その前、二時二十分に倉庫", 7, 22, 35, 1, ".")),
+    With(7, Meet("その前、四時十分に倉庫", 7, 132, 145, 1, ".")),
+    With(7, Meet("その前、四時五十分に倉庫", 7, 172, 185, 1, ".")),
+    With(7, FromTomorrow(Visit("明日もここで予定を聞いて", 13, 3, "000022"))),
+    With(7, MeetNow("特別棟の倉庫にもう一度", 7, 15, ".")),
+    With(7, MeetNow("図書室の前で返して", 15, 60, ".")),
+    With(7, FromTomorrow(Meet("明日は二時半から図書室の前", 15, 33, 60, 1, "."))),
+    With(7, FromTomorrow(Meet("明日は四時二十分から図書室の前", 15, 143, 170, 1, "."))),
+    With(7, FromTomorrow(Meet("明日は五時から図書室の前", 15, 183, 210, 1, "."))),
+    With(7, FromTomorrow(Meet("休み明けの二時半から図書室の前", 15, 33, 60, 1, "."))),
+    // Joined, they are crossed out: their corners are no longer watched.
+    Done(6, "看板、ぼくが描く", 7),
+    Done(7, "今度はぼくが手伝う", 15),
+    With(7, MeetNow("図書室へ行ってみよう", 15, 60, ".")),
     Meet("四時になったら屋上", 16, 120, 180, 12, ""),
     // The second night: the clue lies in view of where the night brings the hero into the science room, the rope in
     // view of where it brings him into the library.
