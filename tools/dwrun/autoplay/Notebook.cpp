@@ -108,9 +108,11 @@ constexpr NotebookEntry kEntries[] = {
     MeetNow("委員長の席まで届けて", 11, 30, "."),
     MeetNow("昇降口の箱を持っていって", 11, 30, "0"),
     MeetNow("なくさないうちに届けよう", 11, 30, "3"),
-    Visit("体育館で落とし物", 2, 3),
+    // What object 3 lost (prop 520) and the baseball club's ball (prop 504) lie in view of the gym's entry: looked
+    // for by sight, as a look round the gym may turn the view away from them.
+    With(520, Visit("体育館で落とし物", 2, 3, ".")),
     With(kClubBox, Visit("体育館で見かけたら", 2, 3)),
-    Visit("体育館のベンチの下", 2, 3),
+    With(504, Visit("体育館のベンチの下", 2, 3, ".")),
     With(kThread, Visit("この体育館のどこかに", 2, 2)),
     // Object 340 of her club waits for the thread two screens up from the gym's entry and its props, from the day
     // she came to fetch the box on.
