@@ -335,12 +335,13 @@ constexpr NotebookEntry kEntries[] = {
     With(36, Late(Visit("いつでもまた打ちに来い", 1, 3, "0003"))),
     // The fly: object 284 and her friends stand a screen up from the library's entry; the swatter (prop 511) lies in
     // view of place 12's entry. Her words name the swatter last, so it is fetched first (at once: it lies on the
-    // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free:
-    // the girls are looked in on for a week.
-    With(284, Late(Visit("入口の女子たちなら", 15, 7, "2"))),
-    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 5, "2"))),
+    // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free,
+    // and a visit waits behind those named since: the girls are looked in on from the start of the afternoon, for a
+    // week.
+    With(284, Visit("入口の女子たちなら", 15, 7, "2")),
+    With(284, Visit("持ってきてくれたら、ここで待ってる", 15, 5, "2")),
     With(511, Visit("理科室の入口のすぐそば", 12, 4, ".")),
-    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "2"))),
+    With(284, Visit("次こそハエを退治しよう", 15, 3, "2")),
     // The bug club's member (object 194), two screens up from the gym's entry, wants the feed (prop 519, in view of
     // place 4's entry); his key opens place 3, where object 1 stands two screens left and two up.
     With(519, Late(Visit("裏庭の入口の近く", 4, 3, "."))),
@@ -485,6 +486,14 @@ constexpr NotebookEntry kEntries[] = {
     // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
     // in on late each day for a while, when she is at the goal (seven screens right and two down).
     With(9, Late(Visit("十五人になったら、また来て", 1, 6, "111111133"))),
+    // The fly's words leave the hero inside the library, far from its entry, and the view as he left it when he
+    // comes in again: the girls are looked for all round, and the one who answers is talked to as soon as she is
+    // in sight. After a miss she is still by him: another try at once, with the swatter still in hand.
+    With(284, MeetNow("すぐ図書室の入口へ", 15, 30, "")),
+    With(284, MeetNow("次こそハエを退治しよう", 15, 20, "")),
+    // The fly swatted: the girls and the swatter are crossed out.
+    Done(284, "ハエを退治できたね", 15),
+    Done(511, "ハエを退治できたね", 12),
 };
 
 } // namespace
