@@ -412,9 +412,11 @@ constexpr NotebookEntry kEntries[] = {
     With(508, Visit("理科室の左奥の隅", 12, 3, "00022")),
     With(507, Visit("資料室のいちばん奥", 5, 3, "2222")),
     With(12, MeetNow("グラウンドの入口の彼女に届けよう", 1, 60, ".")),
-    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50: named
-    // where she waits before, not at the goal, where her answer would send the hero back to her every day.
+    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50 (named
+    // where she waits before, not at the goal, where her answer would send the hero back to her every day) and from
+    // 17:20 on (named by the tour; the roof's and the music room's hours take up the earlier one for weeks).
     With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
+    With(9, Meet("五時半ごろなら、ゴール前", 1, 208, 235, 3, "111111133")),
     // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
     With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
     // Object 34 runs the track on the right of the playground, eight screens right of its entry, where he rests
@@ -484,8 +486,9 @@ constexpr NotebookEntry kEntries[] = {
     // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
     With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
     // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
-    // in on late each day for a while, when she is at the goal (seven screens right and two down).
-    With(9, Late(Visit("十五人になったら、また来て", 1, 6, "111111133"))),
+    // in on late each day, when she is surely back at the goal (seven screens right and two down), and for days on
+    // end, as the day's other errands may take up that last half hour.
+    With(9, From(205, Visit("十五人になったら、また来て", 1, 10, "111111133"))),
     // The fly's words leave the hero inside the library, far from its entry, and the view as he left it when he
     // comes in again: the girls are looked for all round, and the one who answers is talked to as soon as she is
     // in sight. After a miss she is still by him: another try at once, with the swatter still in hand.
