@@ -412,11 +412,13 @@ constexpr NotebookEntry kEntries[] = {
     With(508, Visit("理科室の左奥の隅", 12, 3, "00022")),
     With(507, Visit("資料室のいちばん奥", 5, 3, "2222")),
     With(12, MeetNow("グラウンドの入口の彼女に届けよう", 1, 60, ".")),
-    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50 (named
-    // where she waits before, not at the goal, where her answer would send the hero back to her every day) and from
-    // 17:20 on (named by the tour; the roof's and the music room's hours take up the earlier one for weeks).
+    // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50: named
+    // where she waits before, not at the goal, where her answer would send the hero back to her every day.
     With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
-    With(9, Meet("五時半ごろなら、ゴール前", 1, 208, 235, 3, "111111133")),
+    // The tour names her too, for the days the playground is open: it is shut from the tour on until a later
+    // milestone, and the place select shows when it is open again. She is back at the goal from 17:20 on; until
+    // then the day's timed meetings have their turn.
+    With(9, From(205, Visit("グラウンドに入れる日なら、ゴール前", 1, 30, "111111133"))),
     // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
     With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
     // Object 34 runs the track on the right of the playground, eight screens right of its entry, where he rests
