@@ -416,9 +416,10 @@ constexpr NotebookEntry kEntries[] = {
     // where she waits before, not at the goal, where her answer would send the hero back to her every day.
     With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
     // The tour names her too, for the days the playground is open: it is shut from the tour on until a later
-    // milestone, and the place select shows when it is open again. She is back at the goal from 17:20 on; until
-    // then the day's timed meetings have their turn.
-    With(9, From(205, Visit("グラウンドに入れる日なら、ゴール前", 1, 30, "111111133"))),
+    // milestone, and the place select shows when it is open again. Met when she is back at the goal from 17:20 on
+    // (a visit would wait behind every errand named since the tour), until she has joined.
+    With(9, Meet("グラウンドに入れる日なら、ゴール前", 1, 208, 235, 30, "111111133")),
+    Done(9, "女の子の友達がこんなに", 1),
     // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
     With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
     // Object 34 runs the track on the right of the playground, eight screens right of its entry, where he rests
