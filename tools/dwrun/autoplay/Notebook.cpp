@@ -416,9 +416,10 @@ constexpr NotebookEntry kEntries[] = {
     // where she waits before, not at the goal, where her answer would send the hero back to her every day.
     With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
     // The tour names her too, for the days the playground is open: it is shut from the tour on until a later
-    // milestone, and the place select shows when it is open again. Met when she is back at the goal from 17:20 on
-    // (a visit would wait behind every errand named since the tour), until she has joined.
-    With(9, Meet("グラウンドに入れる日なら、ゴール前", 1, 208, 235, 30, "111111133")),
+    // milestone, and the place select shows when it is open again. Met once her walk out at 16:10 has brought her
+    // to the goal (her walk out at 17:20 reaches it only as the afternoon ends; a visit would wait behind every
+    // errand named since the tour), until she has joined.
+    With(9, Meet("グラウンドに入れる日なら、ゴール前", 1, 140, 168, 30, "111111133")),
     Done(9, "女の子の友達がこんなに", 1),
     // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
     With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
@@ -489,9 +490,9 @@ constexpr NotebookEntry kEntries[] = {
     // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
     With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
     // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
-    // in on late each day, when she is surely back at the goal (seven screens right and two down), and for days on
-    // end, as the day's other errands may take up that last half hour.
-    With(9, From(205, Visit("十五人になったら、また来て", 1, 10, "111111133"))),
+    // in on each day while she is at the goal (seven screens right and two down) from her walk out at 16:10, and
+    // for days on end, as the day's other errands may take up that half hour.
+    With(9, Until(168, From(140, Visit("十五人になったら、また来て", 1, 10, "111111133")))),
     // The fly's words leave the hero inside the library, far from its entry, and the view as he left it when he
     // comes in again: the girls are looked for all round, and the one who answers is talked to as soon as she is
     // in sight. After a miss she is still by him: another try at once, with the swatter still in hand.
