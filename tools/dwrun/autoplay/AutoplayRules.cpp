@@ -466,6 +466,14 @@ bool AutoplayRules::StandOnSpot(const PlayerView& view, AutoplayAction& action) 
     return true;
 }
 
+const PlayerTarget* AutoplayRules::NamedInSightOnTheWay(const PlayerView& view, const Appointment& due) const {
+    // Only words about now: someone named for a time of their own is met where that time is kept.
+    const bool aboutNow = !due.meeting && !due.visit && !due.waitOnly;
+    if (!aboutNow || due.who == 0 || mMinute < due.from || mAppointmentTalks.count(due.who) != 0)
+        return nullptr;
+    return Find(view, "map", due.who);
+}
+
 AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
     if (mAppointmentPlace != mPlace) {
         mAppointmentPlace = mPlace;
@@ -904,10 +912,16 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
                     classmates.push_back(&target);
             if (!classmates.empty())
                 return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
-        } else if (due->place == mPlace)
+        } else if (due->place == mPlace) {
             return KeepAppointment(view);
-        else
+        } else if (const PlayerTarget* named = NamedInSightOnTheWay(view, *due)) {
+            // A scene may have brought the hero where the one the words named stands: a word with them now, rather
+            // than a walk out and round to a place he is in already.
+            mAppointmentTalks.insert(named->id);
+            return TalkToNamed(*named, false);
+        } else {
             return SetOff(view);
+        }
     } else if (mMapBudget <= 0 && HasLaterAppointment()) {
         if (const PlayerTarget* hold = Pick(view, Kind::kHold))
             return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};

@@ -174,6 +174,9 @@ private:
     AutoplayAction LookTowards(const PlayerView& view, char direction);
     // On the way to an appointment elsewhere: the first way out in sight, else a look around for one.
     AutoplayAction SetOff(const PlayerView& view);
+    // On the way out to someone the words just sent the hero to: the one they name, when already in sight and not
+    // yet talked to here.
+    const PlayerTarget* NamedInSightOnTheWay(const PlayerView& view, const Appointment& due) const;
     // At the place of an appointment due now: look around, talk to whoever is there, else wait.
     AutoplayAction KeepAppointment(const PlayerView& view);
     // Just in at the place of a spot to stand on that is due now: the look at it, then a click on the floor there

@@ -357,12 +357,13 @@ constexpr NotebookEntry kEntries[] = {
     With(36, Late(Visit("いつでもまた打ちに来い", 1, 3, "0003"))),
     // The fly: object 284 and her friends stand a screen up from the library's entry; the swatter (prop 511) lies in
     // view of place 12's entry. Her words name the swatter last, so it is fetched first (at once: it lies on the
-    // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free:
-    // the girls are looked in on for a week.
-    With(284, Late(Visit("入口の女子たちなら", 15, 7, "2"))),
-    With(284, Late(Visit("持ってきてくれたら、ここで待ってる", 15, 5, "2"))),
+    // way), then taken back to her. The days after the fly, the busiest of the game, leave few late afternoons free,
+    // and a visit waits behind those named since: the girls are looked in on from the start of the afternoon, for a
+    // week.
+    With(284, Visit("入口の女子たちなら", 15, 7, "2")),
+    With(284, Visit("持ってきてくれたら、ここで待ってる", 15, 5, "2")),
     With(511, Visit("理科室の入口のすぐそば", 12, 4, ".")),
-    With(284, Late(Visit("次こそハエを退治しよう", 15, 3, "2"))),
+    With(284, Visit("次こそハエを退治しよう", 15, 3, "2")),
     // The bug club's member (object 194), two screens up from the gym's entry, wants the feed (prop 519, in view of
     // place 4's entry); his key opens place 3, where object 1 stands two screens left and two up.
     With(519, Late(Visit("裏庭の入口の近く", 4, 3, "."))),
@@ -436,6 +437,12 @@ constexpr NotebookEntry kEntries[] = {
     // Object 9 at the goal, seven screens right of the playground's entry and two down, from 16:10 to 16:50: named
     // where she waits before, not at the goal, where her answer would send the hero back to her every day.
     With(9, Meet("四時十分から、ゴール前", 1, 133, 168, 3, "111111133")),
+    // The tour names her too, for the days the playground is open: it is shut from the tour on until a later
+    // milestone, and the place select shows when it is open again. Met once her walk out at 16:10 has brought her
+    // to the goal (her walk out at 17:20 reaches it only as the afternoon ends; a visit would wait behind every
+    // errand named since the tour), until she has joined.
+    With(9, Meet("グラウンドに入れる日なら、ゴール前", 1, 140, 168, 30, "111111133")),
+    Done(9, "女の子の友達がこんなに", 1),
     // Object 26's laps pass the playground's entry: she is talked to again as she comes by.
     With(26, MeetNow("ひと回りしたら、また声をかけて", 1, 30, ".")),
     // Object 34 runs the track on the right of the playground, eight screens right of its entry, where he rests
@@ -505,8 +512,17 @@ constexpr NotebookEntry kEntries[] = {
     // Object 22, met in the classroom or the entrance hall before her evening in the old building, names it again.
     With(22, Meet("今日の五時過ぎに、旧校舎", 17, 185, 200, 1, "0002")),
     // Object 9 wants more girls among the companions first: who has joined since is not counted, so she is looked
-    // in on late each day for a while, when she is at the goal (seven screens right and two down).
-    With(9, Late(Visit("十五人になったら、また来て", 1, 6, "111111133"))),
+    // in on each day while she is at the goal (seven screens right and two down) from her walk out at 16:10, and
+    // for days on end, as the day's other errands may take up that half hour.
+    With(9, Until(168, From(140, Visit("十五人になったら、また来て", 1, 10, "111111133")))),
+    // The fly's words leave the hero inside the library, far from its entry, and the view as he left it when he
+    // comes in again: the girls are looked for all round, and the one who answers is talked to as soon as she is
+    // in sight. After a miss she is still by him: another try at once, with the swatter still in hand.
+    With(284, MeetNow("すぐ図書室の入口へ", 15, 30, "")),
+    With(284, MeetNow("次こそハエを退治しよう", 15, 20, "")),
+    // The fly swatted: the girls and the swatter are crossed out.
+    Done(284, "ハエを退治できたね", 15),
+    Done(511, "ハエを退治できたね", 12),
 };
 
 } // namespace

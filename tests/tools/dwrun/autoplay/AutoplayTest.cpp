@@ -603,6 +603,39 @@ TEST(AutoplayRulesTest, AMeetingForOneDayOnlyComesBeforeOneThatComesRoundEveryDa
     }
 }
 
+// Words that send the hero to someone at once may come from a scene that leaves him where that one stands: seen
+// there, they are talked to straight away. Someone named for an hour of their own is met at their place.
+TEST(AutoplayRulesTest, TheOneTheWordsSendTheHeroToAtOnceIsTalkedToWhereHeSeesThem) {
+    struct Case {
+        const char* words;
+        int minute;
+        int named;
+        int place;
+        bool talkedToAtOnce;
+    };
+    const Case cases[] = {
+        {"すぐ図書室の入口へ行ってみよう。", 31, 284, 15, true},
+        {"三時を過ぎたら理科室に行くね。", 70, 5, 12, false},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            AutoplayRules rules(seed, -1);
+            rules.OnDayStart();
+            const AutoplaySight before = MapAt(c.minute - 1, {20});
+            rules.OnScreenChange(before);
+            (void)rules.Decide(before);
+            ReadMessage(rules, c.words);
+            const AutoplaySight here = MapAt(c.minute, {20, c.named, 286});
+            if (c.talkedToAtOnce) {
+                rules.OnScreenChange(here);
+                EXPECT_EQ(ClickedId(here, rules.Decide(here)), c.named) << c.words << " " << seed;
+            } else {
+                ExpectSetOff(rules, here, {c.place, 11}, c.place, seed);
+            }
+        }
+    }
+}
+
 TEST(AutoplayRulesTest, AnAppointmentAtAPlaceThatTurnsTheHeroAwayIsLeftForTheDay) {
     // The place is offered, but its locked door sends the hero back to the place select before any map shows.
     AutoplayRules rules(1, -1);
