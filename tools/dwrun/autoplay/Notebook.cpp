@@ -314,8 +314,9 @@ constexpr NotebookEntry kEntries[] = {
     // past three, when the teacher beside him goes out for an hour once he has talked with the hero there. Its door
     // opens with the bug club's key, which may come days later: on the next days a look in before half past three,
     // not a wait (he has gone back to his seat once he has talked there). The signboard at the back shelf (prop 530,
-    // far up and a little right) is looked at once while she is out (15:33-16:30): a visit, not a wait; a visit is
-    // made from a quarter of an hour before its start, so its start is named a quarter of an hour after hers.
+    // far up and a little right) is looked at while she is out: a wait there from a few minutes past half past
+    // three, once she has walked out, not a visit: a player who has just talked with him there, or looked in on the
+    // shelf while she was still there, goes to it again then, and a visit touches nothing touched earlier that day.
     With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
     With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
     // He waits there all afternoon, though: a day whose early hours go to others still finds him later, and the
@@ -324,8 +325,8 @@ constexpr NotebookEntry kEntries[] = {
     // Once he has gone back to his seat, his door is no errand any more: a look in before half past three would
     // only find the teacher at the shelf, and a shelf touched once a day is not looked at again that day.
     Done(kClassRep, "僕は昇降口の席に戻ってる", 3),
-    With(530, From(108, Until(150, Visit("三時半から一時間のうちに", 3, 2, "1222")))),
-    With(530, From(108, Until(150, Visit("三時半過ぎに、また来よう", 3, 2, "1222")))),
+    With(530, Meet("三時半から一時間のうちに", 3, 95, 150, 2, "1222")),
+    With(530, Meet("三時半過ぎに、また来よう", 3, 95, 150, 2, "1222")),
     // Told of the signboard, the class rep calls role group 0 to the classroom (place 19): they stand in a knot at
     // the back, a screen left and one up of its entry, until the evening, and there again from the start of the
     // next days until his question that evening. That day they come in one by one, some only after what they were
@@ -416,10 +417,10 @@ constexpr NotebookEntry kEntries[] = {
     // place 5 (object 38, two screens left and two up of its entry), who has been waiting for that join.
     With(5, FromTomorrow(Meet("明日、教室の席に来て", 19, 0, 20, 2, "000022"))),
     With(38, Visit("資料室の友だちも", 5, 3, "0022")),
-    // The feed the bug club's member asks for (prop 519, in view of place 4's entry) lies there all afternoon: looked
-    // for from the start of the afternoon on the next days too, as place 4 may still be shut when he asks. His key
-    // opens place 3, where the class rep waits and the signboard lies.
-    With(519, Visit("裏庭の入口の近く", 4, 6, ".")),
+    // The bug club's member (two screens up from the gym's entry), whose key opens place 3, where the class rep waits
+    // and the signboard lies: named again by its locked door, he is looked for on the next days from the start of
+    // the afternoon (he stands there all afternoon), as the door holds up the class rep's line until then.
+    With(194, Visit("鍵なら、体育館の生物部員", 2, 3, "22")),
     // Object 12 stands in view of the playground's entry; one tape measure lies far left and up in place 12, the
     // other four screens up in place 5. The latest words come first: the fetching before the way back.
     With(12, Visit("入口のそばまで持ってきて", 1, 4, ".")),
