@@ -336,12 +336,19 @@ constexpr NotebookEntry kEntries[] = {
     // past three, when the teacher beside him goes out for an hour once he has talked with the hero there. Its door
     // opens with the bug club's key, which may come days later: on the next days a look in before half past three,
     // not a wait (he has gone back to his seat once he has talked there). The signboard at the back shelf (prop 530,
-    // far up and a little right) is looked at once while she is out (15:33-16:30): a visit, not a wait; a visit is
-    // made from a quarter of an hour before its start, so its start is named a quarter of an hour after hers.
+    // far up and a little right) is looked at while she is out: a wait there from a few minutes past half past
+    // three, once she has walked out, not a visit: a player who has just talked with him there, or looked in on the
+    // shelf while she was still there, goes to it again then, and a visit touches nothing touched earlier that day.
     With(kClassRep, MeetNow("空き教室で待ってる", 3, 60, "22")),
     With(kClassRep, FromTomorrow(Until(85, Visit("空き教室で待ってる", 3, 10, "22")))),
-    With(530, From(108, Until(150, Visit("三時半から一時間のうちに", 3, 2, "1222")))),
-    With(530, From(108, Until(150, Visit("三時半過ぎに、また来よう", 3, 2, "1222")))),
+    // He waits there all afternoon, though: a day whose early hours go to others still finds him later, and the
+    // signboard is looked at the next day then.
+    With(kClassRep, FromTomorrow(From(85, Visit("空き教室で待ってる", 3, 10, "22")))),
+    // Once he has gone back to his seat, his door is no errand any more: a look in before half past three would
+    // only find the teacher at the shelf, and a shelf touched once a day is not looked at again that day.
+    Done(kClassRep, "僕は昇降口の席に戻ってる", 3),
+    With(530, Meet("三時半から一時間のうちに", 3, 95, 150, 2, "1222")),
+    With(530, Meet("三時半過ぎに、また来よう", 3, 95, 150, 2, "1222")),
     // Told of the signboard, the class rep calls role group 0 to the classroom (place 19): they stand in a knot at
     // the back, a screen left and one up of its entry, until the evening, and there again from the start of the
     // next days until his question that evening. That day they come in one by one, some only after what they were
@@ -428,6 +435,15 @@ constexpr NotebookEntry kEntries[] = {
     With(38, MeetNow("資料室の彼女に届けよう", 5, 60, "0000002")),
     // Object 12, once she has joined, names object 5, in view of place 5's entry.
     With(5, Visit("資料室の子も困ってた", 5, 3, ".")),
+    // Her thanks the next morning are met first thing in the afternoon, before the day's other meetings take it up:
+    // she sits there all day, but a visit waits behind every meeting. Once she has joined, she names her friend in
+    // place 5 (object 38, two screens left and two up of its entry), who has been waiting for that join.
+    With(5, FromTomorrow(Meet("明日、教室の席に来て", 19, 0, 20, 2, "000022"))),
+    With(38, Visit("資料室の友だちも", 5, 3, "0022")),
+    // The bug club's member (two screens up from the gym's entry), whose key opens place 3, where the class rep waits
+    // and the signboard lies: named again by its locked door, he is looked for on the next days from the start of
+    // the afternoon (he stands there all afternoon), as the door holds up the class rep's line until then.
+    With(194, Visit("鍵なら、体育館の生物部員", 2, 3, "22")),
     // Object 12 stands in view of the playground's entry; one tape measure lies far left and up in place 12, the
     // other four screens up in place 5. The latest words come first: the fetching before the way back.
     With(12, Visit("入口のそばまで持ってきて", 1, 4, ".")),
