@@ -474,6 +474,9 @@ constexpr NotebookEntry kEntries[] = {
     With(38, Visit("資料室の友だちも", 5, 5, "0022")),
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
+    // Object 24, worried about the rabbits in the back yard, sends the hero to their keeper (object 32, in view of
+    // the hutch's entry) every time she is met until he has joined: his first word starts his errand.
+    With(32, Visit("ウサギ小屋の飼育委員を手伝って", 9, 4)),
     // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
     // library's girls, and the old building the relay of letters ends in (the visits above are kept for when this
     // one fails). What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
