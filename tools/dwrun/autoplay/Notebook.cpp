@@ -475,8 +475,9 @@ constexpr NotebookEntry kEntries[] = {
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
     // Object 24, worried about the rabbits in the back yard, sends the hero to their keeper (object 32, in view of
-    // the hutch's entry) every time she is met until he has joined: his first word starts his errand.
-    With(32, Visit("ウサギ小屋の飼育委員を手伝って", 9, 4)),
+    // the hutch's entry) every time she is met until he has joined: his first word starts his errand. She says it
+    // again on every meeting, so a look that day is enough: the days after, his own words hold the evening's errand.
+    With(32, Visit("ウサギ小屋の飼育委員を手伝って", 9, 1)),
     // The hungry girl named the playground's opening as the time for the shop's bread: when the class rep says it
     // is open, the shop's counter (two screens down from its entry) is the first thing looked in on there, before
     // the older visits of that place crowd it out.
