@@ -519,6 +519,14 @@ constexpr NotebookEntry kEntries[] = {
     With(38, Visit("資料室の友だちも", 5, 5, "0022")),
     // The shop names object 27 with the bread: a screen up from the gym's entry.
     With(27, Visit("パンを欲しがってた", 2, 3, "2")),
+    // Object 24, worried about the rabbits in the back yard, sends the hero to their keeper (object 32, in view of
+    // the hutch's entry) every time she is met until he has joined: his first word starts his errand. She says it
+    // again on every meeting, so a look that day is enough: the days after, his own words hold the evening's errand.
+    With(32, Visit("ウサギ小屋の飼育委員を手伝って", 9, 1)),
+    // The hungry girl named the playground's opening as the time for the shop's bread: when the class rep says it
+    // is open, the shop's counter (two screens down from its entry) is the first thing looked in on there, before
+    // the older visits of that place crowd it out.
+    With(342, Visit("グラウンドの鍵を、また借りてきた", 1, 2, "33")),
     // Errands said to be done at once are done at once, before the day's other meetings: the fly's way to the
     // library's girls, and the old building the relay of letters ends in (the visits above are kept for when this
     // one fails). What they name is in view of the entry or a look away: a short wait, as a wait lasts to its end.
