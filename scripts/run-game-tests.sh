@@ -11,18 +11,19 @@
 #     round to the signboard (847), the group he calls to the classroom (850) and his question that evening (852),
 #     the third milestone (142), object 5's stand at the science room's window (171) and her errand (177), object
 #     28's first night solved (660), companion 20's story climb (967 or 969), her second night won (981) and lost
-#     (973), the climbing game after it (983), and the full festival's ending (1497);
+#     (973), the climbing game after it (983), the full festival's ending (1497), and companion 20's own festival
+#     (990: role groups 1 and 2 whole, her climb done and she at the hero's side);
 #   - a route reaches the end of companion 21's line: the route seed plays to a day's end, tovsave writes into its
-#     save what the line's earlier scenes would have left (no autoplayed game gathers the whole of role groups 1
-#     and 2 in 31 days, which that line asks for), and a fresh process plays on from it to the daruma game (20)
-#     after the festival's eve;
+#     save what the line's earlier scenes would have left (no autoplayed game gets through that line in 31 days:
+#     besides role groups 1 and 2 whole it asks for some twenty of the class rep's scenes after his gathering),
+#     and a fresh process plays on from it to the daruma game (20) after the festival's eve;
 #   - the seeds and the route together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a
 #     gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 10 19 31"); DW_GAME_ROUTE_SEED
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 9 38 60"); DW_GAME_ROUTE_SEED
 # the route's seed (2: its daruma game is won on the first try); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
@@ -36,7 +37,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 10 19 31}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 9 38 60}"
 route_seed=${DW_GAME_ROUTE_SEED:-2}
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
@@ -263,10 +264,10 @@ check_reached daruma-route 20
 # (852), the gathering he then calls at a day's end once the hero walks with nobody (853), the third milestone
 # (142), object 5's stand at the science room's window (171) and her errand (177), the music-room girl's line to its
 # end (733), object 28's first night solved (660), companion 20's second night won (981) and lost (973, the day taken up again from its
-# save) and the climbing game the morning after (983), and the full festival (1497, five or more of role groups 1 and
-# 2 joined); her story climb is 967, or 969 after a fall.
+# save) and the climbing game the morning after (983), the full festival (1497, five or more of role groups 1 and
+# 2 joined) and her own festival (990, role groups 1 and 2 whole); her story climb is 967, or 969 after a fall.
 group0=(3 4 6 7 25 28 35)
-story_scripts=(136 140 244 246 268 269 258 260 261 847 850 852 853 142 171 177 733 660 972 973 981 983 1497)
+story_scripts=(136 140 244 246 268 269 258 260 261 847 850 852 853 142 171 177 733 660 972 973 981 983 1497 990)
 group0_games=()
 for name in "seed-$first" "${others[@]}"; do
     joined=" $(line "$name" companions | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ') "
@@ -296,8 +297,8 @@ b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
-# The daruma game (20) closes companion 21's line, which asks on the way for role groups 1 and 2 whole: no autoplayed
-# game gathers those in 31 days, so the route plays its last stretch, and counts here with the seeds.
+# The daruma game (20) closes companion 21's line, which no autoplayed game gets through in 31 days, so the route
+# plays its last stretch, and counts here with the seeds.
 visited=$(for name in "seed-$first" "${others[@]}" daruma-route; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
 echo "scenes visited by the seeds and the route together: $visited"
