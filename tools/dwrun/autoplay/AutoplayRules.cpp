@@ -375,9 +375,11 @@ void AutoplayRules::NoteWords(const std::string& text) {
         note.spotY = entry.spotY;
         if (note.IsSpot() && mSpotsStood.count(std::make_tuple(note.place, note.spotX, note.spotY)) != 0)
             continue;
-        // The same appointment said again (place, time and the one named) stands once, from the latest words.
+        // The same appointment said again (place, time, the one named and whether it is a wait or a look in) stands
+        // once, from the latest words.
         std::erase_if(mAppointments, [&note](const Appointment& a) {
-            return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight;
+            return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight &&
+                   a.visit == note.visit;
         });
         mAppointments.push_back(note);
         // Words about now name someone just talked to: they are worth another word at once.

@@ -125,10 +125,15 @@ constexpr NotebookEntry kEntries[] = {
     // is some minutes after the hero.
     With(kHandicraftSenior, FromTomorrow(Meet("四時過ぎ、昇降口の席", 11, 121, 135, 2, "0"))),
     With(kHandicraftSenior, Meet("四時を過ぎたら、また来て", 11, 121, 135, 2, "0")),
-    With(kPatternBookShelf, Visit("図書室の奥の棚", 15, 3, "1222")),
+    // The shelf is looked at every day until the book is lent: the librarian may join days after the ask.
+    With(kPatternBookShelf, Visit("図書室の奥の棚", 15, 10, "1222")),
+    Done(kPatternBookShelf, "古い図案帳を借りた", 15),
     With(kLibrarian, MeetNow("図書委員に断らないと", 15, 20, "1133333")),
     With(kHandicraftSenior, Visit("席にいる先輩に届けよう", 11, 3, "0")),
     With(kHandicraftSenior, FromTomorrow(Visit("明日、また昇降口の席に来て", 11, 2, "0"))),
+    // Her talk with the class rep is the one chance of that afternoon: until it she walks with the hero, and nobody
+    // else can. So is her thanks after the night, which lets her go.
+    With(kHandicraftSenior, FromTomorrow(Meet("三時になる前に席に来て", 11, 0, 55, 1, "0"))),
     With(kHandicraftSenior, Until(55, FromTomorrow(Visit("三時になる前に席に来て", 11, 3, "0")))),
     With(kHandicraftSenior, Later("部室の窓際で待ってる", 6, 20, 45, "2222")),
     // The first night: she waits at the notice board (place 14, a screen down and right), then in her club room
@@ -137,6 +142,7 @@ constexpr NotebookEntry kEntries[] = {
     With(kHandicraftSenior, Tonight("部室まで持ってきて", 6, "112")),
     With(kCharm, Tonight("昇降口で落とした", 11, "0022")),
     With(kHandicraftSenior, Tonight("部室まで届けよう", 6, "112")),
+    With(kHandicraftSenior, FromTomorrow(Meet("明日、昇降口の席で待ってる", 11, 0, 55, 1, "0"))),
     With(kHandicraftSenior, FromTomorrow(Visit("明日、昇降口の席で待ってる", 11, 2, "0"))),
     // Object 3 hurries round the classroom wing for a few minutes before he leaves it for an hour.
     MeetNow("出かける前に、もう一度声をかけて", 8, 6, "."),
@@ -263,6 +269,9 @@ constexpr NotebookEntry kEntries[] = {
     // name in the same words (below).
     With(kClassRep, FromTomorrow(Visit("一段落したら、僕の席に声をかけて", 11, 6, "."))),
     With(kClassRep, FromTomorrow(Visit("気が変わったら、僕の席に声をかけて", 11, 3, "."))),
+    // The committee beside his seat, whoever of them has word: a look in the next mornings (another partner may
+    // hold the word back a day).
+    FromTomorrow(Visit("委員会のみんなが君に話がある", 11, 2, ".")),
     With(kClassRep, Meet("五時までに、もう一度この席に来て", 11, 0, 175, 1, ".")),
     With(kClassRep, FromTomorrow(Meet("明日、五時までに昇降口の席に来て", 11, 0, 175, 3, "."))),
     With(kClassRep, Later("十分だけ待ってる", 11, 2, 12, "0000022")),
@@ -354,6 +363,10 @@ constexpr NotebookEntry kEntries[] = {
     // next days until his question that evening. That day they come in one by one, some only after what they were
     // doing: whichever of them turns up first. Asked again the same day, he names tomorrow: a word with them today
     // is due already.
+    // The signboard's news waits at his seat until he walks with the hero (another may walk with him for days).
+    With(kClassRep, Visit("委員長の席へ知らせに行こう", 11, 10, ".")),
+    With(kClassRep, Later("委員長の席へ知らせに行こう", 11, 12, 60, ".")),
+    Done(kClassRep, "看板が見つかったって", 11),
     MeetNow("教室の左奥へ行って", 19, 40, "02"),
     With(3, FromTomorrow(Visit("教室の左奥へ行って", 19, 3, "02"))),
     With(3, FromTomorrow(Visit("明日も、みんな教室の左奥", 19, 1, "02"))),

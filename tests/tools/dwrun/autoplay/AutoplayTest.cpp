@@ -603,6 +603,29 @@ TEST(AutoplayRulesTest, AMeetingForOneDayOnlyComesBeforeOneThatComesRoundEveryDa
     }
 }
 
+// One sentence may name a wait at a place for tomorrow and, should that be missed, a look in on the next days: the
+// two stand side by side, though they name the same place, person and first minute.
+TEST(AutoplayRulesTest, AMeetingAndALookInTheSameWordsNameAreBothKept) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        // Object 28 at her seat in place 11 before 15:00: tomorrow a meeting, the days after a look in.
+        ReadMessage(rules, "明日、三時になる前に席に来てくれる？");
+        // Read later: someone in place 4 until 16:00, from tomorrow on, for some days.
+        ReadMessage(rules, "四時までなら、裏庭の奥にいるから。");
+        // Tomorrow the meeting for that day only comes first, before the other's of every day: the hero stays in
+        // place 11, where the day starts, and looks for her.
+        rules.OnDayStart();
+        const AutoplaySight start = MapAt(1, {20});
+        rules.OnScreenChange(start);
+        const AutoplayAction first = rules.Decide(start);
+        EXPECT_NE(std::make_tuple(first.x, first.y), std::make_tuple(200, 300)) << seed;
+        // The day after only the look in is left, and a meeting comes before it.
+        rules.OnDayStart();
+        ExpectSetOff(rules, MapAt(1, {20}), {4, 11}, 4, seed);
+    }
+}
+
 // Words that send the hero to someone at once may come from a scene that leaves him where that one stands: seen
 // there, they are talked to straight away. Someone named for an hour of their own is met at their place.
 TEST(AutoplayRulesTest, TheOneTheWordsSendTheHeroToAtOnceIsTalkedToWhereHeSeesThem) {
