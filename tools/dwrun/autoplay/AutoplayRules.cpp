@@ -34,7 +34,7 @@ constexpr int kCancelItem = 1;
 
 // Offers of a festival line, as their words show them: a phrase of the asking message, whose line the offer
 // belongs to, the words on the bar that says yes, whether it is to go round the school together, and whether the
-// line's game says yes at once. Only one can walk with the hero, and the class rep's festival gathering waits until
+// line's game says yes at once (another line's game answers an offer not to go round together as it comes). Only one can walk with the hero, and the class rep's festival gathering waits until
 // nobody does. The climber asks from the first days on: a yes at once takes the hero along her round to the
 // corridor's closing before its people have joined, so her game answers her as it comes and only never lets
 // another take her place.
@@ -51,6 +51,10 @@ constexpr Offer kOffers[] = {
     {"学校の中を見て回らない", AutoplayRules::Line::kClimber, "いっしょに行く", true, false},
     {"いっしょに見て回ろうよ", AutoplayRules::Line::kClimber, "いっしょに行く", true, false},
     {"いっしょに回ってもいい", AutoplayRules::Line::kOther, "いっしょに回る", true, true},
+    // The class rep's festival wants every helper: his game takes in whoever asks to join. Object 24's second
+    // ask follows only a first that was put off.
+    {"わたしも入れてもらえるかな", AutoplayRules::Line::kClassRep, "もちろん", false, true},
+    {"この前の話、考えてくれた", AutoplayRules::Line::kClassRep, "いっしょに行こう", false, true},
 };
 
 constexpr int kLogoSettle = 40;

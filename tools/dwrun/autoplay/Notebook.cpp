@@ -269,9 +269,10 @@ constexpr NotebookEntry kEntries[] = {
     // name in the same words (below).
     With(kClassRep, FromTomorrow(Visit("一段落したら、僕の席に声をかけて", 11, 6, "."))),
     With(kClassRep, FromTomorrow(Visit("気が変わったら、僕の席に声をかけて", 11, 3, "."))),
-    // The committee beside his seat, whoever of them has word: a look in the next mornings (another partner may
-    // hold the word back a day).
-    FromTomorrow(Visit("委員会のみんなが君に話がある", 11, 2, ".")),
+    // The committee beside his seat have word: a look in the next mornings (another partner may hold the word back
+    // a day) for the two seated in view of the entry, objects 4 and 3.
+    With(4, FromTomorrow(Visit("委員会のみんなが君に話がある", 11, 2, "."))),
+    With(3, FromTomorrow(Visit("委員会のみんなが君に話がある", 11, 2, "."))),
     With(kClassRep, Meet("五時までに、もう一度この席に来て", 11, 0, 175, 1, ".")),
     With(kClassRep, FromTomorrow(Meet("明日、五時までに昇降口の席に来て", 11, 0, 175, 3, "."))),
     With(kClassRep, Later("十分だけ待ってる", 11, 2, 12, "0000022")),

@@ -451,6 +451,8 @@ TEST(AutoplayRulesTest, AnOfferToGoRoundTogetherIsAnsweredAsTheGamesLineWants) {
         {"学校の中を見て回らない？", "いっしょに行く", "また今度", 0, -1},
         {"いっしょに見て回ろうよ。", "いっしょに行く", "また今度", 0, -1},
         {"ねえ、やっぱり、いっしょに回ってもいい？", "いっしょに回る", "ひとりで回る", 0, 0},
+        {"わたしも入れてもらえるかな。", "もちろん", "また今度", 1, -1},
+        {"この前の話、考えてくれた？", "いっしょに行こう", "もう少し待って", 1, -1},
     };
     for (const Line line : {Line::kClassRep, Line::kClimber}) {
         for (const std::uint64_t seed : SeedsOn(line, 4)) {
