@@ -765,8 +765,12 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
         std::vector<const PlayerTarget*> kept = untried(from);
         if (kept.empty())
             kept = untried(places);
-        if (!kept.empty())
-            from = std::move(kept);
+        // Every place had nothing: another round, as people walk about at night and may have come since.
+        if (kept.empty()) {
+            fruitlessTonight->clear();
+            kept = places;
+        }
+        from = std::move(kept);
     }
     mPlacesOffered = std::move(offered);
     if (from.empty())

@@ -1078,6 +1078,38 @@ TEST(AutoplayRulesTest, ALostNightTriesThePlacesThatHadNothingLast) {
     }
 }
 
+// At night people walk about: once every place on the list has had nothing, they are all looked at again, also
+// while someone who asked for an item in the day (and is not about at night) would be worth another word.
+TEST(AutoplayRulesTest, ANightWhosePlacesAllHadNothingGoesRoundThemAgain) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        AutoplaySight day = PlaceSelect({4});
+        rules.OnScreenChange(day);
+        ASSERT_EQ(rules.Decide(day).x, 200);
+        const AutoplaySight asker = MapSight({20});
+        rules.OnScreenChange(asker);
+        ASSERT_EQ(NextTalk(rules, asker), 20) << seed;
+        PlayAskThatFindsNothing(rules, {15, 8}, asker);
+        AutoplaySight places = PlaceSelect({3, 4, 5, 6});
+        places.view.windows.push_back("night");
+        // The first place of the night has something to pick up; after it, nothing anywhere.
+        rules.OnScreenChange(places);
+        (void)rules.Decide(places);
+        const AutoplaySight find = NightMap({500});
+        rules.OnScreenChange(find);
+        ASSERT_EQ(ClickedId(find, rules.Decide(find)), 500) << seed;
+        std::vector<int> picks;
+        for (int visit = 0; visit < 16; ++visit) {
+            rules.OnScreenChange(places);
+            picks.push_back(rules.Decide(places).x / 50);
+            rules.OnScreenChange(NightMap({}));
+        }
+        const std::set<int> late(picks.begin() + 8, picks.end());
+        EXPECT_EQ(late.size(), 4u) << seed;
+    }
+}
+
 TEST(AutoplayRulesTest, PicksFollowTheSeed) {
     const StandInSpec* placeSelect = nullptr;
     for (const StandInSpec& spec : StandInSpecs())
