@@ -267,6 +267,8 @@ private:
     std::string mLastWords;
     // Who was talked to at the appointment's place since arriving there.
     std::set<int> mAppointmentTalks;
+    // Those met at their time who have had their second word since the hero came here.
+    std::set<int> mAppointmentSecondWords;
     // The named ones tried once more after a walk to them came to no talk (one more try each, per place).
     std::set<int> mAppointmentRetries;
     int mAppointmentPlace = -1;

@@ -605,6 +605,32 @@ TEST(AutoplayRulesTest, AMeetingForOneDayOnlyComesBeforeOneThatComesRoundEveryDa
     }
 }
 
+// Met at the time he named, the class rep may first have other news: he gets a second word at once, and then the
+// others there have their turn.
+TEST(AutoplayRulesTest, TheOneMetAtTheirTimeIsGivenASecondWord) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        AutoplayRules rules(seed, -1);
+        rules.OnDayStart();
+        ReadMessage(rules, "明日、五時までに昇降口の席に来て。");
+        rules.OnDayStart();
+        // The day starts in place 11, where he sits.
+        const AutoplaySight seat = MapAt(10, {3, 21, 4});
+        AutoplaySight scene;
+        scene.mainId = SceneId::kAdv;
+        scene.view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
+        std::vector<int> talks;
+        for (int talk = 0; talk < 3; ++talk) {
+            rules.OnScreenChange(seat);
+            talks.push_back(NextTalk(rules, seat));
+            rules.OnScreenChange(scene);
+            (void)rules.Decide(scene);
+        }
+        EXPECT_EQ(talks[0], 21) << seed;
+        EXPECT_EQ(talks[1], 21) << seed;
+        EXPECT_NE(talks[2], 21) << seed;
+    }
+}
+
 // One sentence may name a wait at a place for tomorrow and, should that be missed, a look in on the next days: the
 // two stand side by side, though they name the same place, person and first minute.
 TEST(AutoplayRulesTest, AMeetingAndALookInTheSameWordsNameAreBothKept) {
