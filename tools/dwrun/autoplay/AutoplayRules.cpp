@@ -487,15 +487,19 @@ AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
         mAppointmentRetries.clear();
         mAppointmentSecondWords.clear();
     }
-    const Appointment* due = DueAppointment();
+    Appointment* due = DueAppointment();
     if (due != nullptr && due->waitOnly)
         return Wait(kAppointmentWaitFrames);
     // Met at the time they named, someone may first have other news: a second word with them straight away, while
-    // they are still in sight, before the rest of the wait.
+    // they are still in sight. Then the meeting is kept, and the afternoon goes on.
     if (due != nullptr && due->meeting && due->who != 0 && mMinute >= due->from &&
-        mAppointmentTalks.count(due->who) != 0 && mAppointmentSecondWords.insert(due->who).second)
-        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr)
-            return TalkToNamed(*named, false);
+        mAppointmentTalks.count(due->who) != 0) {
+        if (mAppointmentSecondWords.insert(due->who).second)
+            if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr)
+                return TalkToNamed(*named, false);
+        due->closedDay = mDay;
+        return Wait(kAppointmentWaitFrames);
+    }
     // The one or the thing the words named, once since coming here, as soon as they are in sight at the time named
     // (before the rest of the look turns the view away from them).
     const std::string look = due != nullptr ? due->look : std::string();

@@ -478,7 +478,7 @@ TEST(AutoplayRulesTest, AnOfferToGoRoundTogetherIsAnsweredAsTheGamesLineWants) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
-TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
+TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilTheOneNamedIsMet) {
     // "At twenty to three to the special wing" names place 7 from minute 40 to 60.
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         AutoplayRules rules(seed, -1);
@@ -491,8 +491,7 @@ TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
         rules.OnScreenChange(before);
         for (int i = 0; i < 40; ++i)
             ASSERT_LT(ClickedId(before, rules.Decide(before)), 0) << seed;
-        // Then whoever turns up is talked to, a classmate before one of the school's extras; the hero neither
-        // leaves nor ends the day before minute 60.
+        // Then the one named (object 6) is talked to, before one of the school's extras, and given a second word.
         const AutoplaySight there = MapAt(45, {150, 6});
         rules.OnScreenChange(there);
         int talk = -1;
@@ -500,10 +499,7 @@ TEST(AutoplayRulesTest, APlaceAndTimeReadInAMessageIsKeptThereUntilItsEnd) {
             talk = ClickedId(there, rules.Decide(there));
         EXPECT_EQ(talk, 6) << seed;
         rules.OnScreenChange(there);
-        for (int i = 0; i < 100; ++i) {
-            const AutoplayAction action = rules.Decide(there);
-            ASSERT_FALSE(action.kind == AutoplayAction::Kind::kClick && ClickedId(there, action) < 0) << seed;
-        }
+        EXPECT_EQ(NextTalk(rules, there), 6) << seed;
         // Afterwards the day is the player's own again, and ends from the menu in time.
         const AutoplaySight late = MapAt(61, {});
         std::vector<Click> clicks;
