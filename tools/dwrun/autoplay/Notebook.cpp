@@ -359,15 +359,15 @@ constexpr NotebookEntry kEntries[] = {
     Done(kClassRep, "僕は昇降口の席に戻ってる", 3),
     With(530, Meet("三時半から一時間のうちに", 3, 95, 150, 2, "1222")),
     With(530, Meet("三時半過ぎに、また来よう", 3, 95, 150, 2, "1222")),
+    // The signboard's news waits at his seat until he walks with the hero (another may walk with him for days).
+    With(kClassRep, Visit("委員長の席へ知らせに行こう", 11, 10, ".")),
+    With(kClassRep, Later("委員長の席へ知らせに行こう", 11, 12, 60, ".")),
+    Done(kClassRep, "看板が見つかったって", 11),
     // Told of the signboard, the class rep calls role group 0 to the classroom (place 19): they stand in a knot at
     // the back, a screen left and one up of its entry, until the evening, and there again from the start of the
     // next days until his question that evening. That day they come in one by one, some only after what they were
     // doing: whichever of them turns up first. Asked again the same day, he names tomorrow: a word with them today
     // is due already.
-    // The signboard's news waits at his seat until he walks with the hero (another may walk with him for days).
-    With(kClassRep, Visit("委員長の席へ知らせに行こう", 11, 10, ".")),
-    With(kClassRep, Later("委員長の席へ知らせに行こう", 11, 12, 60, ".")),
-    Done(kClassRep, "看板が見つかったって", 11),
     MeetNow("教室の左奥へ行って", 19, 40, "02"),
     With(3, FromTomorrow(Visit("教室の左奥へ行って", 19, 3, "02"))),
     With(3, FromTomorrow(Visit("明日も、みんな教室の左奥", 19, 1, "02"))),
