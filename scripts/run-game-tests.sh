@@ -11,20 +11,16 @@
 #     round to the signboard (847), the group he calls to the classroom (850) and his question that evening (852),
 #     the third milestone (142), object 5's stand at the science room's window (171) and her errand (177), object
 #     28's first night solved (660), companion 20's story climb (967 or 969), her second night won (981) and lost
-#     (973), the climbing game after it (983), the full festival's ending (1497), and companion 20's own festival
-#     (990: role groups 1 and 2 whole, her climb done and she at the hero's side);
-#   - a route reaches the end of companion 21's line: the route seed plays to a day's end, tovsave writes into its
-#     save what the line's earlier scenes would have left (no autoplayed game gets through that line in 31 days:
-#     besides role groups 1 and 2 whole it asks for some twenty of the class rep's scenes after his gathering),
-#     and a fresh process plays on from it to the daruma game (20) after the festival's eve;
-#   - the seeds and the route together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a
-#     gap: for other seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
+#     (973), the climbing game after it (983), the full festival's ending (1497), companion 20's own festival
+#     (990: role groups 1 and 2 whole, her climb done and she at the hero's side), and companion 21's line to its
+#     end: the class rep's story (853 ... 919), the festival's eve (913) and his festival (914) with the daruma game;
+#   - the seeds together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a gap: for other
+#     seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
 # then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 9 38 60"); DW_GAME_ROUTE_SEED
-# the route's seed (2: its daruma game is won on the first try); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 42 46 53"); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
 # DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
@@ -37,8 +33,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 9 38 60}"
-route_seed=${DW_GAME_ROUTE_SEED:-2}
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 42 46 53}"
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.
@@ -64,14 +59,12 @@ if [ "${DW_GAME_NO_BUILD:-0}" != 1 ]; then
     bash scripts/install-deps.sh clang libclang-rt-14-dev
     t=$(date +%s)
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j "$jobs" --target dwrun tovsave sample-data
+    cmake --build "$build" -j "$jobs" --target dwrun sample-data
     echo "run-game-tests: Release build $(seconds_since "$t") s"
 fi
 dwrun=$build/bin/dwrun
-tovsave=$build/bin/tovsave
 data=$build/dist
 [ -x "$dwrun" ] || fail "$dwrun is not built"
-[ -x "$tovsave" ] || fail "$tovsave is not built"
 [ -f "$data/std.dat" ] || fail "no sample data in $data (the sample-data target)"
 # The autoplayer comes with its own flag; without it there is no whole game to play.
 if ! timeout -k 5 60 "$dwrun" --help 2>&1 | grep -q -- '--autoplay'; then
@@ -145,33 +138,6 @@ save_then_load() {
     play saved saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --until-day 10
     play loaded saveload -- "$dwrun" --seed "$first" --autoplay "$first" --reseed-daily --autoplay-load 1
 }
-# The last stretch of a story line whose beginning no autoplayed game of 31 days gets through: the route seed
-# plays to the end of day UNTIL (its save in slot 1), tovsave writes into that save what the line's earlier
-# scenes would have left, and a fresh process loads it and plays on to the ending. What follows is the game's
-# own: the day events, the night, the talks and the minigame come by the rules from that state.
-route() { # NAME UNTIL EDIT...
-    local name=$1 until=$2
-    shift 2
-    new_folder "$name"
-    play "$name-start" "$name" -- "$dwrun" --seed "$route_seed" --autoplay "$route_seed" --until-day "$until"
-    if ! timeout -k 5 60 "$tovsave" set "$work/$name/data/flag01.dat" "$@" >"$work/$name-edit.out" 2>&1; then
-        echo 1 >"$work/$name.rc"
-        return
-    fi
-    play "$name" "$name" -- "$dwrun" --seed "$route_seed" --autoplay "$route_seed" --autoplay-load 1
-}
-# Companion 21's festival: every member of role groups 1 and 2 joined, 21 by the hero's side (value 28), the first
-# night solved (500 = 4), 663, 733 and the class rep's story (919) played: day 30's end plays 913, day 31 914 and
-# the daruma game. The music-room girl's line, which the route seed's game takes up, is left as its end (733)
-# leaves it: her stage past 723 (value 36 = 3), no partner (401), no day end skipped (402), her word given (105).
-daruma_edits=(param 500 4 param 28 21 param 35 0 param 37 0 param 88 0 param 90 0 param 91 0
-    param 36 3 param 401 0 param 402 0 param 105 1 flag 663 1 flag 733 1 flag 919 1)
-for member in 1 2 5 8 9 12 22 24 26 30 36 38 10 11 23 27 29 31 32 33 34 37 21; do
-    daruma_edits+=(companion "$member" 1)
-done
-daruma_route() {
-    route daruma-route 29 "${daruma_edits[@]}"
-}
 asan_run() {
     new_folder asan
     play asan asan "${asan_env[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" --until-day "$asan_days"
@@ -183,7 +149,7 @@ tsan_run() {
 }
 
 # The longest jobs first (the sanitizer runs are some 30 times slower per frame), at most one per core.
-tasks=(tsan_run asan_run save_then_load daruma_route "whole seed-$first $first --reseed-daily"
+tasks=(tsan_run asan_run save_then_load "whole seed-$first $first --reseed-daily"
     "whole again-$first $first --reseed-daily")
 for s in "${seeds[@]:1}"; do
     tasks+=("whole seed-$s $s")
@@ -229,7 +195,7 @@ check_nights() { # NAME: the nights' scripts (the night props' talks, night 2's 
 }
 
 printf '%-14s %5s %6s %10s %16s %16s %8s %10s %11s\n' run rc secs frames checksum state ending startup-ms peak-rss-kb
-for name in "seed-$first" "again-$first" "${others[@]}" saved loaded daruma-route-start daruma-route asan tsan; do
+for name in "seed-$first" "again-$first" "${others[@]}" saved loaded asan tsan; do
     [ -f "$work/$name.rc" ] || {
         problems+=("$name: did not run")
         continue
@@ -247,16 +213,10 @@ for name in "seed-$first" "${others[@]}"; do
 done
 echo
 
-for name in "seed-$first" "again-$first" "${others[@]}" loaded daruma-route; do
+for name in "seed-$first" "again-$first" "${others[@]}" loaded; do
     check_ending "$name"
     check_nights "$name"
 done
-check_reached() { # NAME SCENE
-    [[ " $(line "$1" visited | tr ' ' '\n' | cut -d: -f1 | tr '\n' ' ') " == *" $2 "* ]] ||
-        problems+=("$1: scene $2 not reached; see $work/$1.out and $work/$1-edit.out")
-}
-check_reached daruma-route 20
-
 # The story lines the seeds play between them from day 1, by the rules alone: role group 0 complete in one game
 # (the boys 3, 4, 6 and 7, the girls 25, 28 and 35), its milestones' follow-ups (136, and the tour 140), the
 # lines the tour opens (the library game's 246, the rabbit keeper's 268 and 269, the fly's 258, 260 and 261), the
@@ -265,9 +225,13 @@ check_reached daruma-route 20
 # (142), object 5's stand at the science room's window (171) and her errand (177), the music-room girl's line to its
 # end (733), object 28's first night solved (660), companion 20's second night won (981) and lost (973, the day taken up again from its
 # save) and the climbing game the morning after (983), the full festival (1497, five or more of role groups 1 and
-# 2 joined) and her own festival (990, role groups 1 and 2 whole); her story climb is 967, or 969 after a fall.
+# 2 joined), her own festival (990, role groups 1 and 2 whole) and the class rep's: after his gathering and the
+# music-room girl's line, his story to its end (919), then with role groups 1 and 2 whole the festival's eve on day
+# 30 (913) and his festival on day 31 (914), where the daruma game is played; her story climb is 967, or 969 after a
+# fall.
 group0=(3 4 6 7 25 28 35)
-story_scripts=(136 140 244 246 268 269 258 260 261 847 850 852 853 142 171 177 733 660 972 973 981 983 1497 990)
+story_scripts=(136 140 244 246 268 269 258 260 261 847 850 852 853 142 171 177 733 660 972 973 981 983 1497 990
+    919 913 914)
 group0_games=()
 for name in "seed-$first" "${others[@]}"; do
     joined=" $(line "$name" companions | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ') "
@@ -284,11 +248,6 @@ for script in "${story_scripts[@]}"; do
     [[ $played == *" $script "* ]] || problems+=("no seed's game played script $script")
 done
 [[ $played == *" 967 "* || $played == *" 969 "* ]] || problems+=("no seed's game played the story climb (967 or 969)")
-for name in daruma-route; do
-    echo "== $name"
-    grep -E '^(visited|minigames|ending|title-after-ending) ' "$work/$name.out" || true
-    echo "adv: $(line "$name" adv)"
-done
 a=$(line "seed-$first" checksum)
 b=$(line "again-$first" checksum)
 [ -n "$a" ] && [ "$a" = "$b" ] || problems+=("seed $first played twice: checksum ${a:-missing} vs ${b:-missing}")
@@ -297,11 +256,9 @@ b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
 
-# The daruma game (20) closes companion 21's line, which no autoplayed game gets through in 31 days, so the route
-# plays its last stretch, and counts here with the seeds.
-visited=$(for name in "seed-$first" "${others[@]}" daruma-route; do line "$name" visited; done |
+visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
-echo "scenes visited by the seeds and the route together: $visited"
+echo "scenes visited by the seeds together: $visited"
 missing=()
 for id in 0 1 2 $(seq 4 23); do
     [[ " $visited " == *" $id "* ]] || missing+=("$id")
