@@ -313,20 +313,24 @@ void PlayAskThatFindsNothing(AutoplayRules& rules, std::initializer_list<int> he
     rules.OnScreenChange(map);
 }
 
+// Place 4 picked and person 20 there talked to, who asks for an item that none held (15, 8) is.
+void AskAtPlace4ForNothingHeld(AutoplayRules& rules, std::uint64_t seed) {
+    const AutoplaySight places = PlaceSelect({4});
+    rules.OnScreenChange(places);
+    ASSERT_EQ(rules.Decide(places).x, 200);
+    const AutoplaySight asker = MapSight({20});
+    rules.OnScreenChange(asker);
+    ASSERT_EQ(NextTalk(rules, asker), 20) << seed;
+    PlayAskThatFindsNothing(rules, {15, 8}, asker);
+}
+
 TEST(AutoplayRulesTest, SomeoneWhoAskedForAnItemIsVisitedAgainAfterTheNextFind) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         AutoplayRules rules(seed, -1);
         rules.OnDayStart();
-        // Place 4: person 20 asks for an item that no held one is.
-        AutoplaySight places = PlaceSelect({4});
-        rules.OnScreenChange(places);
-        ASSERT_EQ(rules.Decide(places).x, 200);
-        const AutoplaySight asker = MapSight({20});
-        rules.OnScreenChange(asker);
-        ASSERT_EQ(NextTalk(rules, asker), 20) << seed;
-        PlayAskThatFindsNothing(rules, {15, 8}, asker);
+        ASSERT_NO_FATAL_FAILURE(AskAtPlace4ForNothingHeld(rules, seed));
         // Elsewhere, before anything was found: no way back yet.
-        places = PlaceSelect({3, 4, 5, 6});
+        AutoplaySight places = PlaceSelect({3, 4, 5, 6});
         rules.OnScreenChange(places);
         const int first = rules.Decide(places).x / 50;
         const AutoplaySight props = MapSight({500});
@@ -1106,13 +1110,7 @@ TEST(AutoplayRulesTest, ANightWhosePlacesAllHadNothingGoesRoundThemAgain) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         AutoplayRules rules(seed, -1);
         rules.OnDayStart();
-        AutoplaySight day = PlaceSelect({4});
-        rules.OnScreenChange(day);
-        ASSERT_EQ(rules.Decide(day).x, 200);
-        const AutoplaySight asker = MapSight({20});
-        rules.OnScreenChange(asker);
-        ASSERT_EQ(NextTalk(rules, asker), 20) << seed;
-        PlayAskThatFindsNothing(rules, {15, 8}, asker);
+        ASSERT_NO_FATAL_FAILURE(AskAtPlace4ForNothingHeld(rules, seed));
         AutoplaySight places = PlaceSelect({3, 4, 5, 6});
         places.view.windows.push_back("night");
         // The first place of the night has something to pick up; after it, nothing anywhere.
