@@ -34,10 +34,10 @@ constexpr int kCancelItem = 1;
 
 // Offers of a festival line, as their words show them: a phrase of the asking message, whose line the offer
 // belongs to, the words on the bar that says yes, whether it is to go round the school together, and whether the
-// line's game says yes at once (another line's game answers an offer not to go round together as it comes). Only one can walk with the hero, and the class rep's festival gathering waits until
-// nobody does. The climber asks from the first days on: a yes at once takes the hero along her round to the
-// corridor's closing before its people have joined, so her game answers her as it comes and only never lets
-// another take her place.
+// line's game says yes at once (another line's game answers an offer not to go round together as it comes). Only
+// one can walk with the hero, and the class rep's festival gathering waits until nobody does. The climber asks from
+// the first days on: a yes at once takes the hero along her round to the corridor's closing before its people have
+// joined, so her game answers her as it comes and only never lets another take her place.
 struct Offer {
     std::string_view asked;
     AutoplayRules::Line line;
