@@ -615,15 +615,11 @@ TEST(AutoplayRulesTest, TheOneMetAtTheirTimeIsGivenASecondWord) {
         rules.OnDayStart();
         // The day starts in place 11, where he sits.
         const AutoplaySight seat = MapAt(10, {3, 21, 4});
-        AutoplaySight scene;
-        scene.mainId = SceneId::kAdv;
-        scene.view.Add(320, 240, PlayerTarget::Kind::kAnywhere, 0, "message");
         std::vector<int> talks;
         for (int talk = 0; talk < 3; ++talk) {
             rules.OnScreenChange(seat);
             talks.push_back(NextTalk(rules, seat));
-            rules.OnScreenChange(scene);
-            (void)rules.Decide(scene);
+            ReadMessage(rules, "やあ。");
         }
         EXPECT_EQ(talks[0], 21) << seed;
         EXPECT_EQ(talks[1], 21) << seed;
