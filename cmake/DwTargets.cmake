@@ -54,10 +54,12 @@ function(dw_test_precompiled_headers target)
 endfunction()
 
 # dw_test_timeout(<out-var> <ctest-name>...)
-# A test's time limit: five times the longest time cmake/DwTestTimes.cmake records for the names given (a
-# program run on two cores beside the rest of its tree's suite), at least a minute. A sanitizer tree uses its
-# own figures, or the plain ones times its slowdown. A test not measured yet gets five minutes (times the
-# slowdown). Enough for a busy machine; a hung test still ends long before CI's own limit.
+# A test's time limit: ten times the longest time cmake/DwTestTimes.cmake records for the names given (a
+# program run on two cores beside the rest of its tree's suite), at least two minutes. A sanitizer tree uses its
+# own figures, or the plain ones times its slowdown. A test not measured yet gets ten minutes (times the
+# slowdown). The limit only catches a hang: a machine with six runnable jobs a core (seen beside other
+# developers' builds) made tests five times slower than their figures, and a hung test still ends long before
+# CI's own limit.
 # <out-var>_cost is the measured figure: as a test's COST, ctest -j starts the longest tests first, so that a
 # fresh tree's suite does not end on one long test.
 include(DwTestTimes)
@@ -88,16 +90,16 @@ function(dw_test_timeout out)
             if(table STREQUAL "DW_TEST_SECONDS")
                 math(EXPR measured "${measured} * ${slowdown}")
             endif()
-            math(EXPR limit "5 * ${measured}")
-            if(limit LESS 60)
-                set(limit 60)
+            math(EXPR limit "10 * ${measured}")
+            if(limit LESS 120)
+                set(limit 120)
             endif()
             set(${out} ${limit} PARENT_SCOPE)
             set(${out}_cost ${measured} PARENT_SCOPE)
             return()
         endif()
     endforeach()
-    math(EXPR limit "300 * ${slowdown}")
+    math(EXPR limit "600 * ${slowdown}")
     set(${out} ${limit} PARENT_SCOPE)
     set(${out}_cost 0 PARENT_SCOPE)
 endfunction()

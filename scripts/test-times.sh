@@ -3,7 +3,7 @@
 # (`taskset -c 0,1 ctest -j2`), prints the ten slowest ctest tests (wall time in the suite, then each run
 # again alone on the same two cores for its CPU time of all threads) with the machine's load before and
 # after, and with --write records every test's wall time (the longer of the two for the ten), rounded up, in
-# cmake/DwTestTimes.cmake, from which the tests' time limits are made (five times each).
+# cmake/DwTestTimes.cmake, from which the tests' time limits are made (ten times each).
 #   scripts/test-times.sh [--write] [--no-cpu] [BUILD_DIR]   (default build; build-asan for the ASan table)
 # Other work on the machine slows the figures down: compare them with the load printed beside them.
 set -euo pipefail
