@@ -1,5 +1,7 @@
 #include "updater/Updater.h"
 
+#include "engine/os/TovMutex.h"
+#include "platform/os/InstanceLock.h"
 #include "platform/os/Registry.h"
 #include "platform/text/ShiftJis.h"
 #include "updater/FileFinder.h"
@@ -63,6 +65,24 @@ int RunUpdate(const UpdateOptions& options, UpdateServices& services) {
         ReportUpdateProblem("%s", why.c_str());
         ShowError(services.dialogs, UpdateText::kNotOwner);
         return kUpdateFailed;
+    }
+
+    // The game reads its files as it plays (a pack replaced under it would lose its entries), so nothing is
+    // replaced while it runs; holding its lock to the end keeps a game from starting on a half-applied patch.
+    TovMutex gameLock;
+    switch (gameLock.Create(kGameInstanceLockName, true)) {
+    case 0:
+        break;
+    case 1:
+        ReportUpdateProblem("the game is running (it holds %s); quit it and run the update again",
+                            platform::os::InstanceLock::LockFilePath(kGameInstanceLockName).c_str());
+        ShowError(services.dialogs, UpdateText::kGameRunning);
+        return kUpdateFailed;
+    default:
+        // Without the lock file no game of this user can be running either: the game refuses to start.
+        ReportUpdateProblem("the game's lock %s cannot be made; the update goes on",
+                            platform::os::InstanceLock::LockFilePath(kGameInstanceLockName).c_str());
+        break;
     }
 
     // Only a clear yes goes on: a box nobody saw must not start the copy.

@@ -1,7 +1,8 @@
 #pragma once
 // The update program: finds the installed game through the install entry, asks, and copies every regular
-// file of the folder "patch" beside the program into the install folder, all or nothing. It talks to the
-// user through message boxes only; causes go to standard error and the log. Main thread only.
+// file of the folder "patch" beside the program into the install folder, all or nothing, never while the game
+// runs (it holds the game's one-instance lock from before the question to its end). It talks to the user
+// through message boxes only; causes go to standard error and the log. Main thread only.
 
 #include "updater/InstallEntry.h"
 #include "updater/UpdateDialogs.h"
@@ -13,7 +14,8 @@
 // Exit codes of the update program.
 inline constexpr int kUpdateApplied = 0;
 inline constexpr int kUpdateDeclined = 1; // answered no, or the question could not be shown
-// not installed, install folder unknown, refused or another user's, no patch, copy failed (undone or not)
+// not installed, install folder unknown, refused or another user's, the game running, no patch, copy failed
+// (undone or not)
 inline constexpr int kUpdateFailed = 2;
 
 // The message texts (Shift-JIS).
@@ -60,6 +62,11 @@ inline constexpr char kNotOwner[] =
 inline constexpr char kNotUndone[] =
     "\x8C\xB3\x82\xC9\x96\xDF\x82\xB9\x82\xC8\x82\xA9\x82\xC1\x82\xBD\x83\x74\x83\x40\x83\x43\x83\x8B"
     "\x81\x46";
+// "Duskwillowsが起動しています\nゲームを終了してからアップデートしてください"
+inline constexpr char kGameRunning[] =
+    "\x44\x75\x73\x6B\x77\x69\x6C\x6C\x6F\x77\x73\x82\xAA\x8B\x4E\x93\xAE\x82\xB5\x82\xC4\x82\xA2\x82"
+    "\xDC\x82\xB7\x0A\x83\x51\x81\x5B\x83\x80\x82\xF0\x8F\x49\x97\xB9\x82\xB5\x82\xC4\x82\xA9\x82\xE7"
+    "\x83\x41\x83\x62\x83\x76\x83\x66\x81\x5B\x83\x67\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2";
 // clang-format on
 } // namespace UpdateText
 

@@ -1,6 +1,7 @@
 #include "engine/file/TovPackFileLoader.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/file/TovFileName.h"
 #include "engine/log/TovLog.h"
@@ -106,7 +107,7 @@ int TovPackFileLoader::AddPackFile(const char* path) {
             archive.index.try_emplace(name, &records[i]);
     }
     archive.path = path;
-    archive.hostPath = host;
+    archive.file = std::move(file);
     return kAddOk;
 }
 
@@ -119,12 +120,13 @@ int TovPackFileLoader::FindFile(const char* name, platform::fs::File& handle, st
         if (found == archive.index.end())
             continue;
         const PACKFILEINFO* record = found->second;
-        // Each handle gets its own descriptor: readers on other threads keep their own positions.
-        platform::fs::File file;
-        if (!file.Open(archive.hostPath.c_str(), platform::fs::OpenMode::Read) ||
-            file.Seek(record->offset, platform::fs::SeekFrom::Begin) != record->offset)
+        // A view of the registered file: its directory describes that file, not whatever the path names now.
+        platform::fs::File view;
+        if (!view.OpenView(archive.file, record->offset)) {
+            TovLog::Printf("%s: %s cannot be opened in the pack archive", name, path.c_str());
             return kNotFound;
-        handle = std::move(file);
+        }
+        handle = std::move(view);
         size = record->size;
         return kFound;
     }

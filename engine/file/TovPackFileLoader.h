@@ -3,9 +3,13 @@
 // ascending bytewise order of the path they were registered with; a name is lowered
 // (Shift-JIS pairs kept) and found in its hash bucket. Every archive is checked when it is
 // registered; a damaged one is refused whole, so a lookup never reads outside the file.
+// Each registered archive stays open (one descriptor) and every lookup reads that file, so an
+// archive replaced on disk (the updater renames the new one over it) is still read as its
+// directory describes it, until the path is registered again.
 // Threading: register archives on one thread at start-up; afterwards FindFile only reads and
-// is safe from any thread (the BGM worker loads music through it). Install a fresh instance
-// (tests) only while no other thread uses the loader.
+// is safe from any thread (the BGM worker loads music through it): the handles it gives read
+// at positions of their own. Install a fresh instance (tests) only while no other thread uses
+// the loader.
 
 #include <cstdint>
 #include <map>
@@ -46,10 +50,11 @@ public:
     // the `required` names in it: an intact file that is not the archive it is named as lacks them.
     [[nodiscard]] int AddPackFile(const char* path, std::span<const char* const> required);
 
-    // Opens `handle` on the archive holding `name`, positioned at the entry's data.
+    // Opens `handle` on the archive holding `name` (a read-only view of the registered file), positioned at
+    // the entry's data.
     [[nodiscard]] int FindFile(const char* name, platform::fs::File& handle, std::uint32_t& size) const;
 
-    // Forgets every archive. Handles already given out stay valid.
+    // Forgets (and closes) every archive. Handles already given out stay valid.
     void RemoveAll();
 
     // The directory of a registered archive in file order (null and 0 when not registered).
@@ -72,8 +77,8 @@ private:
         // Name to the record a bucket search finds (the first in file order in the bucket its hash
         // picks): the format's hash has few values, so searching buckets grows with the archive.
         std::unordered_map<std::string_view, const PACKFILEINFO*> index;
-        std::string path;     // as registered
-        std::string hostPath; // where it was found, opened again at each lookup
+        std::string path;        // as registered
+        platform::fs::File file; // the file registered, whatever its path names later
     };
 
     int Refuse(const char* path, const char* why, int result = kAddCorrupt);

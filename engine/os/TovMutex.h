@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The lock a running game holds (one game per user at a time). The updater takes it as well, so that no
+// file is replaced under a running game and no game starts from a half-applied patch.
+inline constexpr char kGameInstanceLockName[] = "duskwillows.instance";
+
 class TovMutex {
 public:
     // 0 taken (or, without failIfExists, held by another instance); 1 failIfExists and another

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kInstanceName = "duskwillows.instance";
 constexpr const char* kLogFile = "debuglog.txt";
 constexpr int kExitNoDisplay = 1;
 // Exit code of a start that failed (a device or a required pack archive); the player saw why.
@@ -71,12 +70,14 @@ int main() {
     // close (which would ask the player in window mode).
     platform::os::InstallStopSignals();
     TovMutex instance;
-    if (const int lock = instance.Create(kInstanceName, true); lock != 0) {
+    if (const int lock = instance.Create(kGameInstanceLockName, true); lock != 0) {
         // Before the log opens (it belongs to the running game): standard error is the only place to say it.
-        std::fputs(lock == 1
-                       ? "duskwillows: the game is already running (only one can run at a time); this one ends.\n"
-                       : "duskwillows: the lock that keeps to one running game could not be made; this one ends.\n",
-                   stderr);
+        // The updater holds the same lock while it applies a patch.
+        constexpr const char* kHeld = "duskwillows: the game is already running, or an update is being applied (only "
+                                      "one can run at a time); this one ends.\n";
+        constexpr const char* kNoLock =
+            "duskwillows: the lock that keeps to one running game could not be made; this one ends.\n";
+        std::fputs(lock == 1 ? kHeld : kNoLock, stderr);
         return 0;
     }
     TovConnectPlatformLog();

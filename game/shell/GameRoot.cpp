@@ -12,6 +12,7 @@
 #include "engine/sound/TovSoundDevice.h"
 #include "engine/sound/TovWaveDecoder.h"
 #include "engine/util/TovRandom.h"
+#include "game/shell/GamePackFiles.h"
 #include "game/shell/PriorityLadder.h"
 #include "game/shell/ProgramIcon.h"
 #include "game/world/StoryRules.h"
@@ -25,7 +26,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <span>
 
 namespace msg = platform::os::Message;
 
@@ -44,18 +44,6 @@ constexpr const char* kQuitQuestion = "\x83\x51\x81\x5b\x83\x80\x82\xf0\x8f\x49\
 constexpr const char* kQuitCaption = "\x8f\x49\x97\xb9\x8a\x6d\x94\x46"; // 終了確認
 
 constexpr const char* kSystemSounds[] = {"se001.wav", "se002.wav", "se003.wav", "se004.wav"};
-// The scripts and the title's pictures live in the first two: without them no game can be played. Each of
-// those must hold a few entries the game cannot start without, so that an intact archive of the wrong
-// contents (another pack under its name, an empty one) is refused at the start, not by every script later.
-struct PackFile {
-    const char* name;
-    bool required;
-    std::span<const char* const> entries;
-};
-constexpr const char* kEventEntries[] = {"adv1201.scr"};         // the first day's opening script
-constexpr const char* kStdEntries[] = {"logo.spr", "title.spr"}; // the first two scenes' sheets
-constexpr PackFile kPackFiles[] = {
-    {"event.dat", true, kEventEntries}, {"std.dat", true, kStdEntries}, {"etc.dat", false, {}}};
 constexpr const char* kPackMissingText =
     "\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe7\x82\xc8\x82\xa2\x82\xa9\x81\x41\x89\xf3"
     "\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7\x81\x42"; // が見つからないか、壊れています。
@@ -241,7 +229,7 @@ void GameRoot::RegisterHandlers() {
 
 bool GameRoot::RegisterPackFiles() {
     std::string missing;
-    for (const PackFile& pack : kPackFiles) {
+    for (const GamePackFile& pack : kGamePackFiles) {
         const int added = TovPackFileLoader::GetInstance().AddPackFile(pack.name, pack.entries);
         if (added == TovPackFileLoader::kAddOk)
             continue;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -37,14 +38,31 @@ File::~File() {
     Close();
 }
 
-File::File(File&& other) noexcept : mFd(std::exchange(other.mFd, -1)) {}
+File::File(File&& other) noexcept
+    : mFd(std::exchange(other.mFd, -1)), mView(std::exchange(other.mView, false)),
+      mViewPosition(std::exchange(other.mViewPosition, 0)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
         mFd = std::exchange(other.mFd, -1);
+        mView = std::exchange(other.mView, false);
+        mViewPosition = std::exchange(other.mViewPosition, 0);
     }
     return *this;
+}
+
+bool File::OpenView(const File& source, std::int64_t position) {
+    Close();
+    if (source.mFd < 0 || position < 0)
+        return false;
+    const int fd = ::fcntl(source.mFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    mFd = fd;
+    mView = true;
+    mViewPosition = position;
+    return true;
 }
 
 bool File::Open(const char* path, OpenMode mode) {
@@ -119,7 +137,8 @@ std::int64_t File::Read(void* buffer, std::size_t n) {
     auto* out = static_cast<unsigned char*>(buffer);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t got = ::read(mFd, out + done, n - done);
+        const ssize_t got = mView ? ::pread(mFd, out + done, n - done, static_cast<off_t>(mViewPosition))
+                                  : ::read(mFd, out + done, n - done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -128,12 +147,14 @@ std::int64_t File::Read(void* buffer, std::size_t n) {
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
+        if (mView)
+            mViewPosition += got;
     }
     return static_cast<std::int64_t>(done);
 }
 
 std::int64_t File::Write(const void* buffer, std::size_t n) {
-    if (mFd < 0)
+    if (mFd < 0 || mView)
         return -1;
     const auto* in = static_cast<const unsigned char*>(buffer);
     std::size_t done = 0;
@@ -154,9 +175,27 @@ std::int64_t File::Write(const void* buffer, std::size_t n) {
 std::int64_t File::Seek(std::int64_t distance, SeekFrom from) {
     if (mFd < 0)
         return -1;
+    if (mView)
+        return SeekView(distance, from);
     const int whence = from == SeekFrom::Begin ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
     const off_t pos = ::lseek(mFd, static_cast<off_t>(distance), whence);
     return pos < 0 ? -1 : static_cast<std::int64_t>(pos);
+}
+
+std::int64_t File::SeekView(std::int64_t distance, SeekFrom from) {
+    std::int64_t base = 0;
+    if (from == SeekFrom::Current) {
+        base = mViewPosition;
+    } else if (from == SeekFrom::End) {
+        base = Size();
+        if (base < 0)
+            return -1;
+    }
+    // As lseek: a position before the start is refused, one past the end is allowed.
+    if ((distance < 0 && base < -distance) || (distance > 0 && base > INT64_MAX - distance))
+        return -1;
+    mViewPosition = base + distance;
+    return mViewPosition;
 }
 
 std::int64_t File::Size() const {
@@ -182,6 +221,8 @@ bool File::Close() {
     if (mFd < 0)
         return false;
     const int fd = std::exchange(mFd, -1);
+    mView = false;
+    mViewPosition = 0;
     // A close interrupted by a signal has still released the descriptor on Linux.
     return ::close(fd) == 0 || errno == EINTR;
 }

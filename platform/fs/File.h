@@ -1,6 +1,7 @@
 #pragma once
 // One operating-system file handle: open, read, write, seek, flush to disk, close.
-// Threading: an object is used by one thread at a time; separate objects are independent.
+// Threading: an object is used by one thread at a time; separate objects are independent, also
+// the views OpenView makes of one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,13 @@ public:
     // use yet; the chosen name is stored in `outPath` (prefix + ".PID.N.tmp", see IsUniqueName).
     [[nodiscard]] bool CreateUnique(const std::string& prefix, std::string& outPath);
 
+    // Opens a read-only view of the file `source` has open (the same file even after its path names
+    // another), starting at `position`. The view has a descriptor of its own that shares the file's
+    // position with `source`, so it reads at its own position (pread) and never moves the shared one;
+    // views of one file on several threads do not disturb each other or `source`. Closing either
+    // leaves the other open.
+    [[nodiscard]] bool OpenView(const File& source, std::int64_t position);
+
     bool IsOpen() const { return mFd >= 0; }
 
     // Reads up to `n` bytes, retrying short reads until `n` bytes or the end of the file.
@@ -58,7 +66,11 @@ public:
     bool Close();
 
 private:
+    std::int64_t SeekView(std::int64_t distance, SeekFrom from);
+
     int mFd = -1;
+    bool mView = false; // made by OpenView: reads at mViewPosition, writes nothing
+    std::int64_t mViewPosition = 0;
 };
 
 // True when `fileName` (no folder) is a name CreateUnique makes: a non-empty prefix followed by

@@ -80,4 +80,6 @@ TEST_F(UpdaterFolders, TextsAreTheShiftJisForms) {
     EXPECT_EQ(std::string(UpdateText::kCompleted), Sjis("アップデートが完了しました"));
     EXPECT_EQ(std::string(UpdateText::kError), Sjis("エラー"));
     EXPECT_EQ(std::string(UpdateText::kConfirm), Sjis("確認"));
+    EXPECT_EQ(std::string(UpdateText::kGameRunning),
+              Sjis("Duskwillowsが起動しています\nゲームを終了してからアップデートしてください"));
 }

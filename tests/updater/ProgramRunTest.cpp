@@ -2,6 +2,8 @@
 // a game folder, a copy of the program with its patch folder, no display.
 #include "UpdaterFixture.h"
 
+#include "engine/os/TovMutex.h"
+
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -98,6 +100,30 @@ TEST_F(UpdaterProgram, StandardErrorCarriesTheBoxesAndTheCauses) {
             EXPECT_TRUE(Has(out.err, piece)) << out.err;
         EXPECT_EQ(Image(mGame), installed);
     }
+}
+
+// The lock is held by this test's process, as a running game holds it; the program sees it from its own.
+TEST_F(UpdaterProgram, RefusesWhileTheGameRuns) {
+    ASSERT_EQ(WriteEntry(mGame.string()).exitCode, 0);
+    WriteFile(mProgram / "patch" / "std.dat", "re-packed");
+    WriteFile(mGame / "std.dat", "the pack the game reads");
+    const FolderImage installed = Image(mGame);
+    TovMutex game;
+    ASSERT_EQ(game.Create(kGameInstanceLockName, true), 0);
+
+    const Output out = Updater("--yes");
+
+    EXPECT_EQ(out.exitCode, 2);
+    EXPECT_TRUE(Has(out.err, "duskwillows-updater: the game is running (it holds " + mRuntime.string() +
+                                 "/duskwillows.instance.lock); quit it and run the update again\n"))
+        << out.err;
+    EXPECT_TRUE(Has(out.err, "[エラー] Duskwillowsが起動しています\nゲームを終了してからアップデートしてください\n"))
+        << out.err;
+    EXPECT_EQ(Image(mGame), installed);
+
+    game.Close();
+    EXPECT_EQ(Updater("--yes").exitCode, 0);
+    EXPECT_EQ(ReadFile(mGame / "std.dat"), "re-packed");
 }
 
 TEST_F(UpdaterProgram, MissingPatchFolderFails) {

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh world for the update program per test: a config folder named by XDG_CONFIG_HOME, a game folder
+// A fresh world for the update program per test: a config folder named by XDG_CONFIG_HOME, a runtime folder
+// named by XDG_RUNTIME_DIR (where the game's one-instance lock lies), a game folder
 // holding the game program, and the update program's own folder with its patch folder. Message boxes are
 // recorded; a file layer can fail one chosen step.
 
@@ -124,6 +125,13 @@ protected:
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
             mOldConfig = old;
         setenv("XDG_CONFIG_HOME", mConfig.c_str(), 1);
+        // The game's one-instance lock is made here, beside the root (whose image the tests compare): a game the
+        // user plays meanwhile never meets a test.
+        fs::create_directories(mRuntime = mRoot.string() + "-runtime");
+        fs::permissions(mRuntime, fs::perms::owner_all);
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
+            mOldRuntime = old;
+        setenv("XDG_RUNTIME_DIR", mRuntime.c_str(), 1);
         platform::os::RegistryIni::SetFilePathOverride("");
         WriteFile(mGame / "duskwillows", "game program", fs::perms(0755));
     }
@@ -132,8 +140,13 @@ protected:
             setenv("XDG_CONFIG_HOME", mOldConfig->c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
+        if (mOldRuntime)
+            setenv("XDG_RUNTIME_DIR", mOldRuntime->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
         std::error_code ec;
         fs::remove_all(mRoot, ec);
+        fs::remove_all(mRuntime, ec);
     }
 
     static void WriteFile(const fs::path& path, const std::string& bytes, fs::perms perms = fs::perms(0644)) {
@@ -192,8 +205,8 @@ protected:
         return out;
     }
 
-    fs::path mRoot, mConfig, mGame, mProgram;
-    std::optional<std::string> mOldConfig;
+    fs::path mRoot, mConfig, mGame, mProgram, mRuntime;
+    std::optional<std::string> mOldConfig, mOldRuntime;
     std::optional<unsigned> mUserId; // none: the test's own user
     RecordingDialogs mDialogs;
     RegistryInstallEntry mInstall;

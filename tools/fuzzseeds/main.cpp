@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/script/TovScriptFile.h"
+#include "game/shell/GamePackFiles.h"
 #include "game/world/CharacterNames.h"
 #include "game/world/MapObjectRegistry.h"
 #include "game/world/SlotSeal.h"
@@ -143,6 +145,15 @@ void AddArchiveSeeds(Corpus& corpus, std::vector<Entry> entries) {
     Bytes archive;
     if (pack.Build(archive) == PackWriter::kOk)
         corpus.Add("pack", "small.dat", archive);
+    // One that holds every entry the game requires of its archives, so that each of its registrations is
+    // taken from the start.
+    PackWriter required;
+    for (const GamePackFile& game : kGamePackFiles) {
+        for (const char* name : game.entries)
+            (void)required.Add(name, Bytes(name, name + std::strlen(name)));
+    }
+    if (required.Build(archive) == PackWriter::kOk)
+        corpus.Add("pack", "required.dat", archive);
 }
 
 // Save slots of several kinds: a new game, one in the middle with names, items and companions, one sealed

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,88 @@ TEST_F(PackArchive, RemoveAllForgetsArchivesButOpenEntriesStayReadable) {
     EXPECT_EQ(ReadAll(open), "alpha");
     TovFileRead later;
     EXPECT_EQ(later.Open("a.txt"), TovFileRead::kNotFound);
+}
+
+// The updater replaces a pack by rename while the game may run: the game keeps reading the archive it
+// registered, whose directory it holds, until it registers the path again.
+TEST_F(PackArchive, AnArchiveReplacedByRenameIsStillReadAsRegistered) {
+    WritePack("std.dat", {{"a.txt", "alpha"}, {"b.txt", "bravo"}});
+    ASSERT_EQ(mLoader.AddPackFile("std.dat"), 0);
+    TovFileRead openBefore;
+    ASSERT_EQ(openBefore.Open("b.txt"), 0);
+
+    // Re-packed: another entry first, so every old offset now points into other bytes.
+    WritePack("std.dat.new",
+              {{"first.txt", "a longer entry that moves the rest"}, {"b.txt", "BRAVO, new"}, {"a.txt", "ALPHA, new"}});
+    ASSERT_EQ(std::rename("std.dat.new", "std.dat"), 0);
+
+    TovFileRead reader;
+    ASSERT_EQ(reader.Open("a.txt"), 0);
+    EXPECT_EQ(ReadAll(reader), "alpha");
+    ASSERT_EQ(reader.Load("b.txt"), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(reader.GetData()), reader.GetSize()), "bravo");
+    EXPECT_EQ(ReadAll(openBefore), "bravo");
+    EXPECT_EQ(reader.Open("first.txt"), TovFileRead::kNotFound);
+
+    // Registered again, the new archive is the one read.
+    ASSERT_EQ(mLoader.AddPackFile("std.dat"), 0);
+    ASSERT_EQ(reader.Open("a.txt"), 0);
+    EXPECT_EQ(ReadAll(reader), "ALPHA, new");
+    EXPECT_EQ(ReadAll(openBefore), ""); // read to its end before; still its own entry
+}
+
+// Entries of one archive read in turn, each from its own place, as the music worker and the game do.
+TEST_F(PackArchive, EntriesOpenTogetherKeepTheirOwnPlaces) {
+    WritePack("std.dat", {{"a.txt", "0123456789"}, {"b.txt", "ABCDEFGHIJ"}});
+    ASSERT_EQ(mLoader.AddPackFile("std.dat"), 0);
+    TovFileRead first, second;
+    ASSERT_EQ(first.Open("a.txt"), 0);
+    ASSERT_EQ(second.Open("b.txt"), 0);
+    std::string a, b;
+    char c = 0;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(first.Read(&c, 1), 1);
+        a += c;
+        ASSERT_EQ(second.Read(&c, 1), 1);
+        b += c;
+        if (i == 4)
+            second.Seek(-2, 1); // one handle's seek moves nothing of the other
+    }
+    EXPECT_EQ(a, "0123456789");
+    EXPECT_EQ(b, "ABCDEDEFGH");
+}
+
+namespace {
+
+std::size_t OpenDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// The loader holds one descriptor per registered archive, and gives it back when the archive goes.
+TEST_F(PackArchive, EachArchiveHoldsOneDescriptorUntilItIsForgotten) {
+    WritePack("std.dat", {{"a.txt", "alpha"}});
+    WritePack("etc.dat", {{"b.txt", "bravo"}});
+    const std::size_t before = OpenDescriptors();
+    {
+        TovPackFileLoader loader;
+        ASSERT_EQ(loader.AddPackFile("std.dat"), 0);
+        ASSERT_EQ(loader.AddPackFile("etc.dat"), 0);
+        EXPECT_EQ(OpenDescriptors(), before + 2);
+        ASSERT_EQ(loader.AddPackFile("std.dat"), 0); // registered again: the old descriptor is closed
+        EXPECT_EQ(OpenDescriptors(), before + 2);
+        WriteText("etc.dat", "KCAP, not an archive any more");
+        EXPECT_EQ(loader.AddPackFile("etc.dat"), TovPackFileLoader::kAddNotPack);
+        EXPECT_EQ(OpenDescriptors(), before + 1);
+        loader.RemoveAll();
+        EXPECT_EQ(OpenDescriptors(), before);
+        ASSERT_EQ(loader.AddPackFile("std.dat"), 0);
+    }
+    EXPECT_EQ(OpenDescriptors(), before); // the loader's end closes the rest
 }
 
 TEST_F(PackArchive, MissingArchiveAndWrongMagic) {
