@@ -15,8 +15,37 @@
 
 namespace {
 
-constexpr int kSlots[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                          16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, StateBlock::kEndOfGameSlot};
+constexpr int kSlots[] = {0,
+                          1,
+                          2,
+                          3,
+                          4,
+                          5,
+                          6,
+                          7,
+                          8,
+                          9,
+                          10,
+                          11,
+                          12,
+                          13,
+                          14,
+                          15,
+                          16,
+                          17,
+                          18,
+                          19,
+                          20,
+                          21,
+                          22,
+                          23,
+                          24,
+                          25,
+                          26,
+                          27,
+                          28,
+                          29,
+                          StateBlock::kEndOfGameSlot};
 
 // A private folder, made the current folder, whose "data" holds a save in every slot.
 class SlotBenchFolder {

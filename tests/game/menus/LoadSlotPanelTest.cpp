@@ -115,15 +115,9 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
         Shown shown;
         int day;
     };
-    const Case cases[] = {{0, kEmpty, 0},
-                          {1, kUnreadable, 0},
-                          {2, kUnreadable, 0},
-                          {3, kUnreadable, 0},
-                          {4, kUnreadable, 0},
-                          {5, permissionsHold ? kUnreadable : kFilled, 7},
-                          {6, kUnreadable, 0},
-                          {7, kFilled, 5},
-                          {29, kEmpty, 0}};
+    const Case cases[] = {{0, kEmpty, 0},      {1, kUnreadable, 0}, {2, kUnreadable, 0},
+                          {3, kUnreadable, 0}, {4, kUnreadable, 0}, {5, permissionsHold ? kUnreadable : kFilled, 7},
+                          {6, kUnreadable, 0}, {7, kFilled, 5},     {29, kEmpty, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
         const TovGUIButton& button = panel.GetSlotButton(c.slot);

@@ -41,8 +41,8 @@ TEST(SlotLoadingTest, LoadingTable) {
     std::vector<LoadRow> rows = {
         {"missing file", [](const std::string&) {}, 1, O::Missing, LoadRow::Untouched},
         // A file that is there but cannot be opened is no empty slot (a save would replace it unasked).
-        {"a folder in its place", [](const std::string& path) { std::filesystem::create_directories(path + "/x"); },
-         1, O::Unreadable, LoadRow::Untouched},
+        {"a folder in its place", [](const std::string& path) { std::filesystem::create_directories(path + "/x"); }, 1,
+         O::Unreadable, LoadRow::Untouched},
         {"empty file", write({}), 1, O::TooShort, LoadRow::Untouched},
         {"19 bytes", write(SlotImage(257, 19)), 1, O::TooShort, LoadRow::Untouched},
         {"version 257, header only", write(SlotImage(257, 20)), 1, O::Truncated, LoadRow::Untouched},

@@ -290,8 +290,8 @@ TEST(SystemDataFileTest, SettingsFileThatCannotBeReadIsKeptAsideOrNeverSavedOver
     // settings are not saved over it.
     fs::remove(settings);
     fs::create_directories(settings + "/inner");
-    for (const char* kept : {"system.dat.bad", "system.dat.bad.2", "system.dat.bad.3", "system.dat.bad.4",
-                             "system.dat.bad.5"}) {
+    for (const char* kept :
+         {"system.dat.bad", "system.dat.bad.2", "system.dat.bad.3", "system.dat.bad.4", "system.dat.bad.5"}) {
         fs::remove_all(folder.File(kept));
         WriteBytes(folder.File(kept), {1});
     }
