@@ -1,10 +1,39 @@
 #include "engine/file/TovFileRead.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/file/TovFileName.h"
 #include "engine/file/TovPackFileLoader.h"
 #include "engine/log/TovLog.h"
+
+namespace {
+
+// Why the loose entry of this name cannot be read, as "host path: reason", or empty when nothing of that name
+// is there (no such entry, or no folder on the way): a save or settings file that is there must not pass for
+// an absent one, which the game would replace. `openError` is the errno of a failed open, 0 when none was tried.
+std::string WhyUnreadable(const char* name, int openError) {
+    std::string host;
+    if (TovFileName::ResolveForWrite(name, host) != TovFileName::kOk)
+        return {};
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(host, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {};
+    if (ec)
+        return host + ": " + ec.message();
+    if (std::filesystem::is_directory(status))
+        return host + ": a folder, not a file";
+    if (!std::filesystem::is_regular_file(status))
+        return host + ": not a regular file";
+    if (openError != 0 && openError != ENOENT)
+        return host + ": " + std::generic_category().message(openError);
+    return host + ": cannot be opened";
+}
+
+} // namespace
 
 TovFileRead::~TovFileRead() {
     Close();
@@ -20,30 +49,45 @@ int TovFileRead::Open(const char* name) {
         TovLog::Printf("%s: refused file name (absolute or outside the game folder)", name);
         return kNotFound;
     }
-    if (resolved == TovFileName::kOk && mHandle.Open(host.c_str(), platform::fs::OpenMode::Read)) {
-        const std::int64_t size = mHandle.Size();
-        if (size >= 0 && size <= static_cast<std::int64_t>(UINT32_MAX)) {
-            mSize = static_cast<std::uint32_t>(size);
-            mOpen = true;
-            return kOk;
+    int openError = 0;
+    if (resolved == TovFileName::kOk) {
+        errno = 0;
+        if (mHandle.Open(host.c_str(), platform::fs::OpenMode::Read)) {
+            const std::int64_t size = mHandle.Size();
+            if (size >= 0 && size <= static_cast<std::int64_t>(UINT32_MAX)) {
+                mSize = static_cast<std::uint32_t>(size);
+                mOpen = true;
+                return kOk;
+            }
+            TovLog::Printf("%s: file too large to read", name);
+            mHandle.Close();
+            return kUnreadable;
         }
-        TovLog::Printf("%s: file too large to read", name);
-        mHandle.Close();
-        return kNotFound;
+        openError = errno;
     }
     std::uint32_t size = 0;
-    if (TovPackFileLoader::GetInstance().FindFile(name, mHandle, size) != TovPackFileLoader::kFound)
-        return kNotFound;
-    mSize = size;
-    mInPack = true;
-    mOpen = true;
-    return kOk;
+    if (TovPackFileLoader::GetInstance().FindFile(name, mHandle, size) == TovPackFileLoader::kFound) {
+        if (resolved == TovFileName::kOk) {
+            if (const std::string why = WhyUnreadable(name, openError); !why.empty())
+                TovLog::Printf("%s: the loose file cannot be read (%s); the archive's copy is read", name, why.c_str());
+        }
+        mSize = size;
+        mInPack = true;
+        mOpen = true;
+        return kOk;
+    }
+    // Looked for only once the packs have no such entry: the look costs a second walk of the folders.
+    if (const std::string why = WhyUnreadable(name, openError); !why.empty()) {
+        TovLog::Printf("%s: there but cannot be read (%s)", name, why.c_str());
+        return kUnreadable;
+    }
+    return kNotFound;
 }
 
 int TovFileRead::Load(const char* name) {
     Close();
-    if (Open(name) != kOk)
-        return kNotFound;
+    if (const int opened = Open(name); opened != kOk)
+        return opened;
     if (!mData.Allocate(static_cast<std::size_t>(mSize) + 1)) {
         TovLog::Printf("%s: no memory to load %u bytes", name, mSize);
         Close();

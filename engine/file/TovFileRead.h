@@ -13,8 +13,10 @@ class TovFileRead {
 public:
     enum Result : int {
         kOk = 0,
-        kNotFound = 1,  // no loose file and no pack entry, or a refused name
-        kShortRead = 3, // fewer bytes than the file's size could be read
+        kNotFound = 1,   // no loose file and no pack entry, or a refused name
+        kUnreadable = 2, // no pack entry, and a loose entry of that name is there but cannot be opened (no
+                         // permission, a folder in its place, too large); logged with the reason
+        kShortRead = 3,  // fewer bytes than the file's size could be read
     };
 
     TovFileRead() = default;
@@ -22,10 +24,12 @@ public:
     TovFileRead(const TovFileRead&) = delete;
     TovFileRead& operator=(const TovFileRead&) = delete;
 
-    // Opens `name` for reading. Names that are absolute or climb with ".." are refused.
+    // Opens `name` for reading. Names that are absolute or climb with ".." are refused. A loose file that
+    // cannot be opened gives way to a pack entry of its name (logged), as an absent one does.
     [[nodiscard]] virtual int Open(const char* name);
-    // Reads the whole file into a buffer of its size plus one 0 byte (GetData). The reader
-    // stays "open" afterwards, without a handle, so GetSize reports the loaded size.
+    // Reads the whole file into a buffer of its size plus one 0 byte (GetData); Open's result, or
+    // kShortRead. The reader stays "open" afterwards, without a handle, so GetSize reports the
+    // loaded size.
     [[nodiscard]] virtual int Load(const char* name);
     // Reads up to n bytes, never past the end of the file or entry; returns the count read.
     virtual int Read(void* buffer, std::uint32_t n);

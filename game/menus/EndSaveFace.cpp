@@ -1,6 +1,7 @@
 #include "game/menus/EndSaveFace.h"
 
 #include "engine/log/TovLog.h"
+#include "game/menus/SaveSlotFace.h"
 #include "game/world/StateBlock.h"
 
 #include <utility>
@@ -25,12 +26,12 @@ void EndSaveFace::SetUnreadable() {
 }
 
 bool EndSaveFace::ShowSlot(StateBlock& header) {
-    const StateBlock::LoadOutcome outcome = header.LoadSlot(StateBlock::kEndOfGameSlot);
-    if (StateBlock::IsLoaded(outcome))
+    const SaveSlotFace::Shown shown = SaveSlotFace::Judge(header, StateBlock::kEndOfGameSlot);
+    if (shown == SaveSlotFace::Shown::Saved)
         SetFilled(header.GetDayIndex(), header.GetSavedAt());
-    else if (outcome != StateBlock::LoadOutcome::Missing)
+    else if (shown == SaveSlotFace::Shown::Unreadable)
         SetUnreadable();
-    return StateBlock::IsLoaded(outcome);
+    return shown == SaveSlotFace::Shown::Saved;
 }
 
 std::vector<SlotDrawStep> EndSaveFace::Steps(int x, int y) const {

@@ -20,9 +20,16 @@ constexpr ButtonRow kCloseRow{SavePanel::kCloseId, 547, 415, 20};
 constexpr ButtonRow kQuestionRows[] = {{SavePanel::kYesId, 320, 200, 28}, {SavePanel::kNoId, 320, 300, 29}};
 constexpr FixedCell kHeading[] = {{320, 50, 26}};
 constexpr int kQuestionCell = 35;
-// The warning line under the question, centred between it and the yes button.
+// The warning line under the question, centred between it and the yes button, on a plate of its own: the
+// line is wider than the question's plate, and the dimmed slot rows behind would run through its letters.
 constexpr int kWarningY = 140;
+constexpr int kWarningPlateMargin = 8;
+constexpr std::uint32_t kWarningPlateColor = 0xFF202028;
 constexpr std::uint32_t kDimColor = 0x80000000;
+
+int WarningWidth(const MenuTextLine& line) {
+    return 8 * int(std::strlen(line.GetText()));
+}
 
 } // namespace
 
@@ -38,6 +45,10 @@ int SavePanel::Init() {
     mQuestionGui.SetCallBack(
         smart_ptr<TovGUICallBackBase>(new TovGUICallBack<SavePanel>(this, &SavePanel::OnQuestionEvent)));
     (void)mDimQuad.Set(nullptr, TovRect{0, 0, 640, 480}, 0, 0, 0, kDimColor, kDimColor, kDimColor, kDimColor);
+    const int plateWidth = WarningWidth(mWarningLine) + 2 * kWarningPlateMargin;
+    const int plateHeight = 16 + kWarningPlateMargin;
+    (void)mWarningPlate.Set(nullptr, TovRect{0, 0, plateWidth, plateHeight}, 0, 0, 0, kWarningPlateColor,
+                            kWarningPlateColor, kWarningPlateColor, kWarningPlateColor);
     mResult = 0;
     return 0;
 }
@@ -79,8 +90,11 @@ void SavePanel::Draw() {
         mQuestionGui.Draw();
         if (TovSpriteSurfaceBase* surface = mResultSprite.GetSurface(kQuestionCell))
             surface->Draw(320, 100, 0);
-        if (mOverwriteWarning)
-            mWarningLine.Draw(320 - 4 * int(std::strlen(mWarningLine.GetText())), kWarningY);
+        if (mOverwriteWarning) {
+            const int x = 320 - WarningWidth(mWarningLine) / 2;
+            mWarningPlate.Draw(float(x - kWarningPlateMargin), float(kWarningY - kWarningPlateMargin / 2), 0);
+            mWarningLine.Draw(x, kWarningY);
+        }
     }
     mNotice.Draw();
 }

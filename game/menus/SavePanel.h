@@ -71,6 +71,7 @@ private:
     TovGUIManagerBase mQuestionGui;
     std::array<TovGUIButton, 2> mQuestionButtons;
     TovSpriteSurface mDimQuad;
+    TovSpriteSurface mWarningPlate;
     int mResult = 0;
     int mChosenSlot = 0;
     bool mQuestionShown = false;

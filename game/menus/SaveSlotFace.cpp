@@ -1,6 +1,7 @@
 #include "game/menus/SaveSlotFace.h"
 
 #include "engine/log/TovLog.h"
+#include "game/world/GameState.h"
 #include "game/world/StateBlock.h"
 
 #include <utility>
@@ -37,14 +38,27 @@ void SaveSlotFace::SetUnreadable(int slot) {
 }
 
 bool SaveSlotFace::ShowSlot(StateBlock& header, int slot) {
-    const StateBlock::LoadOutcome outcome = header.LoadSlot(slot);
-    if (StateBlock::IsLoaded(outcome))
+    const Shown shown = Judge(header, slot);
+    if (shown == Shown::Saved)
         SetFilled(slot, header.GetDayIndex(), header.GetSavedAt());
-    else if (outcome == StateBlock::LoadOutcome::Missing)
+    else if (shown == Shown::Empty)
         SetEmpty(slot);
     else
         SetUnreadable(slot);
-    return StateBlock::IsLoaded(outcome);
+    return shown == Shown::Saved;
+}
+
+SaveSlotFace::Shown SaveSlotFace::Judge(StateBlock& header, int slot) {
+    const StateBlock::LoadOutcome outcome = header.LoadSlot(slot);
+    if (outcome == StateBlock::LoadOutcome::Missing)
+        return Shown::Empty;
+    if (!StateBlock::IsLoaded(outcome))
+        return Shown::Unreadable;
+    if (!GameState::CanLoadGame(slot)) {
+        TovLog::Printf("SaveSlotFace: slot %d: the state file reads but the slot does not load", slot);
+        return Shown::Unreadable;
+    }
+    return Shown::Saved;
 }
 
 std::vector<SlotDrawStep> SaveSlotFace::Steps(int x, int y) const {

@@ -34,6 +34,14 @@ public:
     // Reads the slot's files into `header` and shows what they hold; true when the slot loads.
     bool ShowSlot(StateBlock& header, int slot);
 
+    enum class Shown { Empty, Saved, Unreadable };
+    // What a face shows for a slot, judged by the reads a load makes, so that a face that shows a save is one
+    // the game loads and a file that is there but does not load is never taken for an empty slot: the
+    // slot's state file is read into `header` (the day and date a face shows), then, when it reads, both of
+    // the slot's files in full (GameState::CanLoadGame, from the game's save folder), so that map objects
+    // damaged inside make the slot unreadable rather than a save that refuses when chosen.
+    static Shown Judge(StateBlock& header, int slot);
+
     bool IsEmpty() const { return mEmpty != 0; }
     bool IsUnreadable() const { return mUnreadable; }
     int GetSlot() const { return mSlot; }

@@ -163,6 +163,8 @@ const char* StateBlock::OutcomeName(LoadOutcome outcome) {
         return "unknown-version";
     case LoadOutcome::Missing:
         return "missing";
+    case LoadOutcome::Unreadable:
+        return "unreadable";
     case LoadOutcome::TooShort:
         return "too-short";
     case LoadOutcome::Truncated:
@@ -227,8 +229,8 @@ StateBlock::LoadOutcome StateBlock::LoadSlot(int slot) {
     }
     const std::string name = SlotFileName(slot);
     TovFileRead file;
-    if (!ReadSlotFile(name, file))
-        return LoadOutcome::Missing;
+    if (const LoadOutcome read = ReadSlotFile(name, file); !IsLoaded(read))
+        return read;
     // Read into a copy first: the block changes only once the file and its pair are both sound.
     StateBlock loaded(*this);
     const LoadOutcome outcome =
@@ -245,22 +247,22 @@ StateBlock::LoadOutcome StateBlock::LoadSlot(int slot) {
     return outcome;
 }
 
-bool StateBlock::ReadSlotFile(const std::string& name, TovFileRead& file) {
-    if (const int result = file.Load(name.c_str()); result != TovFileRead::kOk) {
-        // An empty slot has no file (the save screens look at every slot): only a file that is there and
-        // cannot be read is worth a line.
-        if (result != TovFileRead::kNotFound) {
-            TovLog::Printf("StateBlock::Load: %s cannot be read", name.c_str());
-        }
-        return false;
-    }
-    return true;
+StateBlock::LoadOutcome StateBlock::ReadSlotFile(const std::string& name, TovFileRead& file) {
+    const int result = file.Load(name.c_str());
+    if (result == TovFileRead::kOk)
+        return LoadOutcome::Loaded;
+    // An empty slot has no file (the save screens look at every slot): only a file that is there and
+    // cannot be read is worth a line. It is no empty slot: a save must not replace it unasked.
+    if (result == TovFileRead::kNotFound)
+        return LoadOutcome::Missing;
+    TovLog::Printf("StateBlock::Load: %s cannot be read", name.c_str());
+    return LoadOutcome::Unreadable;
 }
 
 StateBlock::LoadOutcome StateBlock::LoadFile(const std::string& name) {
     TovFileRead file;
-    if (!ReadSlotFile(name, file))
-        return LoadOutcome::Missing;
+    if (const LoadOutcome read = ReadSlotFile(name, file); !IsLoaded(read))
+        return read;
     return ReadImage(std::span<const std::uint8_t>(file.GetData(), file.GetSize()), name.c_str());
 }
 

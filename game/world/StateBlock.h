@@ -54,6 +54,7 @@ public:
         LoadedLonger,   // version 257, bytes after the full size ignored (logged)
         UnknownVersion, // neither 256 nor 257: not loadable, like a damaged slot
         Missing,        // no such file, or a slot number outside 0..29 and 999
+        Unreadable,     // a file is there but cannot be opened or read (no permission, a folder in its place)
         TooShort,       // under the 20 header bytes
         Truncated,      // version 257 but shorter than the full size
         RefusedVersion, // version 256
@@ -156,7 +157,8 @@ public:
     void GetHeldItems(std::vector<int>& out) const { out = mHeldItems; }
 
 private:
-    static bool ReadSlotFile(const std::string& name, TovFileRead& file);
+    // Loaded when the file's bytes are in `file`, else Missing or Unreadable.
+    static LoadOutcome ReadSlotFile(const std::string& name, TovFileRead& file);
     void SyncHeader(RecordSync& sync);
     void SyncBody(RecordSync& sync);
     void FlattenHeldItems();

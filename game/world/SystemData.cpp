@@ -141,12 +141,26 @@ std::string SystemData::KeptAsidePath(const std::string& hostPath) {
 
 SystemData::LoadOutcome SystemData::Load() {
     ReadDataVersion();
+    mKeepUnreadFile = false;
     const auto path = SettingsPath();
     TovFileRead file;
-    if (file.Load(path.c_str()) != TovFileRead::kOk) {
-        TovLog::Printf("SystemData: %s cannot be read; using the default settings", path.c_str());
+    const int read = file.Load(path.c_str());
+    if (read == TovFileRead::kNotFound) {
+        TovLog::Printf("SystemData: no %s; using the default settings", path.c_str());
         SetDefaults();
         return LoadOutcome::Missing;
+    }
+    if (read != TovFileRead::kOk) {
+        // Not an absent file: it may hold the player's unlocks, so it is kept from the next save as a damaged
+        // one is. A folder at the name is found by the writer's lookup, which takes any kind of entry.
+        TovLog::Printf("SystemData: %s is there but cannot be read; using the default settings", path.c_str());
+        SetDefaults();
+        std::string hostPath;
+        if (TovFileName::ResolveForWrite(path, hostPath) == TovFileName::kOk)
+            KeepAside(hostPath);
+        else
+            mKeepUnreadFile = true;
+        return LoadOutcome::Unreadable;
     }
     if (ReadFileImage(std::span<const std::uint8_t>(file.GetData(), file.GetSize()))) {
         return LoadOutcome::Loaded;
@@ -156,15 +170,20 @@ SystemData::LoadOutcome SystemData::Load() {
     SetDefaults();
     // Kept aside before the defaults are ever saved over it, so that unlocks in a damaged file can be recovered.
     std::string hostPath;
-    if (!file.IsInPack() && TovFileName::ResolveForRead(path, hostPath) == TovFileName::kOk) {
-        const auto badPath = KeptAsidePath(hostPath);
-        if (platform::fs::RenameReplace(hostPath.c_str(), badPath.c_str())) {
-            TovLog::Printf("SystemData: the old settings file is kept as %s", badPath.c_str());
-        } else {
-            TovLog::Printf("SystemData: %s could not be renamed to %s", hostPath.c_str(), badPath.c_str());
-        }
-    }
+    if (!file.IsInPack() && TovFileName::ResolveForRead(path, hostPath) == TovFileName::kOk)
+        KeepAside(hostPath);
     return LoadOutcome::WrongSize;
+}
+
+void SystemData::KeepAside(const std::string& hostPath) {
+    const auto badPath = KeptAsidePath(hostPath);
+    if (platform::fs::RenameReplace(hostPath.c_str(), badPath.c_str())) {
+        TovLog::Printf("SystemData: the old settings file is kept as %s", badPath.c_str());
+        return;
+    }
+    TovLog::Printf("SystemData: %s could not be renamed to %s; it stays, and the settings are not saved over it",
+                   hostPath.c_str(), badPath.c_str());
+    mKeepUnreadFile = true;
 }
 
 void SystemData::ReadDataVersion() {
@@ -188,8 +207,13 @@ void SystemData::ReadDataVersion() {
 }
 
 SystemData::SaveResult SystemData::Save() const {
-    const auto image = WriteFileImage();
     const auto path = SettingsPath();
+    if (mKeepUnreadFile) {
+        TovLog::Printf("SystemData: %s was not read and could not be kept aside; the settings are not saved over it",
+                       path.c_str());
+        return SaveResult::WriteFailed;
+    }
+    const auto image = WriteFileImage();
     if (TovWriteFileSafely(path.c_str(), image.data(), image.size()) != TovSafeWriter::kOk) {
         TovLog::Printf("SystemData: %s could not be saved", path.c_str());
         return SaveResult::WriteFailed;

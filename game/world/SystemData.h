@@ -24,20 +24,23 @@ public:
     static constexpr int kRecollectionCount = 50;
     static constexpr std::size_t kNameBytes = 16;
 
-    enum class LoadOutcome { Loaded, Missing, WrongSize };
+    // Unreadable: a settings file is there but cannot be opened or read (no permission, a folder in its place).
+    enum class LoadOutcome { Loaded, Missing, WrongSize, Unreadable };
     enum class SaveResult { Ok, WriteFailed };
 
     // `folder` holds "system.dat" and "version.dat"; tests point it elsewhere.
     explicit SystemData(std::string folder = "data");
 
-    // Reads the settings file and the data version. A settings file of the wrong size is renamed with ".bad"
-    // added (".bad.2" to ".bad.5" when earlier copies are there) before the defaults take its place, so that
-    // the next Save never overwrites it.
+    // Reads the settings file and the data version. A settings file of the wrong size, or one that is there
+    // but cannot be read, is renamed with ".bad" added (".bad.2" to ".bad.5" when earlier copies are there)
+    // before the defaults take its place, so that the next Save never overwrites it; when it cannot be
+    // renamed it stays, and Save refuses to write over it.
     LoadOutcome Load();
     static constexpr int kKeptBadCopies = 5;
     // Where a settings file at `hostPath` is kept aside: the first free name of the numbered copies, or the
     // last number when all are taken.
     static std::string KeptAsidePath(const std::string& hostPath);
+    // WriteFailed also when Load found a file it could neither read nor keep aside.
     [[nodiscard]] SaveResult Save() const;
 
     // The 3052-byte file image, and its reverse (false, nothing changed, when `image` is not 3052 bytes).
@@ -115,11 +118,15 @@ public:
     bool GetRecollectionNames(int n, std::string& firstName, std::string& lastName) const;
 
 private:
+    // Renames a settings file that did not load to KeptAsidePath; when that fails, marks it kept in place.
+    void KeepAside(const std::string& hostPath);
     void SyncFile(RecordSync& sync);
     void CheckRanges();
     void ReadDataVersion();
 
     std::string mFolder;
+    // Load left a settings file it did not read in place: it may hold the player's unlocks.
+    bool mKeepUnreadFile = false;
 
     // In memory only.
     std::uint32_t mDataVersion = kDefaultDataVersion;

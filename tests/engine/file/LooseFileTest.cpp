@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "engine/file/TovFileRead.h"
 #include "engine/file/TovFileWrite.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tools/lib/PackWriter.h"
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -182,4 +187,56 @@ TEST_F(LooseFile, ReaderLoadSeekAndRead) {
     reader.Close();
     EXPECT_EQ(reader.GetSize(), 0u);
     EXPECT_EQ(reader.Read(buffer, 2), 0);
+}
+
+// A save or settings file that is there but cannot be opened is told from an absent one (which the game
+// would write anew), with a log line naming it and why; a pack entry of the name is still read.
+TEST_F(LooseFile, AnEntryThatIsThereButCannotBeOpenedIsNotTakenForAnAbsentOne) {
+    fs::create_directories("data/flag02.dat");
+    WriteText("data/flag03.dat", "locked");
+    fs::permissions("data/flag03.dat", fs::perms::none);
+    // Root reads a file without read permission: the case then shows nothing, and is left out.
+    const bool permissionsHold = ::geteuid() != 0;
+    if (!permissionsHold)
+        std::printf("running as root: the no-permission case is skipped, the folder cases still run\n");
+    WriteText("pack.txt", "loose");
+    fs::permissions("pack.txt", fs::perms::none);
+    fs::create_directories("packfolder.txt");
+    PackWriter pack;
+    ASSERT_EQ(pack.Add("pack.txt", {'p'}), PackWriter::kOk);
+    ASSERT_EQ(pack.Add("packfolder.txt", {'q'}), PackWriter::kOk);
+    ASSERT_EQ(pack.WriteFile("std.dat"), PackWriter::kOk);
+    ASSERT_EQ(mLoader.AddPackFile("std.dat"), TovPackFileLoader::kAddOk);
+
+    struct Case {
+        const char* name;
+        int result;
+        const char* why; // in the log line; null: nothing logged
+        bool needsPermissions;
+    } cases[] = {
+        {"data\\flag01.dat", TovFileRead::kNotFound, nullptr, false},
+        {"nofolder\\flag01.dat", TovFileRead::kNotFound, nullptr, false},
+        {"data\\flag02.dat", TovFileRead::kUnreadable, "data/flag02.dat: a folder, not a file", false},
+        {"DATA\\FLAG02.DAT", TovFileRead::kUnreadable, "data/flag02.dat: a folder, not a file", false},
+        {"data\\flag03.dat", TovFileRead::kUnreadable, "data/flag03.dat: Permission denied", true},
+        {"packfolder.txt", TovFileRead::kOk, nullptr, false}, // the pack serves it, as before
+        {"pack.txt", TovFileRead::kOk, "pack.txt: Permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && !permissionsHold)
+            continue;
+        LogCapture log;
+        TovFileRead reader;
+        EXPECT_EQ(reader.Open(c.name), c.result);
+        EXPECT_EQ(reader.Load(c.name), c.result);
+        EXPECT_EQ(reader.IsOpen(), c.result == TovFileRead::kOk);
+        if (c.why != nullptr) {
+            log.ExpectEveryLineNames(c.why);
+            log.ExpectEveryLineNames(c.name);
+        } else {
+            EXPECT_EQ(log.Text(), "");
+        }
+    }
+    EXPECT_EQ(Loaded("pack.txt"), permissionsHold ? "p" : "loose");
 }

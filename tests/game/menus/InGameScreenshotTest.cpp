@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -203,6 +204,32 @@ TEST_F(InGameScreenshotTest, SaveQuestionOverTheSlots) {
     EXPECT_TRUE(Near(px, 5, 470, 127, 0, 0)) << "the question's dim quad";
     EXPECT_TRUE(Near(px, 320, 200, 255, 255, 255)) << "yes";
     EXPECT_TRUE(Near(px, 320, 300, 255, 255, 255)) << "no";
+}
+
+// Over a slot whose file does not load, the warning line stands on a plate of its own, wider than the line,
+// so that neither the dimmed rows behind nor the question's narrower plate run into its letters.
+TEST_F(InGameScreenshotTest, SaveQuestionOverADamagedSlotWarnsOnAPlate) {
+    Picture("logo005.dgf", 640, 480, kRed);
+    std::ofstream("data/flag00.dat", std::ios::binary) << std::string(100, 'x');
+    for (int id = 0; id < StateBlock::kCompanionCount; ++id)
+        game.GetStateBlock().SetCompanion(id, true);
+    mResult = std::make_unique<ResultSceneImpl>(&mDone, &host, "data");
+    ASSERT_EQ(mResult->Init(), 0);
+    const auto step = [this] { mResult->Execute(); };
+    RunFrames(1, step);
+    Click(320, 260, step);
+    RunFrames(31, step);
+    ASSERT_EQ(mResult->GetState(), ResultSceneImpl::kSave);
+    Click(100, 102, step);
+    RunFrames(1, step);
+    ASSERT_TRUE(mResult->GetSavePanel()->IsOverwriteWarningShown());
+    const auto px = screenshot::Save("menus-save-warning");
+    // The line is 256 pixels wide from x 192, its top at y 140; the plate reaches 8 pixels past each end and
+    // 4 above and below.
+    for (const auto& [x, y] : {std::pair{185, 137}, {454, 137}, {185, 158}, {454, 158}, {320, 137}})
+        EXPECT_TRUE(Near(px, x, y, 0x20, 0x20, 0x28)) << "the warning's plate";
+    EXPECT_TRUE(Near(px, 5, 470, 127, 0, 0)) << "the question's dim quad";
+    EXPECT_TRUE(Near(px, 320, 200, 255, 255, 255)) << "yes";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,12 +43,24 @@ protected:
         StateBlock block("data");
         block.SetDayIndex(day);
         ASSERT_EQ(block.Save(slot), StateBlock::SaveResult::Ok);
+        menutest::SaveHeroObjects(slot);
         if (version != StateBlock::kVersion) {
             auto bytes = menutest::ReadFileBytes(block.SlotFileName(slot));
             for (int i = 0; i < 4; ++i)
                 bytes[std::size_t(i)] = char((version >> (8 * i)) & 0xFF);
             WriteAll(block.SlotFileName(slot), bytes);
         }
+    }
+    // Gives the first record of the slot's map objects an id no object has: the file keeps its size and its
+    // seal, so the state file and the seals still read.
+    static void DamageObjects(int slot) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/chara%02d.dat", slot);
+        auto bytes = menutest::ReadFileBytes(name);
+        ASSERT_GT(bytes.size(), 28u);
+        for (std::size_t i = 24; i < 28; ++i)
+            bytes[i] = char(0x7F);
+        WriteAll(name, bytes);
     }
     void Truncate(int slot, std::size_t size) {
         const std::string name = StateBlock("data").SlotFileName(slot);
@@ -83,6 +96,16 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
     Truncate(3, 100);
     Save(7, 4);
     Save(999, 11);
+    // Files that are there but cannot be opened are no empty slots.
+    fs::create_directories("data/flag04.dat/x");
+    const bool permissionsHold = ::geteuid() != 0;
+    Save(5, 6);
+    fs::permissions("data/flag05.dat", fs::perms::none);
+    if (!permissionsHold)
+        std::printf("running as root, who reads any file: slot 5 without read permission loads\n");
+    // A sound state file beside map objects damaged inside: the slot does not load, so it does not show a save.
+    Save(6, 1);
+    DamageObjects(6);
     LoadSlotPanel panel(&host.cursor, &host, "data");
     Build(panel);
 
@@ -93,7 +116,8 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
         int day;
     };
     const Case cases[] = {{0, kEmpty, 0},      {1, kUnreadable, 0}, {2, kUnreadable, 0},
-                          {3, kUnreadable, 0}, {7, kFilled, 5},     {29, kEmpty, 0}};
+                          {3, kUnreadable, 0}, {4, kUnreadable, 0}, {5, permissionsHold ? kUnreadable : kFilled, 7},
+                          {6, kUnreadable, 0}, {7, kFilled, 5},     {29, kEmpty, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
         const TovGUIButton& button = panel.GetSlotButton(c.slot);

@@ -131,6 +131,7 @@ TEST_F(MenuScreenshotTest, LoadPanelWithFilledSlots) {
         StateBlock block("data");
         block.SetDayIndex(4);
         ASSERT_EQ(block.Save(slot), StateBlock::SaveResult::Ok);
+        menutest::SaveHeroObjects(slot);
     }
     platform::os::SetLocalTimeSource({});
     Picture("logo005.dgf", kBlue);

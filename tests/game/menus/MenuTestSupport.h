@@ -7,6 +7,7 @@
 #include "game/menus/MenuHost.h"
 #include "game/shell/MouseCursor.h"
 #include "game/shell/gui/SlidePanel.h"
+#include "game/world/MapObjectRegistry.h"
 #include "game/world/SceneParameterStore.h"
 #include "game/world/SystemData.h"
 #include "platform/os/Time.h"
@@ -37,6 +38,14 @@ inline platform::os::LocalTime FixedSaveTime() {
     t.hour = 18;
     t.minute = 7;
     return t;
+}
+
+// The map-object file beside a state file a test saved alone (unsealed, as StateBlock::Save writes it): the
+// hero only, which is all a slot needs to load as a game.
+inline void SaveHeroObjects(int slot) {
+    MapObjectRegistry objects(nullptr);
+    ASSERT_NE(objects.CreateMapObject(0, 0, 0, 0), nullptr);
+    ASSERT_EQ(objects.Save(slot), MapObjectRegistry::kSaveOk);
 }
 
 inline std::vector<char> ReadFileBytes(const std::filesystem::path& path) {

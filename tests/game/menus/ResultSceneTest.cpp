@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,7 +36,10 @@ protected:
         WriteInGameSheets();
         platform::os::SetLocalTimeSource([] { return menutest::FixedSaveTime(); });
         host.game = &game;
-        GameStateTestAccess::ReplaceRegistry(game, smart_ptr<MapObjectRegistry>(new MapObjectRegistry(&game)));
+        // The hero alone: enough for the saves of these tests to load as games.
+        smart_ptr<MapObjectRegistry> objects(new MapObjectRegistry(&game));
+        ASSERT_NE(objects->CreateMapObject(0, 0, 0, 0), nullptr);
+        GameStateTestAccess::ReplaceRegistry(game, objects);
     }
     void TearDown() override {
         scene.reset();
@@ -248,7 +252,8 @@ TEST_F(SavePanelTest, ASaveIntoAnEmptySlotShowsTheSlotAsWritten) {
 }
 
 TEST_F(SavePanelTest, AFailedSaveSaysSoAndLeavesEveryFileAsItWas) {
-    // Slot 6 holds an older save whose map-object file cannot be replaced; slot 4's name is a folder.
+    // Slot 6 holds an older state file whose map-object file is a folder (it cannot be replaced, and the slot
+    // does not load); slot 4's name is a folder.
     StateBlock old("data");
     old.SetDayIndex(1);
     ASSERT_EQ(old.Save(6), StateBlock::SaveResult::Ok);
@@ -259,32 +264,40 @@ TEST_F(SavePanelTest, AFailedSaveSaysSoAndLeavesEveryFileAsItWas) {
 
     SavePanel panel(&host.cursor, &host, &game, "data");
     Build(panel);
-    ASSERT_EQ(panel.GetSlotFace(6)->GetDayNumber(), 2);
     for (int slot : {4, 6}) {
         SCOPED_TRACE(slot);
-        const bool wasEmpty = panel.GetSlotFace(slot)->IsEmpty();
+        ASSERT_TRUE(panel.GetSlotFace(slot)->IsUnreadable());
         host.TakeEffects();
         SaveInto(panel, slot);
         EXPECT_EQ(host.TakeEffects(), (std::vector<int>{0, 1, 0, menu_sound::kBack}));
         EXPECT_TRUE(panel.GetNotice().IsShown());
-        EXPECT_EQ(panel.GetSlotFace(slot)->IsEmpty(), wasEmpty);
+        EXPECT_TRUE(panel.GetSlotFace(slot)->IsUnreadable()) << "the face still shows the slot's old files";
         EXPECT_EQ(Snapshot(), before);
         // The notice stays until the next click.
         MenuFixture::Frame(panel, 639, 479, true);
         MenuFixture::Frame(panel, 639, 479, false);
         EXPECT_FALSE(panel.GetNotice().IsShown());
     }
-    EXPECT_EQ(panel.GetSlotFace(6)->GetDayNumber(), 2);
 }
 
 TEST_F(SavePanelTest, ASlotThatDoesNotLoadReadsAsSuchAndTheQuestionWarnsBeforeReplacingIt) {
     // Slot 5 holds the state of one save with the map objects of another; slot 8 a state file of an
-    // unknown version; slot 9 a good save.
+    // unknown version; slot 9 a good save; slot 10 a folder in the state file's place; slot 11 a good save
+    // without read permission; slot 12 a save whose map objects are damaged inside (seals intact).
     game.GetStateBlock().SetDayIndex(1);
-    ASSERT_EQ(game.SaveGame(4), GameState::kSaveOk);
-    ASSERT_EQ(game.SaveGame(5), GameState::kSaveOk);
-    ASSERT_EQ(game.SaveGame(9), GameState::kSaveOk);
+    for (int slot : {4, 5, 9, 11, 12})
+        ASSERT_EQ(game.SaveGame(slot), GameState::kSaveOk);
     fs::copy_file("data/chara04.dat", "data/chara05.dat", fs::copy_options::overwrite_existing);
+    fs::create_directories("data/flag10.dat/x");
+    fs::permissions("data/flag11.dat", fs::perms::none);
+    const bool permissionsHold = ::geteuid() != 0;
+    if (!permissionsHold)
+        std::printf("running as root, who reads any file: slot 11 without read permission loads\n");
+    auto objects = menutest::ReadFileBytes("data/chara12.dat");
+    for (std::size_t i = 24; i < 28; ++i)
+        objects.at(i) = char(0x7F); // the hero's id: no object has it
+    std::ofstream("data/chara12.dat", std::ios::binary | std::ios::trunc)
+        .write(objects.data(), std::streamsize(objects.size()));
     StateBlock unknown("data");
     ASSERT_EQ(unknown.Save(8), StateBlock::SaveResult::Ok);
     auto bytes = menutest::ReadFileBytes("data/flag08.dat");
@@ -299,7 +312,8 @@ TEST_F(SavePanelTest, ASlotThatDoesNotLoadReadsAsSuchAndTheQuestionWarnsBeforeRe
         int slot;
         bool unreadable;
     };
-    for (const Case& c : {Case{3, false}, Case{5, true}, Case{8, true}, Case{9, false}}) {
+    for (const Case& c : {Case{3, false}, Case{5, true}, Case{8, true}, Case{9, false}, Case{10, true},
+                          Case{11, permissionsHold}, Case{12, true}}) {
         SCOPED_TRACE(c.slot);
         EXPECT_EQ(panel.GetSlotFace(c.slot)->IsUnreadable(), c.unreadable);
         EXPECT_TRUE(panel.GetButton(c.slot).IsEnabled());
@@ -314,13 +328,17 @@ TEST_F(SavePanelTest, ASlotThatDoesNotLoadReadsAsSuchAndTheQuestionWarnsBeforeRe
     EXPECT_EQ(Snapshot(), before);
 
     // Yes replaces the unreadable pair with a good save.
-    SaveInto(panel, 5);
-    const SaveSlotFace& face = *panel.GetSlotFace(5);
-    EXPECT_FALSE(face.IsUnreadable());
-    EXPECT_FALSE(face.IsEmpty());
-    EXPECT_EQ(face.GetDayNumber(), 7);
-    StateBlock saved("data");
-    EXPECT_EQ(saved.LoadSlot(5), StateBlock::LoadOutcome::Loaded);
+    for (int slot : {5, 11, 12}) {
+        SCOPED_TRACE(slot);
+        SaveInto(panel, slot);
+        const SaveSlotFace& face = *panel.GetSlotFace(slot);
+        EXPECT_FALSE(face.IsUnreadable());
+        EXPECT_FALSE(face.IsEmpty());
+        EXPECT_EQ(face.GetDayNumber(), 7);
+        StateBlock saved("data");
+        EXPECT_EQ(saved.LoadSlot(slot), StateBlock::LoadOutcome::Loaded);
+        EXPECT_TRUE(GameState::CanLoadGame(slot));
+    }
 }
 
 TEST_F(SavePanelTest, AReadOnlyFolderFailsTheSameWay) {

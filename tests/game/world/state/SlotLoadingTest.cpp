@@ -4,7 +4,11 @@
 
 #include "support/StateTestSupport.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +38,11 @@ TEST(SlotLoadingTest, LoadingTable) {
     auto write = [](std::vector<std::uint8_t> bytes) {
         return [bytes](const std::string& path) { WriteBytes(path, bytes); };
     };
-    const LoadRow rows[] = {
+    std::vector<LoadRow> rows = {
         {"missing file", [](const std::string&) {}, 1, O::Missing, LoadRow::Untouched},
+        // A file that is there but cannot be opened is no empty slot (a save would replace it unasked).
+        {"a folder in its place", [](const std::string& path) { std::filesystem::create_directories(path + "/x"); }, 1,
+         O::Unreadable, LoadRow::Untouched},
         {"empty file", write({}), 1, O::TooShort, LoadRow::Untouched},
         {"19 bytes", write(SlotImage(257, 19)), 1, O::TooShort, LoadRow::Untouched},
         {"version 257, header only", write(SlotImage(257, 20)), 1, O::Truncated, LoadRow::Untouched},
@@ -49,6 +56,16 @@ TEST(SlotLoadingTest, LoadingTable) {
         {"version 257, full size", write(SlotImage(257, kFull)), 0, O::Loaded, LoadRow::Saved},
         {"version 257, 10 bytes longer", write(SlotImage(257, kFull + 10)), 0, O::LoadedLonger, LoadRow::Saved},
     };
+    if (::geteuid() != 0) {
+        rows.push_back({"a sound file without read permission",
+                        [](const std::string& path) {
+                            WriteBytes(path, SlotImage(257, kFull));
+                            std::filesystem::permissions(path, std::filesystem::perms::none);
+                        },
+                        1, O::Unreadable, LoadRow::Untouched});
+    } else {
+        std::printf("running as root, who reads any file: the no-permission row is left out\n");
+    }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ScratchFolder folder;
@@ -60,12 +77,19 @@ TEST(SlotLoadingTest, LoadingTable) {
         running.AddItem(3);
         const auto before = running.WriteImage();
 
-        const auto fileBefore = ReadBytes(folder.File("flag02.dat"));
+        // A folder in the file's place reads as nothing; that it stays is checked the same way.
+        const auto contents = [&] {
+            const std::string path = folder.File("flag02.dat");
+            return std::filesystem::is_regular_file(path) ? ReadBytes(path) : std::vector<std::uint8_t>{};
+        };
+        const bool wasThere = std::filesystem::exists(folder.File("flag02.dat"));
+        const auto fileBefore = contents();
         StateBlock probe(folder.Path());
         EXPECT_EQ(probe.LoadSlot(2), row.outcome);
         EXPECT_EQ(running.Load(2), row.result);
         // Whatever the outcome, the file stays as it was.
-        EXPECT_EQ(ReadBytes(folder.File("flag02.dat")), fileBefore);
+        EXPECT_EQ(contents(), fileBefore);
+        EXPECT_EQ(std::filesystem::exists(folder.File("flag02.dat")), wasThere);
 
         std::vector<int> items;
         running.GetHeldItems(items);

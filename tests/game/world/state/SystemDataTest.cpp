@@ -1,10 +1,15 @@
 #include "game/world/SystemData.h"
 
+#include "support/LogCapture.h"
 #include "support/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -228,6 +233,73 @@ TEST(SystemDataFileTest, EachBadSettingsFileIsKeptBesideTheEarlierOnesUpToFive) 
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("system.dat.bad.6")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("system.dat")));
+}
+
+// A settings file that is there but cannot be read holds the player's unlocks as much as a damaged one: it is
+// kept aside the same way, or, when it cannot be moved, left where it is and never saved over.
+TEST(SystemDataFileTest, SettingsFileThatCannotBeReadIsKeptAsideOrNeverSavedOver) {
+    namespace fs = std::filesystem;
+    ScratchFolder folder;
+    const std::string settings = folder.File("system.dat");
+    SystemData player(folder.Path());
+    player.SetBgmVolume(77);
+    player.UnlockRecollection(28, kTaroSjis, kYamadaSjis);
+    const auto saved = player.WriteFileImage();
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* why; // what the log line says of it
+        const char* keptAs;
+        bool needsPermissions;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { fs::create_directories(settings + "/inner"); }, "a folder, not a file",
+         "system.dat.bad", false},
+        {"no read permission",
+         [&] {
+             WriteBytes(settings, saved);
+             fs::permissions(settings, fs::perms::none);
+         },
+         "Permission denied", "system.dat.bad.2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && ::geteuid() == 0) {
+            std::printf("running as root, who reads any file: \"%s\" is left out\n", c.name);
+            continue;
+        }
+        c.make();
+        LogCapture log;
+        SystemData data(folder.Path());
+        EXPECT_EQ(data.Load(), SystemData::LoadOutcome::Unreadable);
+        EXPECT_EQ(data.WriteFileImage(), DefaultFileImage().Bytes());
+        EXPECT_NE(log.Text().find(c.why), std::string::npos) << log.Text();
+        EXPECT_NE(log.Text().find(c.keptAs), std::string::npos) << log.Text();
+        ASSERT_FALSE(fs::exists(settings));
+        ASSERT_EQ(data.Save(), SystemData::SaveResult::Ok);
+        EXPECT_EQ(ReadBytes(settings), DefaultFileImage().Bytes());
+        if (!c.needsPermissions)
+            continue;
+        fs::permissions(folder.File(c.keptAs), fs::perms::owner_read);
+        EXPECT_EQ(ReadBytes(folder.File(c.keptAs)), saved);
+    }
+    EXPECT_TRUE(fs::is_directory(folder.File("system.dat.bad/inner")));
+
+    // Every name to keep it under is taken by a file, onto which no folder can be renamed: it stays, and the
+    // settings are not saved over it.
+    fs::remove(settings);
+    fs::create_directories(settings + "/inner");
+    for (const char* kept :
+         {"system.dat.bad", "system.dat.bad.2", "system.dat.bad.3", "system.dat.bad.4", "system.dat.bad.5"}) {
+        fs::remove_all(folder.File(kept));
+        WriteBytes(folder.File(kept), {1});
+    }
+    SystemData data(folder.Path());
+    EXPECT_EQ(data.Load(), SystemData::LoadOutcome::Unreadable);
+    EXPECT_EQ(data.Save(), SystemData::SaveResult::WriteFailed);
+    EXPECT_TRUE(fs::is_directory(settings + "/inner"));
+    EXPECT_EQ(ReadBytes(folder.File("system.dat.bad.5")), std::vector<std::uint8_t>{1});
 }
 
 TEST(SystemDataFileTest, MissingSettingsGiveDefaultsAndSavedSettingsComeBack) {
