@@ -4,6 +4,7 @@
 
 #include "platform/os/MessageQueue.h"
 #include "platform/os/PlatformLog.h"
+#include "platform/os/X11Errors.h"
 #include "platform/text/ShiftJis.h"
 
 #include <SDL2/SDL.h>
@@ -412,7 +413,13 @@ VideoChoice ChooseVideo() {
 const VideoChoice& TheVideoChoice() {
     // Never stopped: a stop would unload the driver's libraries while the process still runs, and a
     // start after it could land on another driver.
-    static const VideoChoice choice = ChooseVideo();
+    static const VideoChoice choice = [] {
+        VideoChoice chosen = ChooseVideo();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (chosen.status != VideoStatus::None && driver != nullptr && std::strcmp(driver, "x11") == 0)
+            InstallX11ErrorHandler();
+        return chosen;
+    }();
     return choice;
 }
 
