@@ -4,6 +4,7 @@
 #include "platform/input/KeyMap.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/VirtualKeys.h"
+#include "platform/os/RetiredWindows.h"
 #include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
@@ -458,6 +459,8 @@ bool UsesSystemEvents() {
 }
 
 bool PeekMessage(WindowMessage& out, bool remove) {
+    // Between waits: the dialog's and the boxes' windows that ended a while ago go now.
+    DestroyRetiredWindows();
     if (TakeWaiting(out, remove, false))
         return true;
     ReleaseHeldInput();
@@ -481,6 +484,7 @@ std::intptr_t DispatchMessage(const WindowMessage& message) {
 void WaitMessage() {
     EventSource& source = CurrentEventSource();
     const bool real = &source == &SdlSource();
+    DestroyRetiredWindows();
     // A stop request (a signal) ends the wait too: the loop then ends the program.
     while (!AnythingWaiting() && !IsStopRequested()) {
         InputEvent event;
