@@ -179,10 +179,18 @@ private:
         case SDL_WINDOWEVENT_EXPOSED:
             out = InputEvent::Window(Kind::Exposed);
             return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (window != nullptr)
-                window->KeepSize();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            if (window == nullptr)
+                return false;
+            // A full-screen change always resizes: the window manager may have made one of its own.
+            bool fullScreen = false;
+            if (window->NoticeSystemFullScreen(fullScreen)) {
+                out = InputEvent::Window(fullScreen ? Kind::FullScreenEntered : Kind::FullScreenLeft);
+                return true;
+            }
+            window->KeepSize();
             return false;
+        }
         default:
             return false;
         }
@@ -344,6 +352,14 @@ void Translate(const InputEvent& event) {
         if (window != nullptr) {
             window->Invalidate();
             Push(window, Message::Paint, 0, 0);
+        }
+        return;
+    case Kind::FullScreenEntered:
+    case Kind::FullScreenLeft:
+        if (window != nullptr) {
+            const bool fullScreen = event.kind == Kind::FullScreenEntered;
+            window->FollowFullScreen(fullScreen);
+            Push(window, Message::FullScreenChanged, fullScreen ? 1 : 0, 0);
         }
         return;
     case Kind::CaptionDoubleClick:
