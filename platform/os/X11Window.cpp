@@ -24,8 +24,8 @@ bool QueryX11FullScreen(SDL_Window* window, bool& fullScreen) {
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, info.info.x11.window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) != Success)
+    if (XGetWindowProperty(display, info.info.x11.window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) != Success)
         return false;
     // No property at all: no state, so not full screen.
     const bool known = type == 0 || (type == XA_ATOM && format == 32);

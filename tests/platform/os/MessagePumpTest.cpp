@@ -108,7 +108,8 @@ TEST_F(MessagePumpTest, TheWindowFollowsTheWindowManagersFullScreenState) {
         InputEvent::Kind kind;
         bool fullScreen;
     };
-    for (const Case c : {Case{InputEvent::Kind::FullScreenLeft, false}, Case{InputEvent::Kind::FullScreenEntered, true}}) {
+    for (const Case c :
+         {Case{InputEvent::Kind::FullScreenLeft, false}, Case{InputEvent::Kind::FullScreenEntered, true}}) {
         SCOPED_TRACE(c.fullScreen ? "entered" : "left");
         mSource.AddFrame({InputEvent::Window(c.kind)});
         const auto taken = RunFrame();
