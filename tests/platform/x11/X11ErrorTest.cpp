@@ -8,9 +8,6 @@
 #include "platform/os/X11Errors.h"
 #include "tests/support/Sanitized.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +19,11 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// The X11 headers' short macros (None, Bool ...) come after every other header.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace {
 
