@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglm-dev
     libfreetype-dev fonts-ipafont-gothic
     zlib1g-dev libpng-dev libogg-dev libvorbis-dev
-    xvfb openbox xdotool x11-utils imagemagick procps
+    xvfb openbox xdotool wmctrl x11-utils imagemagick procps
     "$@"
 )
 missing=()

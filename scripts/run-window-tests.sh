@@ -8,6 +8,11 @@
 #     "end the day", the closing script, the day's result with a save to slot 2, "end the day", then the
 #     window manager's close (Alt+F4): the game ends with code 0 and "system.dat" is written;
 #   load: the window-mode copy started again, "つづきから" and slot 2 reach the map;
+#   closes: 10 window-mode games in a row closed by the window manager (Alt+F4) and はい in 終了確認, at once
+#     on the logo or on the title: each ends with code 0 and writes "system.dat";
+#   wmstate: the window manager's own state changes (wmctrl): its maximise turns the window full screen
+#     with the pointer left where it was; its removal of full screen leaves a window whose Alt+F4 asks
+#     終了確認 (いいえ goes on); its full screen again is followed, and Alt+F4 there ends the game at once;
 #   sigterm: SIGTERM while the start-up dialog is open ends the program within 10 s;
 #   starts: 20 starts in a row each show the dialog's window within 10 s of the start, mapped and painted (not
 #     all black); Escape closes it;
@@ -15,9 +20,10 @@
 #     null sink; silent play without a sound server).
 # Fixed screens are compared with references in tests/window/ (the game's picture at 160x120); every other
 # step with the screenshot before it. Screenshots: build/screenshots/window/MODE-NN-STEP.png.
-#   scripts/run-window-tests.sh [--no-build] [--record] [--only window|full|load|sigterm|starts|sound]...
+#   scripts/run-window-tests.sh [--no-build] [--record]
+#       [--only window|full|load|closes|wmstate|sigterm|starts|sound]...
 # --record writes references that are missing (look at them before committing). DW_WINDOW_STARTS sets the
-# number of starts (20); DW_WINDOW_WAIT how long a played run waits for a window (60 s); DW_WINDOW_SCREEN_WAIT
+# number of starts (20), DW_WINDOW_CLOSES the number of closes (10); DW_WINDOW_WAIT how long a played run waits for a window (60 s); DW_WINDOW_SCREEN_WAIT
 # how long it waits for a screen that a click or key brings (20 s). Every wait polls (scripts/window/lib.sh):
 # on a busy machine a run takes longer, and only a screen that never comes fails it.
 set -euo pipefail
@@ -33,16 +39,16 @@ while [ $# -gt 0 ]; do
     --record) record=1 ;;
     --only)
         case ${2:-} in
-        window | full | load | sigterm | starts | sound) only+=("$2") ;;
+        window | full | load | closes | wmstate | sigterm | starts | sound) only+=("$2") ;;
         *)
-            echo "$0: no part \"${2:-}\" (window, full, load, sigterm, starts, sound)" >&2
+            echo "$0: no part \"${2:-}\" (window, full, load, closes, wmstate, sigterm, starts, sound)" >&2
             exit 2
             ;;
         esac
         shift
         ;;
     *)
-        echo "usage: $0 [--no-build] [--record] [--only window|full|load|sigterm|starts|sound]..." >&2
+        echo "usage: $0 [--no-build] [--record] [--only window|full|load|closes|wmstate|sigterm|starts|sound]..." >&2
         exit 2
         ;;
     esac
@@ -55,6 +61,7 @@ shots=$root/build/screenshots/window
 work=$root/build/window-runs
 refs=$root/tests/window
 starts=${DW_WINDOW_STARTS:-20}
+closes=${DW_WINDOW_CLOSES:-10}
 game_limit=300 # seconds any one game process may live
 
 . scripts/window/lib.sh
@@ -187,10 +194,12 @@ click_then_change() { # X Y OUT SECONDS [MIN_PIXELS]
 }
 
 # The window manager's close; a window asks 終了確認 first, answered with Enter (its default, yes).
-close_game() { # NN
+# ASKS: whether the question is expected (the default: in every mode but full).
+close_game() { # NN [ASKS]
+    local asks=${2:-$([ "$mode" != full ] && echo 1 || echo 0)}
     focus_window
     keys alt+F4
-    if [ "$mode" != full ]; then
+    if [ "$asks" = 1 ]; then
         find_window '^終了確認$' "$window_wait" || {
             shot "$(shot_name "$1" no-question)" || true
             fail "no 終了確認 question after Alt+F4 on the window"
@@ -381,6 +390,110 @@ play_load() {
     ok "exit $game_rc"
 }
 
+# --- Closes in a row ----------------------------------------------------------------------------------------
+# The game started in window mode and closed by the window manager, again and again: every close must end it
+# with code 0 and its settings written. (A wake-up the video library sent to the start-up dialog's window
+# just before the window was destroyed once came back as an X error that ended the game at its close.)
+start_in_window() { # NN
+    see_dialog "$1"
+    step "$1" "dialog: window mode, この設定で起動"
+    dialog_click "$dialog_radio_x" "$dialog_radio_y_window"
+    dialog_click "$dialog_start_x" "$dialog_start_y"
+    see_game_window "$1"
+    [ "$win_w" = 640 ] && [ "$win_h" = 480 ] || fail "the window is ${win_w}x${win_h}"
+    poll "$screen_wait" painted "$(shot_name "$1" game-window)" || fail "the window is black"
+    ok "${win_w}x${win_h} at $win_x,$win_y"
+}
+
+play_closes() {
+    mode=closes
+    new_copy closes
+    local n
+    for n in $(seq -w 1 "$closes"); do
+        rm -f "$game_folder/data/system.dat"
+        start_game "close-$n"
+        start_in_window "$n"
+        # Every other close waits for the title, the rest close on the logo at once.
+        if [ $((10#$n % 2)) = 0 ]; then
+            logo_to_title "$n"
+        fi
+        step "$n" "Alt+F4, はい in 終了確認"
+        close_game "$n"
+        [ "$game_rc" = 0 ] || {
+            game_errors
+            fail "exit code $game_rc"
+        }
+        [ -s "$game_folder/data/system.dat" ] || fail "no data/system.dat after the close"
+        ok "exit 0, data/system.dat"
+    done
+}
+
+# --- The window manager's own state changes -----------------------------------------------------------------
+# wm_state ACTION: a _NET_WM_STATE request for the game's window, as a desktop's keys make one.
+wm_state() { timeout -k 1 5 wmctrl -i -r "$wid" -b "$1"; }
+
+# sized W H SECONDS: the game's window (looked for again: a mode change may replace it) measures W x H.
+sized_as() {
+    find_window '^Duskwillows' 2 || return 1
+    local info
+    info=$(timeout -k 1 5 xwininfo -id "$wid" 2>/dev/null) || return 1
+    [ "$(awk '/^ *Width:/ {print $2}' <<<"$info")" = "$1" ] && [ "$(awk '/^ *Height:/ {print $2}' <<<"$info")" = "$2" ]
+}
+
+pointer_at() { xdo getmouselocation | awk '{print $1, $2}'; }
+
+play_wm_state() {
+    mode=wmstate
+    new_copy wmstate
+    start_game wmstate
+    start_in_window 01
+    logo_to_title 02
+
+    step 03 "the window manager's maximise: full screen, the pointer where it was"
+    point 400 300
+    local before after
+    before=$(pointer_at)
+    wm_state add,maximized_vert,maximized_horz
+    poll "$screen_wait" sized_as 1280 720 || fail "not full screen after the maximise"
+    sleep 1
+    after=$(pointer_at)
+    [ "$before" = "$after" ] || fail "the pointer moved from \"$before\" to \"$after\""
+    ok "pointer $after"
+
+    step 04 "the window manager takes it out of full screen"
+    wm_state remove,fullscreen
+    poll "$screen_wait" sized_as 640 480 || fail "no 640x480 window after the removal"
+    measure_window
+    shot "$(shot_name 04 window)" || true
+    ok "${win_w}x${win_h} at $win_x,$win_y"
+
+    step 05 "Alt+F4 asks 終了確認, いいえ goes on"
+    focus_window
+    keys alt+F4
+    find_window '^終了確認$' "$window_wait" || {
+        shot "$(shot_name 05 no-question)" || true
+        wait_game_exit 0 && fail "no question: the game ended with exit code $game_rc (it still took itself for full screen)"
+        fail "no 終了確認 question after Alt+F4"
+    }
+    shot "$(shot_name 05 quit-question)" || true
+    focus_window
+    keys Escape
+    poll "$screen_wait" window_gone || fail "the question stayed after いいえ"
+    sleep 1
+    game_running || fail "the game ended after いいえ"
+    ok
+
+    step 06 "the window manager makes it full screen; Alt+F4 ends it at once"
+    find_window '^Duskwillows' "$window_wait" || fail "no game window"
+    wm_state add,fullscreen
+    poll "$screen_wait" sized_as 1280 720 || fail "not full screen after the request"
+    shot "$(shot_name 06 full-screen)" || true
+    close_game 06 0
+    [ "$game_rc" = 0 ] || fail "exit code $game_rc"
+    [ -s "$game_folder/data/system.dat" ] || fail "no data/system.dat after the end"
+    ok "exit 0, data/system.dat"
+}
+
 # --- SIGTERM during the dialog ------------------------------------------------------------------------------
 play_sigterm() {
     mode=sigterm
@@ -455,6 +568,8 @@ play_starts() {
 wanted window && play_new_game window
 wanted full && play_new_game full
 wanted load && play_load
+wanted closes && play_closes
+wanted wmstate && play_wm_state
 wanted sigterm && play_sigterm
 wanted starts && play_starts
 

@@ -221,6 +221,8 @@ void GameRoot::RegisterHandlers() {
                        handler([](GameRoot& r, std::uintptr_t w) { return r.OnNcLButtonDblClk(w); }));
     mWindow.SetHandler(msg::SysCommand, handler([](GameRoot& r, std::uintptr_t w) { return r.OnSysCommand(w); }));
     mWindow.SetHandler(msg::Close, handler([](GameRoot& r, std::uintptr_t) { return r.OnClose(); }));
+    mWindow.SetHandler(msg::FullScreenChanged,
+                       handler([](GameRoot& r, std::uintptr_t w) { return r.OnFullScreenChanged(w); }));
     mWindow.SetHandler(msg::Paint, handler([](GameRoot& r, std::uintptr_t) { return r.OnPaint(); }));
     mWindow.SetHandler(msg::ActivateApp, handler([](GameRoot& r, std::uintptr_t w) { return r.OnActivateApp(w); }));
     mWindow.SetHandler(msg::SetCursor, handler([](GameRoot& r, std::uintptr_t) { return r.PassThrough(); }));
@@ -430,20 +432,23 @@ int GameRoot::OnNcLButtonDblClk(std::uintptr_t wParam) {
     return wParam == platform::os::HitTest::Caption ? 0 : 1;
 }
 
+void GameRoot::GoFullScreen() {
+    const TovDirect3D& d3d = TovDirect3D::Get();
+    if (d3d.Format32() != TovDirect3D::Format::Unknown)
+        SetScreenMode(1, true);
+    else if (d3d.Format16() != TovDirect3D::Format::Unknown)
+        SetScreenMode(0, true);
+}
+
 int GameRoot::OnSysCommand(std::uintptr_t wParam) {
     switch (wParam & 0xFFF0u) {
     case platform::os::SysCommand::Minimize:
         mMinimised = true;
         mActive = false;
         return 1;
-    case platform::os::SysCommand::Maximize: {
-        const TovDirect3D& d3d = TovDirect3D::Get();
-        if (d3d.Format32() != TovDirect3D::Format::Unknown)
-            SetScreenMode(1, true);
-        else if (d3d.Format16() != TovDirect3D::Format::Unknown)
-            SetScreenMode(0, true);
+    case platform::os::SysCommand::Maximize:
+        GoFullScreen();
         return 0;
-    }
     case platform::os::SysCommand::Restore:
         if (mMinimised)
             mMinimised = false;
@@ -453,6 +458,20 @@ int GameRoot::OnSysCommand(std::uintptr_t wParam) {
     default:
         return 1;
     }
+}
+
+int GameRoot::OnFullScreenChanged(std::uintptr_t wParam) {
+    // The window already shows what the window manager made of it: the device and the settings follow, so
+    // that the player's next choice of mode, and the close's question, go by what is on the screen.
+    const bool windowNow = TovGraphicsDevice::Get().ScreenMode() == 2;
+    if (wParam == 0 && !windowNow) {
+        TovLog::Write("GameRoot: the window manager took the window out of full screen; the game runs in a window");
+        SetScreenMode(2, true);
+    } else if (wParam != 0 && windowNow) {
+        TovLog::Write("GameRoot: the window manager made the window full screen; the game runs full screen");
+        GoFullScreen();
+    }
+    return 1;
 }
 
 int GameRoot::OnClose() {

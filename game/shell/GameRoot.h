@@ -128,6 +128,8 @@ public:
     int OnNcLButtonDblClk(std::uintptr_t wParam);
     int OnSysCommand(std::uintptr_t wParam);
     int OnClose();
+    // wParam 1: the window manager made the window full screen; 0: it took it out.
+    int OnFullScreenChanged(std::uintptr_t wParam);
     int OnPaint();
     int OnActivateApp(std::uintptr_t wParam);
     int PassThrough() { return 1; }
@@ -145,6 +147,8 @@ private:
     void ChooseFramePacing();
     void AfterModeChange(int result);
     void CentreWindow(std::uint32_t style);
+    // Full screen at 32 bits, else 16, as the display offers (stored).
+    void GoFullScreen();
     void Shutdown();
 
     GameRootOptions mOptions;

@@ -1,5 +1,6 @@
 #include "platform/dialog/DialogModel.h"
 #include "platform/dialog/DialogPixels.h"
+#include "platform/os/RetiredWindows.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
 
@@ -91,7 +92,8 @@ int RunDialog(DialogModel& model, DialogProcedure& procedure) {
         if (endCode == 0)
             Present(window, model);
     }
-    SDL_DestroyWindow(window);
+    // Straight out of its own event wait: hidden now, destroyed by the message pump later.
+    os::RetireWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return endCode;
 }

@@ -1,5 +1,6 @@
 #include "platform/dialog/DialogPixels.h"
 #include "platform/dialog/MessageBoxModel.h"
+#include "platform/os/RetiredWindows.h"
 #include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
@@ -145,7 +146,8 @@ int RunMessageBox(const MessageBoxModel& model, void* ownerWindow, std::string& 
         } else {
             std::vector<SDL_Event> kept;
             answer = RunWindow(window, owner, model, kept);
-            SDL_DestroyWindow(window);
+            // Straight out of its own event wait: hidden now, destroyed by the message pump later.
+            os::RetireWindow(window);
             os::PutEventsBackFirst(kept);
         }
     }

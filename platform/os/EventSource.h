@@ -25,9 +25,11 @@ struct InputEvent {
         CloseRequested,
         Exposed,
         CaptionDoubleClick,
-        TextEditing,    // text (UTF-8), cursor: the input method's composition, for the text input box
-        TextInput,      // text (UTF-8): committed text
-        PointerOutside, // x, y: where the pointer is while it is outside the window (no message of its own)
+        TextEditing,       // text (UTF-8), cursor: the input method's composition, for the text input box
+        TextInput,         // text (UTF-8): committed text
+        PointerOutside,    // x, y: where the pointer is while it is outside the window (no message of its own)
+        FullScreenEntered, // the window manager made the window full screen
+        FullScreenLeft,    // the window manager took the window out of full screen
     };
     Kind kind = Kind::MouseMove;
     int x = 0;

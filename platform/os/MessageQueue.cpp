@@ -4,6 +4,7 @@
 #include "platform/input/KeyMap.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/VirtualKeys.h"
+#include "platform/os/RetiredWindows.h"
 #include "platform/os/SdlEvents.h"
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
@@ -178,10 +179,18 @@ private:
         case SDL_WINDOWEVENT_EXPOSED:
             out = InputEvent::Window(Kind::Exposed);
             return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (window != nullptr)
-                window->KeepSize();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            if (window == nullptr)
+                return false;
+            // A full-screen change always resizes: the window manager may have made one of its own.
+            bool fullScreen = false;
+            if (window->NoticeSystemFullScreen(fullScreen)) {
+                out = InputEvent::Window(fullScreen ? Kind::FullScreenEntered : Kind::FullScreenLeft);
+                return true;
+            }
+            window->KeepSize();
             return false;
+        }
         default:
             return false;
         }
@@ -345,6 +354,14 @@ void Translate(const InputEvent& event) {
             Push(window, Message::Paint, 0, 0);
         }
         return;
+    case Kind::FullScreenEntered:
+    case Kind::FullScreenLeft:
+        if (window != nullptr) {
+            const bool fullScreen = event.kind == Kind::FullScreenEntered;
+            window->FollowFullScreen(fullScreen);
+            Push(window, Message::FullScreenChanged, fullScreen ? 1 : 0, 0);
+        }
+        return;
     case Kind::CaptionDoubleClick:
         if (window != nullptr)
             Push(window, Message::NcLButtonDblClk, HitTest::Caption, MakeLParam(event.x, event.y));
@@ -458,6 +475,8 @@ bool UsesSystemEvents() {
 }
 
 bool PeekMessage(WindowMessage& out, bool remove) {
+    // Between waits: the dialog's and the boxes' windows that ended a while ago go now.
+    DestroyRetiredWindows();
     if (TakeWaiting(out, remove, false))
         return true;
     ReleaseHeldInput();
@@ -481,6 +500,7 @@ std::intptr_t DispatchMessage(const WindowMessage& message) {
 void WaitMessage() {
     EventSource& source = CurrentEventSource();
     const bool real = &source == &SdlSource();
+    DestroyRetiredWindows();
     // A stop request (a signal) ends the wait too: the loop then ends the program.
     while (!AnythingWaiting() && !IsStopRequested()) {
         InputEvent event;

@@ -37,6 +37,9 @@ inline constexpr std::uint32_t RButtonUp = 0x0205;
 inline constexpr std::uint32_t MButtonDown = 0x0207;
 inline constexpr std::uint32_t MButtonUp = 0x0208;
 inline constexpr std::uint32_t MouseWheel = 0x020A; // wParam high word: signed delta, 120 per notch
+// The window manager changed the window's full-screen state itself (a desktop's toggle key, a state request
+// of another program): wParam 1 now full screen, 0 now a window. The window already follows it.
+inline constexpr std::uint32_t FullScreenChanged = 0x8001;
 } // namespace Message
 
 namespace SysCommand {

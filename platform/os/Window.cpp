@@ -4,6 +4,8 @@
 
 #include "platform/os/MessageQueue.h"
 #include "platform/os/PlatformLog.h"
+#include "platform/os/X11Errors.h"
+#include "platform/os/X11Window.h"
 #include "platform/text/ShiftJis.h"
 
 #include <SDL2/SDL.h>
@@ -23,6 +25,21 @@ SDL_Window* Native(void* handle) {
 bool IsHeadlessDriver(const char* name) {
     return name != nullptr &&
            (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0);
+}
+
+// Switches SDL's full-screen flag. SDL then moves the pointer to its old place in the window, which has moved
+// meanwhile (on X11 to the display's corner): it goes back to where it was on the desktop.
+bool SwitchKeepingPointer(SDL_Window* window, bool fullScreen) {
+    int x = 0;
+    int y = 0;
+    const bool pointed = SDL_GetMouseFocus() == window;
+    if (pointed)
+        SDL_GetGlobalMouseState(&x, &y);
+    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    if (pointed)
+        SDL_WarpMouseGlobal(x, y);
+    return true;
 }
 
 int FloorDiv(long long value, long long divisor) {
@@ -141,11 +158,36 @@ void Window::SetStyle(std::uint32_t style) {
 
 void Window::SetFullScreen(bool fullScreen) {
     if (mWindow != nullptr && fullScreen != mFullScreen) {
-        if (SDL_SetWindowFullscreen(Native(mWindow), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        if (!SwitchKeepingPointer(Native(mWindow), fullScreen)) {
             LogError("window: full-screen switch failed: %s", SDL_GetError());
             return;
         }
+        mAskPending = true;
+        mAskedFullScreen = fullScreen;
+        mAskedAt = SDL_GetTicks64();
     }
+    mFullScreen = fullScreen;
+}
+
+bool Window::NoticeSystemFullScreen(bool& fullScreen) {
+    if (mWindow == nullptr || mDestroyed || !QueryX11FullScreen(Native(mWindow), fullScreen))
+        return false;
+    if (mAskPending) {
+        if (fullScreen == mAskedFullScreen || SDL_GetTicks64() - mAskedAt >= kFullScreenAskMs)
+            mAskPending = false;
+        else
+            return false; // the window manager has not made our own change yet
+    }
+    return fullScreen != mFullScreen;
+}
+
+void Window::FollowFullScreen(bool fullScreen) {
+    mAskPending = false;
+    if (mWindow == nullptr || fullScreen == mFullScreen)
+        return;
+    // SDL asks the window manager for the state it already has, which changes nothing there.
+    if (!SwitchKeepingPointer(Native(mWindow), fullScreen))
+        LogError("window: following the window manager's full-screen state failed: %s", SDL_GetError());
     mFullScreen = fullScreen;
 }
 
@@ -412,7 +454,13 @@ VideoChoice ChooseVideo() {
 const VideoChoice& TheVideoChoice() {
     // Never stopped: a stop would unload the driver's libraries while the process still runs, and a
     // start after it could land on another driver.
-    static const VideoChoice choice = ChooseVideo();
+    static const VideoChoice choice = [] {
+        VideoChoice chosen = ChooseVideo();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (chosen.status != VideoStatus::None && driver != nullptr && std::strcmp(driver, "x11") == 0)
+            InstallX11ErrorHandler();
+        return chosen;
+    }();
     return choice;
 }
 

@@ -74,8 +74,16 @@ public:
     // Full screen for Style::Popup, windowed for anything else.
     void SetStyle(std::uint32_t style);
     std::uint32_t GetStyle() const { return mStyle; }
+    // The pointer stays where the player left it (the video library would move it by the window's move).
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return mFullScreen; }
+    // For the SDL event source, after the window manager resized the window: true with the state in
+    // fullScreen when the window manager's full-screen state differs from the window's and is not a change
+    // the window asked for itself and is still waiting for.
+    bool NoticeSystemFullScreen(bool& fullScreen);
+    // The window takes the state the window manager gave it (the video library is told, nothing is asked of
+    // the window manager).
+    void FollowFullScreen(bool fullScreen);
     // Position and outer size in screen coordinates (windowed only); the size is kept from then on.
     void SetPlacement(int x, int y, int width, int height);
     // The window manager resized the window (it may: only then does it offer maximise): a window, neither
@@ -126,6 +134,12 @@ private:
     bool mMappingSet = false;
     bool mOwnMaximize = false;
     bool mOwnRestore = false;
+    // A full-screen change the window asked for and has not yet seen the window manager make; given up
+    // after kFullScreenAskMs (a window manager that refused).
+    static constexpr std::uint64_t kFullScreenAskMs = 2000;
+    bool mAskPending = false;
+    bool mAskedFullScreen = false;
+    std::uint64_t mAskedAt = 0;
     PictureMapping mMapping;
     PictureMappingSource mMappingSource;
     int mIconWidth = 0;

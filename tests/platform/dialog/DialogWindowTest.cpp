@@ -3,6 +3,8 @@
 // the program back what it took for the program's own windows while it was up.
 #include "platform/dialog/DialogModel.h"
 #include "platform/dialog/MessageBoxModel.h"
+#include "platform/os/MessageQueue.h"
+#include "platform/os/RetiredWindows.h"
 #include "platform/os/StopRequest.h"
 
 #include "tests/platform/dialog/OffscreenVideoTest.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +132,67 @@ TEST_F(DialogWindowTest, EachWindowAppearsOnceShowingItsPicture) {
         EXPECT_EQ(shown.shows, 1);
         EXPECT_EQ(shown.showsWithPicture, 1);
         EXPECT_EQ(shown.showsAsOpenGlWindow, 0) << "replaced by a window with a renderer behind it";
+    }
+}
+
+// The id of the last window shown.
+int WatchShownId(void* data, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SHOWN)
+        *static_cast<Uint32*>(data) = event->window.windowID;
+    return 0;
+}
+
+// A window is never destroyed straight out of its own event wait (on X11 the last wake-up sent to it over
+// the video library's second connection could reach the server after the destroy): it is hidden, and the
+// message pump destroys it a while later, between its waits.
+TEST_F(DialogWindowTest, AnEndedWindowIsHiddenAndTheMessagePumpDestroysItLater) {
+    DialogModel dialog;
+    dialog.captionSjis = "settings";
+    dialog.width = 120;
+    dialog.height = 60;
+    const MessageBoxModel box = BuildMessageBox("\x82\xa0", "box", MessageBoxButtons::Ok);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"start-up dialog",
+         [&] {
+             ClosingProcedure procedure;
+             EXPECT_EQ(RunDialog(dialog, procedure), 16);
+         }},
+        {"message box",
+         [&] {
+             std::string error;
+             EXPECT_EQ(RunMessageBox(box, nullptr, error), int(MessageBoxAnswer::Ok)) << error;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::os::DestroyRetiredWindows(true);
+        Uint32 shownId = 0;
+        SDL_AddEventWatch(&WatchShownId, &shownId);
+        PushQuit();
+        c.run();
+        SDL_DelEventWatch(&WatchShownId, &shownId);
+        ASSERT_NE(shownId, 0u);
+        SDL_Window* ended = SDL_GetWindowFromID(shownId);
+        ASSERT_NE(ended, nullptr) << "destroyed straight out of its wait";
+        EXPECT_NE(SDL_GetWindowFlags(ended) & SDL_WINDOW_HIDDEN, 0u);
+        EXPECT_EQ(platform::os::RetiredWindowCount(), 1u);
+
+        // The pump, as the game's loop runs it, until the window is gone (the deadline only catches a hang).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        platform::os::WindowMessage message;
+        while (platform::os::RetiredWindowCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+            while (platform::os::PeekMessage(message, true)) {
+            }
+            SDL_Delay(10);
+        }
+        EXPECT_EQ(platform::os::RetiredWindowCount(), 0u);
+        EXPECT_EQ(SDL_GetWindowFromID(shownId), nullptr);
+        platform::os::ClearMessageQueue();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 }
 

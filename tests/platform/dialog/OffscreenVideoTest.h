@@ -1,6 +1,7 @@
 #pragma once
 // A test with SDL's video started on the offscreen driver and no stop requested; skipped under the sanitizers,
 // where SDL's offscreen window surface leaks two small blocks from a module the leak checker cannot name.
+#include "platform/os/RetiredWindows.h"
 #include "platform/os/StopRequest.h"
 #include "tests/support/Sanitized.h"
 
@@ -20,6 +21,7 @@ protected:
         if (kSanitized)
             return;
         platform::os::ClearStopRequest();
+        platform::os::DestroyRetiredWindows(true);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -99,6 +99,29 @@ TEST_F(MessagePumpTest, EventsBecomeMessagesWithTheirParameters) {
     EXPECT_EQ(mInput.MouseY(), 6);
 }
 
+// The window manager changed the full-screen state on its own: the window takes the state and tells its
+// procedure; the video library's flag agrees, so that the program's own next switch is not taken for none.
+TEST_F(MessagePumpTest, TheWindowFollowsTheWindowManagersFullScreenState) {
+    mWindow.SetFullScreen(true);
+    auto* native = static_cast<SDL_Window*>(mWindow.NativeHandle());
+    struct Case {
+        InputEvent::Kind kind;
+        bool fullScreen;
+    };
+    for (const Case c :
+         {Case{InputEvent::Kind::FullScreenLeft, false}, Case{InputEvent::Kind::FullScreenEntered, true}}) {
+        SCOPED_TRACE(c.fullScreen ? "entered" : "left");
+        mSource.AddFrame({InputEvent::Window(c.kind)});
+        const auto taken = RunFrame();
+        ASSERT_EQ(taken.size(), 1u);
+        EXPECT_EQ(taken[0].message, Message::FullScreenChanged);
+        EXPECT_EQ(taken[0].wParam, c.fullScreen ? 1u : 0u);
+        EXPECT_EQ(mWindow.IsFullScreen(), c.fullScreen);
+        EXPECT_EQ((SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP,
+                  c.fullScreen);
+    }
+}
+
 TEST_F(MessagePumpTest, EachFrameEndsWithOneEmptyPeek) {
     mSource.AddFrame({InputEvent::Key(true, 'A')});
     mSource.AddFrame({});

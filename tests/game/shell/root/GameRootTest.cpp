@@ -10,6 +10,7 @@
 #include "platform/gfx/Adapter.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/MessageQueue.h"
+#include "platform/os/ScriptedEventSource.h"
 #include "platform/os/Window.h"
 #include "tools/lib/PackWriter.h"
 
@@ -333,6 +334,46 @@ TEST_F(GameRootTest, CloseInWindowModeAsksFirst) {
     root->SetWindowed(false);
     EXPECT_NE(root->OnClose(), 0);
     EXPECT_EQ(boxes.size(), 2u);
+}
+
+// The window manager takes the full-screen window out of full screen (or puts the window into it) on its
+// own: the window's events carry it to the root, whose device, settings and close question follow what
+// the screen shows, so that the player's next choice of full screen works and the close asks first.
+TEST_F(GameRootTest, TheWindowManagersFullScreenChangesAreFollowed) {
+    ASSERT_EQ(Init(1), GameRoot::kInitOk);
+    ASSERT_EQ(d3d.EnumerateModes(), 0);
+    platform::os::Window* window = root->GetWindow().GetHandle();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsFullScreen());
+    platform::os::ScriptedEventSource source;
+    platform::os::SetEventSource(&source);
+    const auto deliver = [&](platform::os::InputEvent::Kind kind) {
+        source.AddFrame({platform::os::InputEvent::Window(kind)});
+        platform::os::WindowMessage message;
+        while (platform::os::PeekMessage(message, true))
+            platform::os::DispatchMessage(message);
+    };
+    SystemData& settings = root->GetSystemData();
+
+    deliver(platform::os::InputEvent::Kind::FullScreenLeft);
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_EQ(graphics.ScreenMode(), 2);
+    EXPECT_EQ(settings.GetScreenMode(), 2);
+    EXPECT_TRUE(root->IsWindowed());
+    answer = platform::os::MessageBoxAnswer::No;
+    EXPECT_EQ(root->OnClose(), 0) << "the close asks first";
+    EXPECT_EQ(boxes.size(), 1u);
+    root->SetScreenMode(1, true);
+    EXPECT_TRUE(window->IsFullScreen()) << "full screen chosen again";
+    EXPECT_EQ(graphics.ScreenMode(), 1);
+
+    root->SetScreenMode(2, true);
+    deliver(platform::os::InputEvent::Kind::FullScreenEntered);
+    EXPECT_TRUE(window->IsFullScreen());
+    EXPECT_NE(graphics.ScreenMode(), 2);
+    EXPECT_EQ(settings.GetScreenMode(), graphics.ScreenMode());
+    EXPECT_FALSE(root->IsWindowed());
+    platform::os::SetEventSource(nullptr);
 }
 
 TEST_F(GameRootTest, TheReportEndsWithTheGameBlockAndTheFpsLine) {
