@@ -62,7 +62,7 @@ work=$root/build/window-runs
 refs=$root/tests/window
 starts=${DW_WINDOW_STARTS:-20}
 closes=${DW_WINDOW_CLOSES:-10}
-game_limit=300 # seconds any one game process may live
+game_limit=900 # seconds any one game process may live: only a hung one meets it (a whole part took over 300 s at load 50)
 
 . scripts/window/lib.sh
 
