@@ -209,3 +209,29 @@ function(dw_add_library name dir)
         set(${name}_KIND INTERFACE PARENT_SCOPE)
     endif()
 endfunction()
+
+# dw_keep_libraries_loaded()
+# Called once the whole tree is declared. In a tree that checks for leaks (AddressSanitizer, the fuzzer's
+# tree too), every program the tree builds links cmake/KeepLibrariesLoaded.c, whose dlclose unloads nothing:
+# a library that frees nothing and is unloaded at quit (the GL driver under SDL's video) would otherwise leave
+# its blocks in frames that the leak check can no longer name, so no suppression in scripts/lsan.supp could
+# match them. Every executable target of every folder gets it here, so a new program cannot be left out.
+function(dw_keep_libraries_loaded)
+    if(NOT (DW_SANITIZE STREQUAL "address" OR DW_FUZZ))
+        return()
+    endif()
+    add_library(dw_keep_libraries_loaded OBJECT ${CMAKE_SOURCE_DIR}/cmake/KeepLibrariesLoaded.c)
+    set(folders ${CMAKE_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "EXECUTABLE")
+                target_link_libraries(${target} PRIVATE dw_keep_libraries_loaded)
+            endif()
+        endforeach()
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+    endwhile()
+endfunction()
