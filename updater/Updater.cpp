@@ -34,7 +34,7 @@ const char* KindName(int kind) {
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
-        text += "\n" + platform::text::Utf8ToSjis(line);
+        text += '\n' + platform::text::Utf8ToSjis(line);
     return text;
 }
 

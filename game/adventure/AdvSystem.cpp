@@ -96,14 +96,11 @@ void AdvSystem::Init() {
     for (int i = 0; i < kSharedParams; ++i)
         mVars[i] = state.GetParam(i);
 
-    mStrings.assign(AdvLimits::kStringVars, std::string());
-    mStrings[0] = NameField(state.GetFirstName());
-    mStrings[1] = NameField(state.GetLastName());
-    mStrings[2] = " ";
-    mStrings[3] = ",";
-    mStrings[4] = ";";
-    mStrings[5] = ";";
-    mStrings[6] = "\x81\x47";
+    // Made whole, not assigned one by one: GCC 12 at -O3 takes a short literal assigned to a string for an
+    // overlapping copy (a false -Wrestrict).
+    mStrings = std::vector<std::string>{
+        NameField(state.GetFirstName()), NameField(state.GetLastName()), " ", ",", ";", ";", "\x81\x47"};
+    mStrings.resize(AdvLimits::kStringVars);
 
     mFinished = false;
     mSkipping = false;

@@ -106,9 +106,9 @@ private:
     int TileShape(int tx, int ty) const;
     // The first pointable character other than the hero under a screen point, as the pointer picks it.
     RTChara* PointedAt(int x, int y);
-    // Whether a point is inside the map's own area (off the edges that scroll and the HUD buttons).
     // Whether a drawn map sprite other than `except` covers the screen point.
     bool IsDrawnAt(int x, int y, const MapSprite* except);
+    // Whether a point is inside the map's own area (off the edges that scroll and the HUD buttons).
     static bool IsPlayArea(int x, int y);
     void SetShape(int shape);
     void StepFootsteps();

@@ -53,7 +53,7 @@ std::string InstanceLock::LockFilePath(const std::string& name) {
         safe += plain ? c : '_';
     }
     if (safe.empty() || safe[0] == '.')
-        safe.insert(0, "_");
+        safe.insert(safe.begin(), '_');
     return folder + "/" + safe + ".lock";
 }
 

@@ -22,6 +22,9 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i)
         out.push_back(std::uint8_t(tag[i]));
 }
+// The header's room, reserved before the first byte: GCC 12 at -O3 takes the first bytes pushed onto an empty
+// vector for a read past its new block (a false -Wstringop-overread).
+constexpr std::size_t kHeaderBytes = 256;
 void PutZeros(std::vector<std::uint8_t>& out, std::size_t n) {
     out.resize(out.size() + n, 0);
 }
@@ -138,6 +141,7 @@ namespace SprWriter {
 
 std::vector<std::uint8_t> BuildSpr(const SprSheet& sheet) {
     std::vector<std::uint8_t> out;
+    out.reserve(kHeaderBytes);
     PutTag(out, "SPR ");
     PutZeros(out, 44);
     PutTag(out, "FILE");
@@ -169,6 +173,7 @@ std::vector<std::uint8_t> BuildSpr(const SprSheet& sheet) {
 
 std::vector<std::uint8_t> BuildFaf(const std::vector<FafRecord>& records) {
     std::vector<std::uint8_t> out;
+    out.reserve(kHeaderBytes);
     PutTag(out, "FAF ");
     PutZeros(out, 44);
     PutTag(out, "FLAM");
@@ -291,10 +296,10 @@ std::string FormatSprText(const SprSheet& sheet) {
     for (const SprCell& c : sheet.cells) {
         s += "cell";
         for (int v : {c.picture, c.originX, c.originY, c.left, c.top, c.right, c.bottom})
-            s += " " + std::to_string(v);
+            s += ' ' + std::to_string(v);
         if (!(AllZero(c.scaleX) && AllZero(c.scaleY) && AllZero(c.yaw) && AllZero(c.pitch) && AllZero(c.roll)))
             for (float f : {c.scaleX, c.scaleY, c.yaw, c.pitch, c.roll})
-                s += " " + FloatText(f);
+                s += ' ' + FloatText(f);
         s += "\n";
     }
     for (const auto& animation : sheet.animations) {

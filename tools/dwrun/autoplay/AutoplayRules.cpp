@@ -1,7 +1,6 @@
 #include "tools/dwrun/autoplay/AutoplayRules.h"
 
 #include "game/world/SceneRequest.h"
-#include "tools/dwrun/autoplay/Notebook.h"
 
 #include <algorithm>
 #include <string_view>
@@ -91,9 +90,8 @@ void AutoplayRules::Reseed(std::uint64_t seed) {
     mPickups = 0;
     mHeld = 0;
     mTouched.clear();
-    mAppointments.clear();
+    mAppointments.Reset();
     mLastWords.clear();
-    mSpotsStood.clear();
     ForgetTheDay();
 }
 
@@ -109,12 +107,7 @@ void AutoplayRules::ForgetTheDay() {
     mNight = false;
     mNightTalks.clear();
     mPlaceUnreached = -1;
-    mMinute = 0;
-    mAppointmentTalks.clear();
-    mAppointmentPlace = -1;
-    mFromEntry = false;
-    mSpotWalk = {-1, 0, 0};
-    mStoodOnSpotIn = -1;
+    mAppointments.ForgetTheDay();
     mPickupsToday = 0;
     mPlace = kDayStartPlace;
     mTalkId = -1;
@@ -143,7 +136,7 @@ void AutoplayRules::OnDayStart() {
     // Errands older than a few days are given up: whatever was wanted did not turn up.
     for (auto ask = mAsked.begin(); ask != mAsked.end();)
         ask = mDay - ask->second.day > kErrandDays ? mAsked.erase(ask) : std::next(ask);
-    std::erase_if(mAppointments, [this](const Appointment& a) { return a.lastDay < mDay; });
+    mAppointments.OnDayStart(mDay);
 }
 
 void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
@@ -157,17 +150,7 @@ void AutoplayRules::OnScreenChange(const AutoplaySight& sight) {
         mDayEndRefused = false;
     if (sight.mainId == SceneId::kRealTime && sight.overlayId < 0)
         SettleAsk();
-    // A scene on the way to a spot the words named: what standing there was for has happened.
-    if (std::get<0>(mSpotWalk) >= 0 && sight.mainId == SceneId::kAdv) {
-        mSpotsStood.insert(mSpotWalk);
-        std::erase_if(mAppointments, [this](const Appointment& a) {
-            return a.IsSpot() && std::make_tuple(a.place, a.spotX, a.spotY) == mSpotWalk;
-        });
-    }
-    mSpotWalk = {-1, 0, 0};
-    // A scene or a menu may have moved the hero or the view from the entry.
-    if (sight.mainId == SceneId::kAdv || sight.overlayId >= 0)
-        mFromEntry = false;
+    mAppointments.OnScreenChange(sight.mainId, sight.overlayId);
 }
 
 void AutoplayRules::SettleAsk() {
@@ -241,8 +224,8 @@ AutoplayAction AutoplayRules::TalkToNamed(const PlayerTarget& target, bool spend
 bool AutoplayRules::IsWalkingToNamed(const PlayerView& view) {
     if (mWalkTo < 0 || mTalkId != mWalkTo || mWalkWaited >= kLongWalkFrames || Find(view, "map", mWalkTo) == nullptr) {
         // No talk came of the walk (the one named ran on out of reach): worth one more try when in sight again.
-        if (mWalkTo >= 0 && mTalkId == mWalkTo && mAppointmentRetries.insert(mWalkTo).second)
-            mAppointmentTalks.erase(mWalkTo);
+        if (mWalkTo >= 0 && mTalkId == mWalkTo)
+            mAppointments.TryNamedOnceMore(mWalkTo);
         mWalkTo = -1;
         return false;
     }
@@ -356,79 +339,6 @@ AutoplayAction AutoplayRules::Decide(const AutoplaySight& sight) {
     return action;
 }
 
-void AutoplayRules::NoteWords(const std::string& text) {
-    for (const NotebookEntry& entry : NotebookEntriesIn(text)) {
-        if (entry.done) {
-            std::erase_if(mAppointments, [&entry](const Appointment& a) { return a.who == entry.who; });
-            continue;
-        }
-        const int base = entry.relative ? mMinute : 0;
-        const int first = entry.fromTomorrow ? mDay + 1 : mDay;
-        Appointment note{entry.place,
-                         base + entry.fromMinute,
-                         base + entry.toMinute,
-                         first + entry.days - 1,
-                         entry.waitOnly,
-                         entry.visit,
-                         std::string(entry.look),
-                         first,
-                         !entry.relative && !entry.visit && !entry.waitOnly,
-                         entry.who};
-        note.tonight = entry.tonight;
-        note.spotX = entry.spotX;
-        note.spotY = entry.spotY;
-        if (note.IsSpot() && mSpotsStood.count(std::make_tuple(note.place, note.spotX, note.spotY)) != 0)
-            continue;
-        // The same appointment said again (place, time, the one named and whether it is a wait or a look in) stands
-        // once, from the latest words.
-        std::erase_if(mAppointments, [&note](const Appointment& a) {
-            return a.place == note.place && a.from == note.from && a.who == note.who && a.tonight == note.tonight &&
-                   a.visit == note.visit;
-        });
-        mAppointments.push_back(note);
-        // Words about now name someone just talked to: they are worth another word at once.
-        if (entry.relative)
-            mAppointmentTalks.clear();
-    }
-}
-
-bool AutoplayRules::IsDue(const Appointment& a) const {
-    // A spot on the floor is found by its look from the entry: here with the view moved since, it waits until the
-    // hero comes in again.
-    return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
-           a.visitedDay != mDay && mMinute >= a.from - kAppointmentLead && mMinute <= a.to &&
-           !(a.IsSpot() && a.place == mPlace && !mFromEntry);
-}
-
-AutoplayRules::Appointment* AutoplayRules::DueAppointment() {
-    // Someone met at a time before a place looked round (that can wait for later in the day); among each, the
-    // latest word first: it tells where someone is now. Tonight's words are kept at night, the day's by day.
-    // A meeting named for this one day only comes before those that come round every day: it is the one chance.
-    Appointment* due = nullptr;
-    for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
-        if (!it->visit && it->firstDay == it->lastDay && IsDue(*it))
-            due = &*it;
-    for (const bool visits : {false, true})
-        for (auto it = mAppointments.rbegin(); due == nullptr && it != mAppointments.rend(); ++it)
-            if (it->visit == visits && IsDue(*it))
-                due = &*it;
-    if (due == nullptr || due->visit || due->waitOnly || due->who != 0)
-        return due;
-    // At a wait for whoever turns up, the one named at a shorter time at that place comes first: the hero is there
-    // anyway, and their corner is watched while their time lasts.
-    for (Appointment& a : mAppointments)
-        if (a.place == due->place && a.who != 0 && !a.visit && a.to - a.from < due->to - due->from && IsDue(a))
-            return &a;
-    return due;
-}
-
-bool AutoplayRules::HasLaterAppointment() const {
-    return std::any_of(mAppointments.begin(), mAppointments.end(), [this](const Appointment& a) {
-        return a.tonight == mNight && a.firstDay <= mDay && a.lastDay >= mDay && a.closedDay != mDay &&
-               mMinute < a.from - kAppointmentLead;
-    });
-}
-
 AutoplayAction AutoplayRules::Scroll(const PlayerView& view, int direction, int frames, int orWaitFrames) {
     for (const PlayerTarget& target : view.targets)
         if (target.kind == Kind::kScroll && target.id == direction)
@@ -436,118 +346,13 @@ AutoplayAction AutoplayRules::Scroll(const PlayerView& view, int direction, int 
     return Wait(orWaitFrames);
 }
 
-AutoplayAction AutoplayRules::LookTowards(const PlayerView& view, char direction) {
-    return Scroll(view, direction - '0', kLookFrames, kLookFrames);
+AutoplayAction AutoplayRules::LookAround(const PlayerView& view, int frames, int orWaitFrames) {
+    return Scroll(view, SpiralDirection(mScreenScrolls++), frames, orWaitFrames);
 }
 
-AutoplayAction AutoplayRules::SetOff(const PlayerView& view) {
-    for (const PlayerTarget& target : view.targets)
-        if (target.kind == Kind::kExit)
-            return Click(target, kWalkFrames);
-    // No way out in sight: a look around for one, in half steps: between two views a whole step apart lies a band
-    // of rows that never comes into the play area, and a way out there would never be seen.
-    return Scroll(view, SpiralDirection(mScreenScrolls++), kLookFrames, kLookFrames);
-}
-
-bool AutoplayRules::StandOnSpot(const PlayerView& view, AutoplayAction& action) {
-    if (!mFromEntry)
-        return false;
-    Appointment* spot = nullptr;
-    for (Appointment& a : mAppointments)
-        if (a.IsSpot() && a.place == mPlace && IsDue(a))
-            spot = &a;
-    mFromEntry = false;
-    if (spot == nullptr)
-        return false;
-    if (mScreenScrolls < static_cast<int>(spot->look.size())) {
-        mFromEntry = true;
-        action = LookTowards(view, spot->look[static_cast<std::size_t>(mScreenScrolls++)]);
-        return true;
-    }
-    // A plain click on the floor there: the hero walks to it, and whatever happens there cuts the walk short.
-    spot->visitedDay = mDay;
-    mStoodOnSpotIn = mPlace;
-    mSpotWalk = std::make_tuple(spot->place, spot->spotX, spot->spotY);
-    action = AutoplayAction{AutoplayAction::Kind::kClick, spot->spotX, spot->spotY, 0, kSpotWalkFrames};
-    return true;
-}
-
-const PlayerTarget* AutoplayRules::NamedInSightOnTheWay(const PlayerView& view, const Appointment& due) const {
-    // Only words about now: someone named for a time of their own is met where that time is kept.
-    const bool aboutNow = !due.meeting && !due.visit && !due.waitOnly;
-    if (!aboutNow || due.who == 0 || mMinute < due.from || mAppointmentTalks.count(due.who) != 0)
-        return nullptr;
-    return Find(view, "map", due.who);
-}
-
-AutoplayAction AutoplayRules::KeepAppointment(const PlayerView& view) {
-    if (mAppointmentPlace != mPlace) {
-        mAppointmentPlace = mPlace;
-        mAppointmentTalks.clear();
-        mAppointmentRetries.clear();
-        mAppointmentSecondWords.clear();
-    }
-    Appointment* due = DueAppointment();
-    if (due != nullptr && due->waitOnly)
-        return Wait(kAppointmentWaitFrames);
-    // Met at the time they named, someone may first have other news: a second word with them straight away, while
-    // they are still in sight. Then the meeting is kept, and the afternoon goes on.
-    if (due != nullptr && due->meeting && due->who != 0 && mMinute >= due->from &&
-        mAppointmentTalks.count(due->who) != 0) {
-        if (mAppointmentSecondWords.insert(due->who).second)
-            if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr)
-                return TalkToNamed(*named, false);
-        due->closedDay = mDay;
-        return Wait(kAppointmentWaitFrames);
-    }
-    // The one or the thing the words named, once since coming here, as soon as they are in sight at the time named
-    // (before the rest of the look turns the view away from them).
-    const std::string look = due != nullptr ? due->look : std::string();
-    const bool awaitingNamed = due != nullptr && due->who != 0 && mAppointmentTalks.count(due->who) == 0;
-    if (awaitingNamed && mMinute >= due->from)
-        if (const PlayerTarget* named = Find(view, "map", due->who); named != nullptr) {
-            mAppointmentTalks.insert(named->id);
-            return TalkToNamed(*named, false);
-        }
-    // The corner the words named first (again after every talk: the view comes back to the hero).
-    if (mScreenScrolls < static_cast<int>(look.size()))
-        return LookTowards(view, look[static_cast<std::size_t>(mScreenScrolls++)]);
-    // Before the time named, only the look: a word now would find whoever it is not yet ready.
-    if (due != nullptr && mMinute < due->from)
-        return Wait(kAppointmentWaitFrames);
-    // Watching that corner for the one named: a word with anyone else would take the hero and the view away from it.
-    if (awaitingNamed && !look.empty())
-        return Wait(kAppointmentWaitFrames);
-    // Whoever there has something to say and was not talked to since coming here: the one the hero is to meet
-    // may have turned up. For a meeting the classmates first (a face and a name the hero knows): the one to meet is
-    // one of them.
-    std::vector<const PlayerTarget*> talks;
-    std::vector<const PlayerTarget*> classmates;
-    for (const PlayerTarget& target : view.targets) {
-        if ((target.kind == Kind::kPerson || (target.kind == Kind::kProp && MayTouchProp(target.id))) &&
-            mAppointmentTalks.count(target.id) == 0) {
-            talks.push_back(&target);
-            if (IsClassmate(target))
-                classmates.push_back(&target);
-        }
-    }
-    if (due != nullptr && due->meeting && !classmates.empty())
-        talks = std::move(classmates);
-    if (!talks.empty()) {
-        const PlayerTarget& talk = *talks[static_cast<std::size_t>(Below(static_cast<int>(talks.size())))];
-        mAppointmentTalks.insert(talk.id);
-        return TalkTo(talk, false);
-    }
-    // Watching that corner; without one, a look all around the place now and then, else a wait.
-    if (!look.empty())
-        return Wait(kAppointmentWaitFrames);
-    if (mScreenScrolls >= kScrollsPerVisit) {
-        mScreenScrolls = 0;
-        mSpiralStart = -1;
-        mAppointmentTalks.clear();
-        return Wait(kAppointmentWaitFrames * 4);
-    }
-    return Scroll(view, SpiralDirection(mScreenScrolls++), kScrollFrames, kAppointmentWaitFrames);
+void AutoplayRules::StartLookAgain() {
+    mScreenScrolls = 0;
+    mSpiralStart = -1;
 }
 
 AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
@@ -610,7 +415,7 @@ AutoplayAction AutoplayRules::DecideTitle(const PlayerView& view) {
 AutoplayAction AutoplayRules::DecideAdv(const PlayerView& view) {
     if (!view.text.empty() && view.text != mLastWords) {
         mLastWords = view.text;
-        NoteWords(view.text);
+        mAppointments.NoteWords(view.text, mDay);
     }
     if (view.HasWindow("choice")) {
         if (const PlayerTarget* choice = PickChoice(view)) {
@@ -702,15 +507,12 @@ bool AutoplayRules::NoteNight(const PlayerView& view) {
 AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
     const bool night = NoteNight(view);
     // Whichever place is picked, the hero comes in at its entry.
-    mFromEntry = true;
-    mStoodOnSpotIn = -1;
+    mAppointments.OnPlaceSelect();
     NoteNightPlaceLeft();
     // The place picked for an appointment showed no map before this list came back (a locked door turned the hero
     // away): its appointments wait for another day.
     if (mPlaceUnreached >= 0)
-        for (Appointment& a : mAppointments)
-            if (a.place == mPlaceUnreached && a.tonight == night)
-                a.closedDay = mDay;
+        mAppointments.CloseForTheDay(mPlaceUnreached, night, mDay);
     mPlaceUnreached = -1;
     // Back to someone who asked for an item once something has been picked up; else a place not yet picked
     // today first: the day sees more of the school.
@@ -740,14 +542,11 @@ AutoplayAction AutoplayRules::DecidePlaceSelect(const PlayerView& view) {
                 break;
             }
     }
-    // An appointment due now (tonight's at night, if heeded) comes before everything.
-    if (Appointment* due = night && !mHeedTonight ? nullptr : DueAppointment()) {
-        const bool offeredNow =
-            std::any_of(places.begin(), places.end(), [due](const PlayerTarget* p) { return p->id == due->place; });
-        if (!offeredNow)
-            due->closedDay = mDay;
+    // An appointment due now (tonight's at night, if heeded) comes before everything; one whose place the list does
+    // not offer waits for another day.
+    if (const int due = night && !mHeedTonight ? -1 : mAppointments.DuePlaceOffered(offered, *this); due >= 0) {
         for (const PlayerTarget* candidate : places) {
-            if (candidate->id == due->place) {
+            if (candidate->id == due) {
                 mPlacesOffered = std::move(offered);
                 mPlacesToday.insert(candidate->id);
                 mPlace = candidate->id;
@@ -858,8 +657,7 @@ const PlayerTarget* AutoplayRules::Nearest(const PlayerView& view, Kind kind, Wa
 }
 
 bool AutoplayRules::IsWorthAWordTonight(int id) const {
-    const bool named = std::any_of(mAppointments.begin(), mAppointments.end(),
-                                   [id](const Appointment& a) { return a.tonight && a.who == id; });
+    const bool named = mAppointments.IsNamedTonight(id);
     const auto talk = mNightTalks.find(id);
     return named && (talk == mNightTalks.end() || talk->second < mPickups);
 }
@@ -893,13 +691,14 @@ bool AutoplayRules::DecideNight(const PlayerView& view, AutoplayAction& action) 
     // Out by the nearest way, else a look on for one: whoever is about walks after the one who walks with the hero,
     // and every moment spent in a place gives him the time to come up.
     const PlayerTarget* exit = Nearest(view, Kind::kExit, [](const PlayerTarget&) { return true; });
-    action = exit != nullptr ? Click(*exit, kWalkFrames) : SetOff(view);
+    // No way out in sight: a look around for one, in half steps: between two views a whole step apart lies a band
+    // of rows that never comes into the play area, and a way out there would never be seen.
+    action = exit != nullptr ? Click(*exit, kWalkFrames) : LookAround(view, kLookFrames, kLookFrames);
     return true;
 }
 
 AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
-    if (view.dayGauge >= 0)
-        mMinute = view.dayGauge * 240 / PlayerView::kGaugeScale;
+    mAppointments.NoteGauge(view.dayGauge);
     mPlaceUnreached = -1;
     // The night look: the school after dark, where the day's end is not the player's to choose and someone is
     // about; the things lying around are what a player looks for then, quickly.
@@ -907,45 +706,18 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
     // On the way to the one the words named, while still in sight: another click would turn the walk aside.
     if (IsWalkingToNamed(view))
         return Wait(kAppointmentWaitFrames);
-    // The walk to a spot ended without a scene: nothing happened there this time.
-    mSpotWalk = {-1, 0, 0};
-    if (AutoplayAction stand; StandOnSpot(view, stand))
-        return stand;
     // An appointment (tonight's at night): kept at its place, else the way there; one later today keeps the day going.
-    if (Appointment* due = DueAppointment()) {
-        // After a walk to a spot here, the corners the words name as seen from the entry are out of view: out and
-        // in again.
-        if (due->place == mPlace && mStoodOnSpotIn == mPlace && !due->look.empty())
-            return SetOff(view);
-        if (due->place == mPlace && due->visit && mScreenScrolls < static_cast<int>(due->look.size()))
-            return LookTowards(view, due->look[static_cast<std::size_t>(mScreenScrolls++)]);
-        if (due->place == mPlace && due->visit) {
-            // Here now, the corner named in view: what the words named, else a classmate there not yet talked
-            // to today, comes first; then the day's walks go on from here.
-            due->visitedDay = mDay;
-            // At night the one named is sought out again: met earlier tonight, the words have sent the hero on.
-            if (const PlayerTarget* named = due->who != 0 ? Find(view, "map", due->who) : nullptr;
-                named != nullptr && (due->tonight || mTalkedToday.count(named->id) == 0))
-                return TalkToNamed(*named, true);
-            std::vector<const PlayerTarget*> classmates;
-            for (const PlayerTarget& target : view.targets)
-                if (IsClassmate(target) && mTalkedToday.count(target.id) == 0)
-                    classmates.push_back(&target);
-            if (!classmates.empty())
-                return TalkTo(*classmates[static_cast<std::size_t>(Below(static_cast<int>(classmates.size())))]);
-        } else if (due->place == mPlace) {
-            return KeepAppointment(view);
-        } else if (const PlayerTarget* named = NamedInSightOnTheWay(view, *due)) {
-            // A scene may have brought the hero where the one the words named stands: a word with them now, rather
-            // than a walk out and round to a place he is in already.
-            mAppointmentTalks.insert(named->id);
-            return TalkToNamed(*named, false);
-        } else {
-            return SetOff(view);
-        }
-    } else if (mMapBudget <= 0 && HasLaterAppointment()) {
-        if (const PlayerTarget* hold = Pick(view, Kind::kHold))
-            return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
+    AutoplayAction keep;
+    switch (mAppointments.DecideMap(view, *this, keep)) {
+    case AppointmentKeeper::Turn::kAction:
+        return keep;
+    case AppointmentKeeper::Turn::kNoneDue:
+        if (mMapBudget <= 0 && mAppointments.HasLater(*this))
+            if (const PlayerTarget* hold = Pick(view, Kind::kHold))
+                return AutoplayAction{AutoplayAction::Kind::kHold, hold->x, hold->y, hold->button, kFastForwardFrames};
+        break;
+    case AppointmentKeeper::Turn::kWalksGoOn:
+        break;
     }
     if (mMapBudget <= 0 && !mDayEndRefused) {
         AutoplayAction wait;
@@ -1053,7 +825,7 @@ AutoplayAction AutoplayRules::DecideMap(const PlayerView& view) {
             return talkTo(pick(talks));
         // Looked everywhere and nowhere to go: the day ends here (or, when it may not or someone is to be met later
         // today, the look starts over).
-        if (mDayEndRefused || HasLaterAppointment()) {
+        if (mDayEndRefused || mAppointments.HasLater(*this)) {
             mScreenScrolls = 0;
             mSpiralStart = -1;
             return Wait(kEmptyMapWait);

@@ -3,16 +3,17 @@
 // the overlay's id and the click targets the screen offers), where to click next. Every pick among
 // several targets comes from its own generator, so the same seed and the same screens give the same
 // game. It only ever answers with a point one of the offered targets names, or with the spot on the floor that
-// words read earlier named (Notebook.h). Main thread only.
+// words read earlier named (Notebook.h, kept by AppointmentKeeper). Main thread only.
 
 #include "game/shell/PlayerView.h"
+#include "tools/dwrun/autoplay/AppointmentKeeper.h"
+#include "tools/dwrun/autoplay/AutoplayAction.h"
 
 #include <cstdint>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 struct AutoplaySight {
@@ -21,19 +22,7 @@ struct AutoplaySight {
     PlayerView view;    // of the overlay when one is open, else of the main scene
 };
 
-struct AutoplayAction {
-    // kHover: the pointer rests on the point for `settle` frames without a click (scrolling the map).
-    // kHold: the button goes down on the point and stays down for `settle` frames (the map's fast-forward).
-    enum class Kind { kWait, kClick, kHover, kHold, kStop };
-    Kind kind = Kind::kWait;
-    int x = 0;
-    int y = 0;
-    int button = 0;
-    // Frames to leave the screen alone after this action (or before looking again, for kWait).
-    int settle = 0;
-};
-
-class AutoplayRules {
+class AutoplayRules : private AppointmentKeeper::Hero {
 public:
     static constexpr int kLookAgainFrames = 4;
     // Map actions in a day (talks, walks, looks around) before it is ended from the menu, and how many more a
@@ -74,7 +63,7 @@ public:
     static constexpr int kFastForwardFrames = 120;
     static constexpr int kEveningGauge = PlayerView::kGaugeScale * 7 / 8;
     static constexpr int kEveningBudget = 40;
-    // An appointment the hero read of (tools/dwrun/autoplay/Notebook.h) is set off for this many game minutes
+    // An appointment the hero read of (AppointmentKeeper) is set off for this many game minutes
     // ahead, and kept by waiting this many frames at a time between looks around.
     static constexpr int kAppointmentLead = 15;
     static constexpr int kAppointmentWaitFrames = 60;
@@ -119,6 +108,17 @@ public:
     int GetGameOvers() const { return mGameOvers; }
     bool IsEveningDay() const { return mEveningDay; }
 
+    // The screen read and acted on, by these rules and their appointment keeper.
+    // A named classmate (a face and a name the hero knows), not one of the school's extras or a prop.
+    static bool IsClassmate(const PlayerTarget& target);
+    // The target of the screen with this label and id, null when it is not offered.
+    static const PlayerTarget* Find(const PlayerView& view, const std::string& label, int id);
+    static AutoplayAction Click(const PlayerTarget& target, int settle = kClickSettleFrames);
+    static AutoplayAction Wait(int frames = kLookAgainFrames);
+    // The pointer rests on the screen edge that scrolls the view that way (0 left, 1 right, 2 up, 3 down) for
+    // `frames`; against the map's border, where no edge is offered, a wait of `orWaitFrames` instead.
+    static AutoplayAction Scroll(const PlayerView& view, int direction, int frames, int orWaitFrames);
+
 private:
     // What holds for one day only (or one night) starts again: the talks, places, walks and looks of the day.
     void ForgetTheDay();
@@ -143,9 +143,9 @@ private:
     AutoplayAction DecidePlaceSelect(const PlayerView& view);
     AutoplayAction DecideExtras(int sceneId, const PlayerView& view);
     // A talk on the map: counted against the day's budget (when it spends) and remembered for what follows it.
-    AutoplayAction TalkTo(const PlayerTarget& target, bool spends = true);
+    AutoplayAction TalkTo(const PlayerTarget& target, bool spends = true) override;
     // A talk with the one the words named, who may stand far off after a look at their corner: waited for.
-    AutoplayAction TalkToNamed(const PlayerTarget& target, bool spends);
+    AutoplayAction TalkToNamed(const PlayerTarget& target, bool spends) override;
     // The hero is still on the way to the one the words named (in sight, not talked to yet, not too long).
     bool IsWalkingToNamed(const PlayerView& view);
     // Someone who asked for an item today that was not held then, now that something has been picked up since.
@@ -154,39 +154,22 @@ private:
     bool IsOnErrand() const;
     // Whether this prop may be touched now: a few a day, a few more on an errand; with full hands only on an
     // errand or when it is something never seen before (what someone gave to pass on is kept).
-    bool MayTouchProp(int id) const;
+    bool MayTouchProp(int id) const override;
     // The props beyond the day's few that the errands allow (free hands, at most kErrandProps).
     int ErrandProps() const;
     // The script after a talk has ended: whether its item window found what was wanted.
     void SettleAsk();
-    // A message read: the places and times it names are noted.
-    void NoteWords(const std::string& text);
-    // The appointment due now (from its lead time to its end, today), null when none.
-    struct Appointment;
-    Appointment* DueAppointment();
-    bool IsDue(const Appointment& appointment) const;
-    // An appointment later today, not yet due.
-    bool HasLaterAppointment() const;
-    // The pointer rests on the screen edge that scrolls the view that way (0 left, 1 right, 2 up, 3 down) for
-    // `frames`; against the map's border, where no edge is offered, a wait of `orWaitFrames` instead.
-    AutoplayAction Scroll(const PlayerView& view, int direction, int frames, int orWaitFrames);
-    // One screen's scroll of a look at the corner an appointment names (a Notebook look character).
-    AutoplayAction LookTowards(const PlayerView& view, char direction);
-    // On the way to an appointment elsewhere: the first way out in sight, else a look around for one.
-    AutoplayAction SetOff(const PlayerView& view);
-    // On the way out to someone the words just sent the hero to: the one they name, when already in sight and not
-    // yet talked to here.
-    const PlayerTarget* NamedInSightOnTheWay(const PlayerView& view, const Appointment& due) const;
-    // At the place of an appointment due now: look around, talk to whoever is there, else wait.
-    AutoplayAction KeepAppointment(const PlayerView& view);
-    // Just in at the place of a spot to stand on that is due now: the look at it, then a click on the floor there
-    // and the walk to it.
-    bool StandOnSpot(const PlayerView& view, AutoplayAction& action);
+    // The appointment keeper's view of the hero (AppointmentKeeper::Hero).
+    int Day() const override { return mDay; }
+    bool IsNight() const override { return mNight; }
+    int Place() const override { return mPlace; }
+    int LookSteps() const override { return mScreenScrolls; }
+    int TakeLookStep() override { return mScreenScrolls++; }
+    void StartLookAgain() override;
+    // The look around a screen's spiral takes, in steps of `frames`.
+    AutoplayAction LookAround(const PlayerView& view, int frames, int orWaitFrames) override;
+    bool WasTalkedToToday(int id) const override { return mTalkedToday.count(id) != 0; }
 
-    // A named classmate (a face and a name the hero knows), not one of the school's extras or a prop.
-    static bool IsClassmate(const PlayerTarget& target);
-    // The target of the screen with this label and id, null when it is not offered.
-    static const PlayerTarget* Find(const PlayerView& view, const std::string& label, int id);
     // A target of one kind picked by the generator; null when none is offered.
     const PlayerTarget* Pick(const PlayerView& view, PlayerTarget::Kind kind);
     const PlayerTarget* PickAny(const PlayerView& view);
@@ -203,9 +186,7 @@ private:
     static const PlayerTarget* FirstOtherBar(const PlayerView& view, const PlayerTarget& bar);
     // An item of the item window not yet handed on this screen; the cancel entry once all were tried.
     const PlayerTarget* PickItem(const PlayerView& view);
-    static AutoplayAction Click(const PlayerTarget& target, int settle = kClickSettleFrames);
-    static AutoplayAction Wait(int frames = kLookAgainFrames);
-    int Below(int n);
+    int Below(int n) override;
 
     std::mt19937_64 mRandom;
     int mLoadSlot;
@@ -236,51 +217,9 @@ private:
     int mPickups = 0;
     int mHeld = 0;
     std::set<int> mTouched;
-    // Where and when the hero was told someone can be found (minutes from 14:00), until the last day it stands.
-    struct Appointment {
-        int place = 0;
-        int from = 0;
-        int to = 0;
-        int lastDay = 0;
-        bool waitOnly = false;
-        bool visit = false;
-        std::string look;
-        int firstDay = 0;
-        // Someone to meet at a time the words named (not "now", not a place to look round): a classmate.
-        bool meeting = false;
-        // The person or thing the words named (0: whoever is there).
-        int who = 0;
-        // The day a visit was made.
-        int visitedDay = -1;
-        // The day the place select did not offer the place (closed): no use trying again that day.
-        int closedDay = -1;
-        // Kept at night only, and the day's appointments by day only.
-        bool tonight = false;
-        // A spot on the floor to stand on: where it shows once the look from the entry is done ((0, 0): none).
-        int spotX = 0;
-        int spotY = 0;
-        bool IsSpot() const { return spotX != 0 || spotY != 0; }
-    };
-    std::vector<Appointment> mAppointments;
-    // Minutes from 14:00 as the map's gauge showed them last.
-    int mMinute = 0;
+    AppointmentKeeper mAppointments;
+    // The words the screen showed last (a message is read once, however long it stays).
     std::string mLastWords;
-    // Who was talked to at the appointment's place since arriving there.
-    std::set<int> mAppointmentTalks;
-    // Those met at their time who have had their second word since the hero came here.
-    std::set<int> mAppointmentSecondWords;
-    // The named ones tried once more after a walk to them came to no talk (one more try each, per place).
-    std::set<int> mAppointmentRetries;
-    int mAppointmentPlace = -1;
-    // The view is still the one the hero came in with (no click, look or scene since the place select): the looks
-    // at spots on the floor start from it.
-    bool mFromEntry = false;
-    // The spot walked to last, while its walk lasts: a scene on the way is what the spot was for.
-    std::tuple<int, int, int> mSpotWalk{-1, 0, 0};
-    // The spots (place and screen point) where a scene has played: the words about them are done with.
-    std::set<std::tuple<int, int, int>> mSpotsStood;
-    // The place where the hero stood on a spot since coming in (-1: none): the looks from the entry are off now.
-    int mStoodOnSpotIn = -1;
 
     // Per day.
     int mMapBudget = 0;

@@ -88,7 +88,7 @@ std::string DayRuns(const std::vector<int>& days) {
         std::size_t end = i;
         while (end < days.size() && days[end] == days[i])
             ++end;
-        out += " " + std::to_string(days[i]) + ":" + std::to_string(end - i);
+        out += ' ' + std::to_string(days[i]) + ':' + std::to_string(end - i);
         i = end;
     }
     return out;
@@ -97,7 +97,7 @@ std::string DayRuns(const std::vector<int>& days) {
 std::string Counts(const std::map<int, int>& counts) {
     std::string out;
     for (const auto& [id, count] : counts)
-        out += " " + std::to_string(id) + ":" + std::to_string(count);
+        out += ' ' + std::to_string(id) + ':' + std::to_string(count);
     return out;
 }
 
@@ -333,7 +333,7 @@ std::string Autoplayer::Summary() const {
     std::string out = "visited" + Counts(mVisits) + "\n";
     out += "adv";
     for (const int adv : mAdvs)
-        out += " " + std::to_string(adv);
+        out += ' ' + std::to_string(adv);
     out += "\nadv-days" + DayRuns(mAdvDays);
     out += "\nnight-scripts-by-day";
     for (const std::string& played : mNightScriptsByDay)
