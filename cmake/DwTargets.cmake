@@ -127,7 +127,8 @@ endfunction()
 # A folder may hold a "test_libs.cmake" that sets DW_TEST_EXTRA_LIBS for it, and DW_TEST_SHARDS: a program
 # that plays long enough to be the suite's longest path runs as that many ctest tests with DW_TEST_PER_PROGRAM,
 # each a GoogleTest shard of its tests, so that ctest spreads them over the cores. The entry point
-# (tests/support/TestMain.cpp) selects SDL's headless drivers.
+# (tests/support/TestMain.cpp) selects SDL's headless drivers and makes a fresh temporary folder the current one
+# for each test: what a test writes relative to it stays out of the build folder, where ctest starts them.
 function(dw_add_test_folder dir label)
     set(libs ${ARGN})
     file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS "${dir}/*.cpp")

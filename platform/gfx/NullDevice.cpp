@@ -91,7 +91,7 @@ Result NullDevice::CreateTexture(std::uint32_t width, std::uint32_t height, std:
     out.reset();
     if (const Result r = CheckTextureRequest(width, height, levels, format); r != Result::Ok)
         return r;
-    if (mRefusals > 0) {
+    if (mRefusals > 0 && (mRefusedWidth == 0 || (width == mRefusedWidth && height == mRefusedHeight))) {
         --mRefusals;
         return mRefusal;
     }

@@ -80,6 +80,15 @@ public:
     void RefuseTextures(int count, Result result = Result::OutOfVideoMemory) {
         mRefusals = count;
         mRefusal = result;
+        mRefusedWidth = mRefusedHeight = 0;
+    }
+    // The same for the next count creations of this size only, so that a test picks the texture refused
+    // whatever order the textures are made in.
+    void RefuseTexturesOfSize(int count, std::uint32_t width, std::uint32_t height,
+                              Result result = Result::OutOfVideoMemory) {
+        RefuseTextures(count, result);
+        mRefusedWidth = width;
+        mRefusedHeight = height;
     }
 
 protected:
@@ -100,6 +109,7 @@ private:
     bool mRecording = true;
     int mRefusals = 0;
     Result mRefusal = Result::OutOfVideoMemory;
+    std::uint32_t mRefusedWidth = 0, mRefusedHeight = 0; // 0: any size
 };
 
 } // namespace platform::gfx

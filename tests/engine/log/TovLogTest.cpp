@@ -14,8 +14,7 @@ namespace {
 class TovLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mPath = std::filesystem::path(DW_BINARY_DIR) /
-                (std::string("log_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+        mPath = std::string("log_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         mPrevious = TovLog::GetFileName();
         std::ofstream(mPath) << "old";
         TovLog::SetFileName(mPath.c_str(), true);

@@ -17,13 +17,13 @@ using namespace spritetest;
 
 class SheetKeeperTest : public SpriteFixture {
 protected:
-    // Writes sheet <name>.spr on pictures <name>0.dgf, <name>1.dgf...; returns the sheet's name as
-    // sprites load it.
-    std::string Sheet(const std::string& name, int pictures = 1) {
+    // Writes sheet <name>.spr on pictures <name>0.dgf, <name>1.dgf... of side x side texels; returns the
+    // sheet's name as sprites load it.
+    std::string Sheet(const std::string& name, int pictures = 1, std::uint32_t side = 32) {
         SprSheet s;
         for (int i = 0; i < pictures; ++i)
             s.pictures.push_back(WritePicture(name + std::to_string(i) + ".dgf",
-                                              Picture(32, 32, [](int, int) { return 0xFFFFFFFFu; })));
+                                              Picture(side, side, [](int, int) { return 0xFFFFFFFFu; })));
         s.cells = {{0, 16, 16, 0, 0, 32, 32, 0, 0, 0, 0, 0}};
         s.animations = {{{0, 0}}};
         return WriteSheet(name + ".spr", s);
@@ -104,16 +104,18 @@ TEST_F(SheetKeeperTest, AnEmptySpriteANewModeAndMemoryPressureKeepNothing) {
 }
 
 // A device re-created short of memory: the picture refused is one of a sheet only the keeper holds, so
-// letting the kept sheets go frees it, and its sheet's other picture, in the middle of the restore.
+// letting the kept sheets go frees it, and its sheet's other picture, in the middle of the restore. The
+// restore walks the textures by address: the refused one is picked by its size, not by where it lies.
 TEST_F(SheetKeeperTest, ARestoreShortOfMemoryLetsTheKeptSheetsGoAndRestoresTheRest) {
-    const std::string kept = Sheet("k", 2);
+    constexpr std::uint32_t kKeptSide = 64;
+    const std::string kept = Sheet("k", 2, kKeptSide);
     TovSheetKeeper keeper(4);
     ShowAndLeave(keeper, kept);
-    TovTextuerImage shown; // on the stack: restored after the kept sheet's pictures, which are on the heap
-    ASSERT_EQ(shown.Load(Path("k0.dgf").c_str()), 0);
+    TovTextuerImage shown;
+    ASSERT_EQ(shown.Load(WritePicture("s.dgf", Picture(32, 32, [](int, int) { return 0xFFFFFFFFu; })).c_str()), 0);
     TovTextuer::ReleaseAll();
 
-    Null().RefuseTextures(1);
+    Null().RefuseTexturesOfSize(1, kKeptSide, kKeptSide);
     EXPECT_EQ(TovTextuer::RestoreAll(), 0);
     EXPECT_EQ(keeper.Size(), 0u);
     EXPECT_FALSE(Cached(kept));

@@ -22,12 +22,11 @@
 
 class HeadlessFolder {
 public:
-    HeadlessFolder() {
+    explicit HeadlessFolder(const std::filesystem::path& dist = DataFolder()) {
         std::random_device random;
         mPath = std::filesystem::temp_directory_path() /
                 ("dw-headless-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(mPath);
-        const std::filesystem::path dist = DataFolder();
         // The packs, "game_config.txt" and the loose sample files (maps named longer than a pack allows).
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(dist, ec)) {

@@ -163,10 +163,10 @@ TEST_F(ClimbTest, AScrollOfZeroPlaysAsOne) {
 }
 
 // A player sees the hero and each object whose picture has a row on the screen, by its cell; one still
-// wholly above the screen, or fallen below it, is not seen. Its picture (48 pixels tall about its y) is
-// smaller than what it hits (100 pixels).
+// wholly above the screen, or fallen below it, is not seen. Its picture (48 pixels tall about its y, in
+// either of the two cells an object may show) is smaller than what it hits (100 pixels).
 TEST_F(ClimbTest, ThePlayerSeesTheObjectsOnTheScreenOnly) {
-    WriteSolidSheet("climbsys.spr", std::vector<CellSpec>(14, CellSpec{40, 48, 0xFFFFFFFFu}));
+    WriteSolidSheet("climbsys.spr", std::vector<CellSpec>(18, CellSpec{40, 48, 0xFFFFFFFFu}));
     Tune(1200, 6, 6, 0);
     Start();
     UntilPlay();
@@ -179,22 +179,26 @@ TEST_F(ClimbTest, ThePlayerSeesTheObjectsOnTheScreenOnly) {
         float y;
         bool seen;
     };
-    for (const Case c : {Case{-49.0f, false}, Case{-24.0f, false}, Case{-23.0f, true}, Case{200.7f, true},
-                         Case{503.0f, true}, Case{504.0f, false}, Case{529.0f, false}}) {
-        objects[0]->y = c.y;
-        PlayerView view;
-        mImpl->DescribeForPlayer(view);
-        ASSERT_FALSE(view.sprites.empty());
-        EXPECT_EQ(view.sprites[0].name, "hero");
-        EXPECT_EQ(view.sprites[0].x, ClimbHero::kCentreLane);
-        EXPECT_EQ(view.sprites[0].y, 300);
-        ASSERT_EQ(view.sprites.size(), c.seen ? 2u : 1u) << "y " << c.y;
-        if (!c.seen)
-            continue;
-        EXPECT_EQ(view.sprites[1].name, "object");
-        EXPECT_EQ(view.sprites[1].x, objects[0]->x);
-        EXPECT_EQ(view.sprites[1].y, static_cast<int>(c.y));
-        EXPECT_EQ(view.sprites[1].id, objects[0]->cell);
+    for (const int cell : {13, 16}) {
+        objects[0]->cell = cell;
+        for (const Case c : {Case{-49.0f, false}, Case{-24.0f, false}, Case{-23.0f, true}, Case{200.7f, true},
+                             Case{503.0f, true}, Case{504.0f, false}, Case{529.0f, false}}) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell << ", y " << c.y);
+            objects[0]->y = c.y;
+            PlayerView view;
+            mImpl->DescribeForPlayer(view);
+            ASSERT_FALSE(view.sprites.empty());
+            EXPECT_EQ(view.sprites[0].name, "hero");
+            EXPECT_EQ(view.sprites[0].x, ClimbHero::kCentreLane);
+            EXPECT_EQ(view.sprites[0].y, 300);
+            ASSERT_EQ(view.sprites.size(), c.seen ? 2u : 1u);
+            if (!c.seen)
+                continue;
+            EXPECT_EQ(view.sprites[1].name, "object");
+            EXPECT_EQ(view.sprites[1].x, objects[0]->x);
+            EXPECT_EQ(view.sprites[1].y, static_cast<int>(c.y));
+            EXPECT_EQ(view.sprites[1].id, cell);
+        }
     }
 }
 

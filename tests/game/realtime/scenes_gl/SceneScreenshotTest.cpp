@@ -3,6 +3,7 @@
 // the map after a scripted walk with a mail notice, the place selection by day and by night, and the
 // time-progress screen with its gauge half full. The pictures go to <build>/screenshots; the tests check
 // what the sample data makes tellable apart. Skipped when the sample data has not been built.
+#include "tests/game/app/HeadlessTestSupport.h"
 #include "tests/support/GraphicsFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -26,6 +27,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,10 +46,12 @@ protected:
         if (!std::filesystem::exists(dist / "std.dat")) {
             GTEST_SKIP() << "no sample data in " << dist;
         }
-        mOldLog = TovLog::GetFileName();
-        TovLog::SetFileName((std::string(DW_BINARY_DIR) + "/scene_screenshots_log.txt").c_str(), true);
+        // The sample data linked into a folder of the test's own: what the game writes stays out of dist.
+        mData.emplace(dist);
         mPrevious = std::filesystem::current_path();
-        std::filesystem::current_path(dist);
+        std::filesystem::current_path(mData->Path());
+        mOldLog = TovLog::GetFileName();
+        TovLog::SetFileName("scene_screenshots_log.txt", true);
         for (const char* pack : {"event.dat", "std.dat", "etc.dat"}) {
             ASSERT_EQ(TovPackFileLoader::GetInstance().AddPackFile(pack), TovPackFileLoader::kAddOk) << pack;
         }
@@ -70,15 +74,18 @@ protected:
         mStarted = true;
     }
     void TearDown() override {
-        if (!mStarted) {
+        if (mStarted) {
+            mScene.reset();
+            mRoot.reset();
+            GraphicsFixture::TearDown();
+        }
+        if (!mData) {
             return;
         }
-        mScene.reset();
-        mRoot.reset();
-        GraphicsFixture::TearDown();
         TovPackFileLoader::GetInstance().RemoveAll();
-        std::filesystem::current_path(mPrevious);
         TovLog::SetFileName(mOldLog.c_str(), false);
+        std::filesystem::current_path(mPrevious);
+        mData.reset();
     }
 
     GameState& Game() { return mRoot->GetGameState(); }
@@ -102,6 +109,7 @@ protected:
     TovTaskManager::Scoped mTasks;
     std::unique_ptr<GameRoot> mRoot;
     std::unique_ptr<SceneBase> mScene;
+    std::optional<HeadlessFolder> mData;
     std::filesystem::path mPrevious;
     std::string mOldLog;
     bool mStarted = false;

@@ -86,6 +86,8 @@ protected:
             return {"logo.spr", "title.spr"};
         return {};
     }
+    // What the effects pack holds (music, sound effects, minigame data): none of it is what the start needs.
+    static std::vector<std::string> EffectsPackEntries() { return {"music01.ogg", "se001.wav", "fly01.txt"}; }
     // A small archive in the working folder: a note and the entries the game needs from it.
     static void WritePack(const char* name) { WritePack(name, NeededEntries(name)); }
     static void WritePack(const char* name, const std::vector<std::string>& entries) {
@@ -216,7 +218,7 @@ TEST_F(GameRootTest, APackWithoutWhatTheGameNeedsIsRefusedLikeADamagedOne) {
     };
     const Case cases[] = {
         {"an empty event pack", "event.dat", {}},
-        {"the effects pack under the event pack's name", "event.dat", NeededEntries("etc.dat")},
+        {"the effects pack under the event pack's name", "event.dat", EffectsPackEntries()},
         {"the event pack under the sheets pack's name", "std.dat", NeededEntries("event.dat")},
         {"a sheets pack without the title", "std.dat", {"logo.spr"}},
     };
