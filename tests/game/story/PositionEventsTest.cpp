@@ -199,16 +199,16 @@ TEST_F(PositionEventsTest, Mode6TestsItsThreeObjectsInOrder) {
 TEST_F(PositionEventsTest, NearnessNeedsTheSamePlace) {
     struct PlaceCase {
         int mode;
-        int watched;    // 347, or one of 337-339
-        int watchedAt;  // its place
-        int other;      // the hero (0) or the object it is tested against (20 or 22)
+        int watched;   // 347, or one of 337-339
+        int watchedAt; // its place
+        int other;     // the hero (0) or the object it is tested against (20 or 22)
         int otherAt;
         int event;
     };
     const std::vector<PlaceCase> cases = {
-        {2, 347, 0, kHero, 16, -1},  {2, 347, 16, kHero, 16, 973}, {2, 347, 0, 20, 16, -1},
-        {2, 347, 3, 20, 16, -1},     {2, 347, 16, 20, 16, 973},    {6, 337, 13, kHero, 14, -1},
-        {6, 337, 14, kHero, 14, 818}, {6, 338, 0, 22, 14, -1},     {6, 338, 14, 22, 14, 819},
+        {2, 347, 0, kHero, 16, -1},   {2, 347, 16, kHero, 16, 973}, {2, 347, 0, 20, 16, -1},
+        {2, 347, 3, 20, 16, -1},      {2, 347, 16, 20, 16, 973},    {6, 337, 13, kHero, 14, -1},
+        {6, 337, 14, kHero, 14, 818}, {6, 338, 0, 22, 14, -1},      {6, 338, 14, 22, 14, 819},
     };
     for (const PlaceCase& c : cases) {
         StandApart();
