@@ -20,7 +20,7 @@
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
-# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 42 46 53"); DW_GAME_FRAMES the
+# build-tsan as scripts/run-tsan.sh makes it); DW_GAME_SEEDS the seeds (default "4 7 24 41"); DW_GAME_FRAMES the
 # frame limit of one run; DW_GAME_TIMEOUT its wall-clock limit in seconds (1800: only a hang meets it; the
 # ThreadSanitizer run, the longest, takes some 5 minutes on a busy 8-core machine); DW_GAME_ASAN_DAYS /
 # DW_GAME_TSAN_DAYS the sanitizer runs' days (5 / 3);
@@ -33,7 +33,7 @@ absolute() { case $1 in /*) echo "$1" ;; *) echo "$root/$1" ;; esac }
 build=$(absolute "${1:-build}")
 asan=$(absolute "${DW_ASAN_DIR:-build-asan}")
 tsan=$(absolute "${DW_TSAN_DIR:-build-tsan}")
-read -r -a seeds <<<"${DW_GAME_SEEDS:-4 42 46 53}"
+read -r -a seeds <<<"${DW_GAME_SEEDS:-4 7 24 41}"
 frames=${DW_GAME_FRAMES:-3000000}
 # No run may hold CI up: a run still going after this many seconds is stopped (SIGTERM, then SIGKILL 10 s
 # later) and fails.

@@ -28,11 +28,12 @@ Spot SpotOf(const RTChara& object) {
     return {state.place, state.x / kTileSize, state.y / kTileSize};
 }
 
-// The same tile or one of its four neighbours.
+// The same place, and there the same tile or one of its four neighbours: tiles of different places say nothing
+// of how far apart two people are (someone off every map, place 0, is near nobody on a map).
 bool Near(const RTChara& a, const RTChara& b) {
     const Spot p = SpotOf(a);
     const Spot q = SpotOf(b);
-    return std::abs(p.x - q.x) + std::abs(p.y - q.y) <= 1;
+    return p.place == q.place && std::abs(p.x - q.x) + std::abs(p.y - q.y) <= 1;
 }
 
 bool InBox(const Spot& at, int place, int x0, int x1, int y0, int y1) {

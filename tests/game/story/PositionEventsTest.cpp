@@ -34,8 +34,9 @@ protected:
         }
     }
     int Ask() { return world.game.SelectPositionEvent(); }
+    void SetUp() override { StandApart(); }
     // Every object the rules look at, far from the hero and from each other.
-    void SetUp() override {
+    void StandApart() {
         int x = 60;
         for (int id : {7, 20, 22, 30, 337, 338, 339, 347}) {
             Stand(id, 19, x, 70);
@@ -191,6 +192,41 @@ TEST_F(PositionEventsTest, Mode6TestsItsThreeObjectsInOrder) {
     EXPECT_EQ(Ask(), 819) << "338 next to object 22";
     Stand(337, 14, 18, 21);
     EXPECT_EQ(Ask(), 818);
+}
+
+// Night 2 starts object 347 off every map (place 0) on a tile that is open floor where the hero starts the night
+// on place 16: a figure in another place, or in none, is near nobody, however close the tiles.
+TEST_F(PositionEventsTest, NearnessNeedsTheSamePlace) {
+    struct PlaceCase {
+        int mode;
+        int watched;   // 347, or one of 337-339
+        int watchedAt; // its place
+        int other;     // the hero (0) or the object it is tested against (20 or 22)
+        int otherAt;
+        int event;
+    };
+    const std::vector<PlaceCase> cases = {
+        {2, 347, 0, kHero, 16, -1},   {2, 347, 16, kHero, 16, 973}, {2, 347, 0, 20, 16, -1},
+        {2, 347, 3, 20, 16, -1},      {2, 347, 16, 20, 16, 973},    {6, 337, 13, kHero, 14, -1},
+        {6, 337, 14, kHero, 14, 818}, {6, 338, 0, 22, 14, -1},      {6, 338, 14, 22, 14, 819},
+    };
+    for (const PlaceCase& c : cases) {
+        StandApart();
+        State().SetParam(400, c.mode);
+        // The hero stays in the mode's place; when he is not the one tested he stands far off.
+        Stand(kHero, c.mode == 2 ? 16 : 14, 40, 40);
+        Stand(c.other, c.otherAt, 10, 12);
+        Stand(c.watched, c.watchedAt, 10, 11);
+        EXPECT_EQ(Ask(), c.event) << "mode " << c.mode << ": " << c.watched << " in place " << c.watchedAt << ", "
+                                  << c.other << " in place " << c.otherAt;
+    }
+    // The order of mode 6 stands: 337 in another place is passed over for 338 beside the hero.
+    StandApart();
+    State().SetParam(400, 6);
+    Stand(kHero, 14, 10, 12);
+    Stand(337, 0, 10, 11);
+    Stand(338, 14, 10, 13);
+    EXPECT_EQ(Ask(), 819);
 }
 
 TEST_F(PositionEventsTest, OtherModesHaveNoPositionEvents) {
