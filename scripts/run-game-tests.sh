@@ -16,7 +16,16 @@
 #     end: the class rep's story (853 ... 919), the festival's eve (913) and his festival (914) with the daruma game;
 #   - the seeds together visit every scene id 0, 1, 2, 4-23 (DW_GAME_EVERY_SCENE=0 only reports a gap: for other
 #     seeds, or while a change to the story or the autoplayer waits for seeds chosen anew);
-# then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
+# The seeds 4, 7, 24 and 41 are chosen for it: 4 with daily re-seeding is the one replayed and saved and loaded
+# (it ends at the small festival, 1498); 7, 24 and 41 complete role group 0 and the full festival or a
+# companion's; 7 the class rep's round, the group he calls to the classroom and his question, the third
+# milestone, object 5's errand, object 28's first night solved, companion 20's climb, her second night lost and
+# won, the climbing game after it and the full festival (1497); 24 the class rep's round, the group he calls to
+# the classroom, his question and gathering, the music-room girl's line, object 5's window and errand, object
+# 28's first night solved, the class rep's story and, with role groups 1 and 2 whole, his festival (913, 914) and
+# the daruma game; 41 companion 20's climb, her second night won, the climbing game and, with role groups 1 and 2
+# whole, her festival (990). A change to the story or the autoplayer may need seeds chosen anew.
+# Then one seed plays its first 5 days under AddressSanitizer and one its first 3 days under ThreadSanitizer
 # with time progress on its worker thread. Runs go side by side, one per core.
 #   scripts/run-game-tests.sh [RELEASE_BUILD_DIR]   (default build)
 # DW_ASAN_DIR / DW_TSAN_DIR choose the sanitizer trees (build-asan as scripts/run-tests.sh makes it,
