@@ -104,6 +104,23 @@ protected:
         Mouse().SetPosition(639, 479);
     }
 
+    // The day's result with every companion, its save panel open and slot 0 clicked: the save question shows.
+    void OpenSaveQuestionOnSlotZero() {
+        Picture("logo005.dgf", 640, 480, kRed);
+        for (int id = 0; id < StateBlock::kCompanionCount; ++id)
+            game.GetStateBlock().SetCompanion(id, true);
+        mResult = std::make_unique<ResultSceneImpl>(&mDone, &host, "data");
+        ASSERT_EQ(mResult->Init(), 0);
+        const auto step = [this] { mResult->Execute(); };
+        ASSERT_EQ(mResult->GetState(), ResultSceneImpl::kMenu);
+        RunFrames(1, step);
+        Click(320, 260, step);
+        RunFrames(31, step);
+        ASSERT_EQ(mResult->GetState(), ResultSceneImpl::kSave);
+        Click(100, 102, step);
+        RunFrames(1, step);
+    }
+
     TovTaskManager::Scoped mTasks;
     shelltest::ScriptedClock mClock{0};
     FrameTimer mTimer{&mClock};
@@ -186,19 +203,7 @@ TEST_F(InGameScreenshotTest, ResultCardBesideItsHelpPicture) {
 }
 
 TEST_F(InGameScreenshotTest, SaveQuestionOverTheSlots) {
-    Picture("logo005.dgf", 640, 480, kRed);
-    for (int id = 0; id < StateBlock::kCompanionCount; ++id)
-        game.GetStateBlock().SetCompanion(id, true);
-    mResult = std::make_unique<ResultSceneImpl>(&mDone, &host, "data");
-    ASSERT_EQ(mResult->Init(), 0);
-    const auto step = [this] { mResult->Execute(); };
-    ASSERT_EQ(mResult->GetState(), ResultSceneImpl::kMenu);
-    RunFrames(1, step);
-    Click(320, 260, step);
-    RunFrames(31, step);
-    ASSERT_EQ(mResult->GetState(), ResultSceneImpl::kSave);
-    Click(100, 102, step);
-    RunFrames(1, step);
+    ASSERT_NO_FATAL_FAILURE(OpenSaveQuestionOnSlotZero());
     ASSERT_TRUE(mResult->GetSavePanel()->IsQuestionShown());
     const auto px = screenshot::Save("menus-save-question");
     EXPECT_TRUE(Near(px, 5, 470, 127, 0, 0)) << "the question's dim quad";
@@ -209,19 +214,8 @@ TEST_F(InGameScreenshotTest, SaveQuestionOverTheSlots) {
 // Over a slot whose file does not load, the warning line stands on a plate of its own, wider than the line,
 // so that neither the dimmed rows behind nor the question's narrower plate run into its letters.
 TEST_F(InGameScreenshotTest, SaveQuestionOverADamagedSlotWarnsOnAPlate) {
-    Picture("logo005.dgf", 640, 480, kRed);
     std::ofstream("data/flag00.dat", std::ios::binary) << std::string(100, 'x');
-    for (int id = 0; id < StateBlock::kCompanionCount; ++id)
-        game.GetStateBlock().SetCompanion(id, true);
-    mResult = std::make_unique<ResultSceneImpl>(&mDone, &host, "data");
-    ASSERT_EQ(mResult->Init(), 0);
-    const auto step = [this] { mResult->Execute(); };
-    RunFrames(1, step);
-    Click(320, 260, step);
-    RunFrames(31, step);
-    ASSERT_EQ(mResult->GetState(), ResultSceneImpl::kSave);
-    Click(100, 102, step);
-    RunFrames(1, step);
+    ASSERT_NO_FATAL_FAILURE(OpenSaveQuestionOnSlotZero());
     ASSERT_TRUE(mResult->GetSavePanel()->IsOverwriteWarningShown());
     const auto px = screenshot::Save("menus-save-warning");
     // The line is 256 pixels wide from x 192, its top at y 140; the plate reaches 8 pixels past each end and
