@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder made for this process under the system's temporary folder, removed with everything in it when
-// the program ends (also by exit() from inside a test, as a death test's child does).
+// the program ends (also by exit() from inside a test).
 class ProgramFolder {
 public:
     ProgramFolder() {
@@ -36,19 +36,29 @@ private:
     fs::path mPath;
 };
 
+// Made when the first test starts: a death test's child process, which ends without exit handlers, runs
+// no test events and makes none.
+const fs::path& ProgramFolderPath() {
+    static const ProgramFolder folder;
+    if (folder.Path().empty()) {
+        std::fprintf(stderr, "no temporary folder could be made under %s\n", fs::temp_directory_path().c_str());
+        std::exit(1);
+    }
+    return folder.Path();
+}
+
 // Tests write their fixtures relative to the current folder: each test gets a fresh one, so that nothing
 // lands in the build tree, the sample data or the sources, and no test reads what another left behind.
 // The generator is reset for the same reason: a test that draws from it sees the same numbers alone or
 // after others.
 class FreshStartPerTest : public testing::EmptyTestEventListener {
 public:
-    FreshStartPerTest(fs::path home, fs::path programFolder)
-        : mHome(std::move(home)), mProgramFolder(std::move(programFolder)) {}
+    explicit FreshStartPerTest(fs::path home) : mHome(std::move(home)) {}
 
     void OnTestStart(const testing::TestInfo&) override {
         TovRandom::Install(nullptr);
         TovRandom::Seed(TovMersenneTwister::kDefaultSeed);
-        mFolder = mProgramFolder / std::to_string(++mTests);
+        mFolder = ProgramFolderPath() / std::to_string(++mTests);
         fs::create_directories(mFolder);
         fs::current_path(mFolder);
     }
@@ -60,7 +70,6 @@ public:
 
 private:
     fs::path mHome;
-    fs::path mProgramFolder;
     fs::path mFolder;
     int mTests = 0;
 };
@@ -71,11 +80,6 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    static const ProgramFolder folder;
-    if (folder.Path().empty()) {
-        std::fprintf(stderr, "no temporary folder could be made under %s\n", fs::temp_directory_path().c_str());
-        return 1;
-    }
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshStartPerTest(fs::current_path(), folder.Path()));
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStartPerTest(fs::current_path()));
     return RUN_ALL_TESTS();
 }

@@ -44,18 +44,16 @@ protected:
     }
 };
 
-// A sheet whose cell 1 is 100 x 41 (cell 0 a small one in front of it).
+// A sheet whose cell 1 is 100 x 41 (cell 0 a small one in front of it), written for each test: each runs in
+// a folder of its own.
 std::string ButtonSheet() {
-    static const std::string path = [] {
-        const std::string picture = shelltest::WriteFixture(
-            "btn.dgf", BuildDgf(shelltest::Picture(110, 41, [](int, int) { return 0xFF808080u; })));
-        SprSheet sheet;
-        sheet.pictures = {picture};
-        sheet.cells = {shelltest::Cell(0, 0, 10, 10, 0, 0), shelltest::Cell(10, 0, 110, 41, 50, 20)};
-        sheet.animations = {{{0, 0}}};
-        return shelltest::WriteFixture("btn.spr", SprWriter::BuildSpr(sheet));
-    }();
-    return path;
+    const std::string picture = shelltest::WriteFixture(
+        "btn.dgf", BuildDgf(shelltest::Picture(110, 41, [](int, int) { return 0xFF808080u; })));
+    SprSheet sheet;
+    sheet.pictures = {picture};
+    sheet.cells = {shelltest::Cell(0, 0, 10, 10, 0, 0), shelltest::Cell(10, 0, 110, 41, 50, 20)};
+    sheet.animations = {{{0, 0}}};
+    return shelltest::WriteFixture("btn.spr", SprWriter::BuildSpr(sheet));
 }
 
 TEST_F(ButtonFaceTest, SpriteButtonHitAreaIsTheCellAroundThePosition) {

@@ -24,18 +24,16 @@ int ShowCounter() {
 }
 
 // Animation n shows cell n; the cells are 4, 6 and 8 pixels wide, so a drawn quad names its animation.
+// Written for each test: each runs in a folder of its own.
 std::string CursorSheet() {
-    static const std::string path = [] {
-        const std::string picture = shelltest::WriteFixture(
-            "cur.dgf", BuildDgf(shelltest::Picture(20, 4, [](int, int) { return 0xFFFFFFFFu; })));
-        SprSheet sheet;
-        sheet.pictures = {picture};
-        sheet.cells = {shelltest::Cell(0, 0, 4, 4, 0, 0), shelltest::Cell(4, 0, 10, 4, 0, 0),
-                       shelltest::Cell(10, 0, 18, 4, 0, 0)};
-        sheet.animations = {{{0, 0}}, {{1, 0}}, {{2, 0}}};
-        return shelltest::WriteFixture("cur.spr", SprWriter::BuildSpr(sheet));
-    }();
-    return path;
+    const std::string picture = shelltest::WriteFixture(
+        "cur.dgf", BuildDgf(shelltest::Picture(20, 4, [](int, int) { return 0xFFFFFFFFu; })));
+    SprSheet sheet;
+    sheet.pictures = {picture};
+    sheet.cells = {shelltest::Cell(0, 0, 4, 4, 0, 0), shelltest::Cell(4, 0, 10, 4, 0, 0),
+                   shelltest::Cell(10, 0, 18, 4, 0, 0)};
+    sheet.animations = {{{0, 0}}, {{1, 0}}, {{2, 0}}};
+    return shelltest::WriteFixture("cur.spr", SprWriter::BuildSpr(sheet));
 }
 
 class MouseCursorTest : public GraphicsFixture {
