@@ -159,11 +159,7 @@ void MapView::AddCharacter(RTChara* object) {
         return;
     }
     auto sprite = make_smart<MapCharacter>();
-    (void)sprite->Load(object, mLowColour && object->GetId() < kFirstFullColourId);
-    if (mSheetKeeper != nullptr && sprite->GetSpriteSet().GetSpriteCount() > 0) {
-        // The sprites of a set share one sheet.
-        mSheetKeeper->Keep(*sprite->GetSpriteSet().GetSprite(0));
-    }
+    (void)sprite->Load(object, mLowColour && object->GetId() < kFirstFullColourId, mSheetKeeper);
     mCharacters.push_back(sprite);
     ++mCharacterCount;
 }
