@@ -520,6 +520,9 @@ protected:
         if (!t.KeepsTexels()) {
             mFreedSinceTrim += t.Texels().size();
             t.DropTexels();
+            // A crowded place's first frame loads dozens of sheets: what their loading freed goes back
+            // as it accumulates, not on top of all of them at the frame's end.
+            GiveBackFreedMemory();
         }
     }
 
@@ -657,7 +660,8 @@ private:
     // and so do our texel copies until they are dropped. Once the first such block is freed, glibc
     // serves all later ones from the heap, whose holes it gives back to the system only when asked:
     // a game of changing scenes would otherwise keep tens of megabytes it no longer uses. Asking
-    // after every few megabytes freed, at the end of a frame, costs a heap walk now and then.
+    // after every few megabytes freed, at the end of a frame or as texel copies are dropped, costs a
+    // heap walk now and then.
     void GiveBackFreedMemory() {
         if (mFreedSinceTrim < kTrimAfterBytes)
             return;
