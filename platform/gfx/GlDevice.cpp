@@ -198,7 +198,11 @@ public:
 class GlDevice final : public DeviceBase {
 public:
     GlDevice(const PresentParameters& params, const CreationParameters& creation, const Caps& caps, Format display)
-        : DeviceBase(params, creation, caps, display) {}
+        : DeviceBase(params, creation, caps, display) {
+        // The copy a loaded picture drops once uploaded serves the next picture of its size: a crowded
+        // place's first frame loads a dozen sheets, each through a 3 MB copy.
+        SetTexelPoolCapacity(kKeptCopyBytes);
+    }
 
     ~GlDevice() override {
         MakeCurrent();
@@ -858,6 +862,7 @@ private:
     BatchState mLastState;
     PixelStore mUpload; // not zeroed: every word is written before the upload
     static constexpr std::size_t kTrimAfterBytes = 8u << 20;
+    static constexpr std::size_t kKeptCopyBytes = 4u << 20;
     std::size_t mFreedSinceTrim = 0;
 };
 
