@@ -264,6 +264,7 @@ int MapCharacter::Load(RTChara* owner, bool lowColour, TovSheetKeeper* keeper) {
         TovLog::Printf("map object %d has no sprite file", owner->GetId());
     }
     mSetFile = file;
+    mSetWaiting = !file.empty();
     mLowColour = lowColour;
     mKeeper = keeper;
     mSpriteSet.SetRow(0);
@@ -281,11 +282,12 @@ int MapCharacter::Load(RTChara* owner, bool lowColour, TovSheetKeeper* keeper) {
 }
 
 void MapCharacter::LoadSpriteSet() {
-    if (mSetFile.empty()) {
+    mOffScreenFrames = 0;
+    if (!mSetWaiting) {
         return;
     }
-    const std::string file = std::exchange(mSetFile, std::string());
-    (void)mSpriteSet.Load(file.c_str(), mLowColour);
+    mSetWaiting = false;
+    (void)mSpriteSet.Load(mSetFile.c_str(), mLowColour);
     // As if loaded with the sprite: row 0, then the motion the object has now.
     mSpriteSet.SetRow(0);
     if (mMotion >= 0) {
@@ -295,6 +297,18 @@ void MapCharacter::LoadSpriteSet() {
         // The sprites of a set share one sheet.
         mKeeper->Keep(*mSpriteSet.GetSprite(0));
     }
+}
+
+void MapCharacter::NoteOnScreen(bool onScreen) {
+    if (onScreen) {
+        mOffScreenFrames = 0;
+        return;
+    }
+    if (mSetWaiting || mSetFile.empty() || ++mOffScreenFrames < kReleaseAfterFrames) {
+        return;
+    }
+    mSpriteSet.Clear();
+    mSetWaiting = true;
 }
 
 TovSpriteTable& MapCharacter::GetSpriteSet() {

@@ -46,9 +46,15 @@ public:
     static int DepthKeyOf(int id);
 
     RTChara* GetOwner() const { return mOwner; }
-    // Loads the sprite set first if it is still waiting.
+    // Loads the sprite set first if it is still waiting; a set asked for this way is not let go by
+    // NoteOnScreen until it has been off screen for a while again.
     TovSpriteTable& GetSpriteSet();
-    bool IsSpriteSetLoaded() const { return mSetFile.empty(); }
+    bool IsSpriteSetLoaded() const { return !mSetWaiting; }
+    // Told by the view once a frame: a set off screen for kReleaseAfterFrames frames in a row is let go
+    // (the sheet keeper may still hold its sheet) and loaded again when next drawn, so that a place
+    // walked through does not end up with every sheet it showed.
+    void NoteOnScreen(bool onScreen);
+    static constexpr int kReleaseAfterFrames = 120;
     const EffectIcon& GetIcon() const { return mIcon; }
     int GetMotion() const { return mMotion; }
     int GetDirection() const { return mDirection; }
@@ -61,8 +67,10 @@ private:
     void LoadSpriteSet();
 
     TovSpriteTable mSpriteSet;
-    // The sprite set's file while it waits to be loaded; empty once it is (or when there is none).
+    // The sprite set's file (empty when there is none), and whether the set waits to be loaded.
     std::string mSetFile;
+    bool mSetWaiting = false;
+    int mOffScreenFrames = 0;
     bool mLowColour = false;
     TovSheetKeeper* mKeeper = nullptr;
     RTChara* mOwner = nullptr;

@@ -128,9 +128,11 @@ void MapView::DrawSprites() {
     }
     for (const smart_ptr<MapCharacter>& s : mCharacters) {
         s->UpdateScreenPos();
-        if (IsOnScreen(*s)) {
+        const bool onScreen = IsOnScreen(*s);
+        if (onScreen) {
             mVisible.push_back(s.Get());
         }
+        s->NoteOnScreen(onScreen);
     }
     // Stable, so that sprites equal in all three keys draw in gathering order every frame instead of
     // flickering between orders.

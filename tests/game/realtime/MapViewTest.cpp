@@ -298,7 +298,7 @@ TEST_F(MapViewTest, AHiddenCharacterDrawsNothingButCanBePicked) {
     EXPECT_EQ(Record([&] { mView->Draw(); }).size(), 3u) << "figure, icon base and mark";
 }
 
-TEST_F(MapViewTest, ACharactersSheetIsLoadedWhenItIsFirstOnScreenInItsPoseOfThen) {
+TEST_F(MapViewTest, ACharactersSheetIsLoadedWhileItIsOnScreenInItsPoseOfThen) {
     // A crowded place holds dozens of characters off screen; their sheets (3 MB of texture each) wait.
     MapImage map = OpenMap(10, 10);
     for (auto& cell : map.cells)
@@ -326,6 +326,22 @@ TEST_F(MapViewTest, ACharactersSheetIsLoadedWhenItIsFirstOnScreenInItsPoseOfThen
     EXPECT_TRUE(d[0].mirrored);
     EXPECT_TRUE(figureSheetLoaded());
     EXPECT_EQ(keeper.Size(), 1u) << "the keeper has the sheet once it is loaded";
+
+    // Off screen for a while, the set is let go; on screen again, it comes back in the pose of then.
+    MapCharacter& sprite = *mView->FindSprite(3);
+    mView->SetScroll(-1000, 0);
+    for (int frame = 1; frame < MapCharacter::kReleaseAfterFrames; ++frame)
+        mView->Draw();
+    EXPECT_TRUE(sprite.IsSpriteSetLoaded());
+    mView->Draw();
+    EXPECT_FALSE(sprite.IsSpriteSetLoaded());
+    c.GetState().SetPose(1, 2);
+    mView->Move();
+    mView->SetScroll(0, 0);
+    const std::vector<SlotDraw> again = Record([&] { mView->Draw(); });
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].slot, kFigureFirst + 3);
+    EXPECT_FALSE(again[0].mirrored);
     mView.reset();
     EXPECT_TRUE(figureSheetLoaded()) << "kept after the view goes";
 }
