@@ -1,6 +1,7 @@
 #include "game/realtime/MapCharacter.h"
 
 #include "engine/log/TovLog.h"
+#include "engine/sprite/TovSheetKeeper.h"
 #include "game/world/Place.h"
 #include "game/world/RTChara.h"
 
@@ -250,7 +251,7 @@ int MapCharacter::DepthKeyOf(int id) {
     return kBaseDepthKey + id;
 }
 
-int MapCharacter::Load(RTChara* owner, bool lowColour) {
+int MapCharacter::Load(RTChara* owner, bool lowColour, TovSheetKeeper* keeper) {
     mOwner = owner;
     if (owner == nullptr) {
         return 0;
@@ -261,9 +262,11 @@ int MapCharacter::Load(RTChara* owner, bool lowColour) {
     }
     if (file.empty()) {
         TovLog::Printf("map object %d has no sprite file", owner->GetId());
-    } else {
-        (void)mSpriteSet.Load(file.c_str(), lowColour);
     }
+    mSetFile = file;
+    mSetWaiting = !file.empty();
+    mLowColour = lowColour;
+    mKeeper = keeper;
     mSpriteSet.SetRow(0);
     const CharacterState& s = owner->GetState();
     SetMotion(s.motion, s.direction);
@@ -276,6 +279,41 @@ int MapCharacter::Load(RTChara* owner, bool lowColour) {
     mEffectType = s.icon;
     mDepthKey = DepthKeyOf(owner->GetId());
     return 0;
+}
+
+void MapCharacter::LoadSpriteSet() {
+    mOffScreenFrames = 0;
+    if (!mSetWaiting) {
+        return;
+    }
+    mSetWaiting = false;
+    (void)mSpriteSet.Load(mSetFile.c_str(), mLowColour);
+    // As if loaded with the sprite: row 0, then the motion the object has now.
+    mSpriteSet.SetRow(0);
+    if (mMotion >= 0) {
+        SetMotion(mMotion, mDirection);
+    }
+    if (mKeeper != nullptr && mSpriteSet.GetSpriteCount() > 0) {
+        // The sprites of a set share one sheet.
+        mKeeper->Keep(*mSpriteSet.GetSprite(0));
+    }
+}
+
+void MapCharacter::NoteOnScreen(bool onScreen) {
+    if (onScreen) {
+        mOffScreenFrames = 0;
+        return;
+    }
+    if (mSetWaiting || mSetFile.empty() || ++mOffScreenFrames < kReleaseAfterFrames) {
+        return;
+    }
+    mSpriteSet.Clear();
+    mSetWaiting = true;
+}
+
+TovSpriteTable& MapCharacter::GetSpriteSet() {
+    LoadSpriteSet();
+    return mSpriteSet;
 }
 
 void MapCharacter::SetMotion(int motion, int direction) {
@@ -339,6 +377,7 @@ void MapCharacter::Draw(int x, int y) {
     if (!mVisible) {
         return;
     }
+    LoadSpriteSet();
     mSpriteSet.Draw(static_cast<float>(x), static_cast<float>(y));
     int ox = CharacterState::kDefaultIconOffsetX;
     int oy = CharacterState::kDefaultIconOffsetY;

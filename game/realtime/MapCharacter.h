@@ -11,6 +11,7 @@
 #include <string>
 
 class RTChara;
+class TovSheetKeeper;
 
 class MapCharacter : public MapSprite {
 public:
@@ -21,9 +22,12 @@ public:
 
     MapCharacter() : MapSprite(kBaseDepthKey) {}
 
-    // A sprite set that cannot be loaded (or no file for the id) leaves the sprite without cells: it
-    // draws nothing, yet its rectangle still comes from the object, so it can be picked. Returns 0.
-    int Load(RTChara* owner, bool lowColour);
+    // Takes the object and names its sprite set; the set itself is loaded when the sprite is first drawn
+    // or its set asked for: a crowded place has dozens of characters off screen, each sheet 3 MB of
+    // texture. The keeper (if any) is handed the sheet once it is loaded. A sprite set that cannot be
+    // loaded (or no file for the id) leaves the sprite without cells: it draws nothing, yet its
+    // rectangle still comes from the object, so it can be picked. Returns 0.
+    int Load(RTChara* owner, bool lowColour, TovSheetKeeper* keeper = nullptr);
     // m < 0 hides the sprite (and its icon); otherwise row 2m (+1 facing directions 1 and 2), mirrored
     // left-right facing directions 0 and 1.
     void SetMotion(int motion, int direction);
@@ -42,7 +46,15 @@ public:
     static int DepthKeyOf(int id);
 
     RTChara* GetOwner() const { return mOwner; }
-    TovSpriteTable& GetSpriteSet() { return mSpriteSet; }
+    // Loads the sprite set first if it is still waiting; a set asked for this way is not let go by
+    // NoteOnScreen until it has been off screen for a while again.
+    TovSpriteTable& GetSpriteSet();
+    bool IsSpriteSetLoaded() const { return !mSetWaiting; }
+    // Told by the view once a frame: a set off screen for kReleaseAfterFrames frames in a row is let go
+    // (the sheet keeper may still hold its sheet) and loaded again when next drawn, so that a place
+    // walked through does not end up with every sheet it showed.
+    void NoteOnScreen(bool onScreen);
+    static constexpr int kReleaseAfterFrames = 120;
     const EffectIcon& GetIcon() const { return mIcon; }
     int GetMotion() const { return mMotion; }
     int GetDirection() const { return mDirection; }
@@ -52,7 +64,15 @@ public:
     int GetBob() const { return mBob.Value(); }
 
 private:
+    void LoadSpriteSet();
+
     TovSpriteTable mSpriteSet;
+    // The sprite set's file (empty when there is none), and whether the set waits to be loaded.
+    std::string mSetFile;
+    bool mSetWaiting = false;
+    int mOffScreenFrames = 0;
+    bool mLowColour = false;
+    TovSheetKeeper* mKeeper = nullptr;
     RTChara* mOwner = nullptr;
     EffectIcon mIcon;
     int mScreenX = 0;

@@ -128,9 +128,11 @@ void MapView::DrawSprites() {
     }
     for (const smart_ptr<MapCharacter>& s : mCharacters) {
         s->UpdateScreenPos();
-        if (IsOnScreen(*s)) {
+        const bool onScreen = IsOnScreen(*s);
+        if (onScreen) {
             mVisible.push_back(s.Get());
         }
+        s->NoteOnScreen(onScreen);
     }
     // Stable, so that sprites equal in all three keys draw in gathering order every frame instead of
     // flickering between orders.
@@ -159,11 +161,7 @@ void MapView::AddCharacter(RTChara* object) {
         return;
     }
     auto sprite = make_smart<MapCharacter>();
-    (void)sprite->Load(object, mLowColour && object->GetId() < kFirstFullColourId);
-    if (mSheetKeeper != nullptr && sprite->GetSpriteSet().GetSpriteCount() > 0) {
-        // The sprites of a set share one sheet.
-        mSheetKeeper->Keep(*sprite->GetSpriteSet().GetSprite(0));
-    }
+    (void)sprite->Load(object, mLowColour && object->GetId() < kFirstFullColourId, mSheetKeeper);
     mCharacters.push_back(sprite);
     ++mCharacterCount;
 }

@@ -100,6 +100,8 @@ void TextureBase::Unlock() {
 void TextureBase::DropTexels() {
     if (IsRenderTarget() || mLocked)
         return;
+    if (mOwner)
+        mOwner->SpareTexelStore(std::move(mTexels));
     TexelStore().swap(mTexels);
     mUnwritten = false;
     mTexelsDropped = true;

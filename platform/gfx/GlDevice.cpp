@@ -198,7 +198,11 @@ public:
 class GlDevice final : public DeviceBase {
 public:
     GlDevice(const PresentParameters& params, const CreationParameters& creation, const Caps& caps, Format display)
-        : DeviceBase(params, creation, caps, display) {}
+        : DeviceBase(params, creation, caps, display) {
+        // The copy a loaded picture drops once uploaded serves the next picture of its size: a crowded
+        // place's first frame loads a dozen sheets, each through a 3 MB copy.
+        SetTexelPoolCapacity(kKeptCopyBytes);
+    }
 
     ~GlDevice() override {
         MakeCurrent();
@@ -520,6 +524,9 @@ protected:
         if (!t.KeepsTexels()) {
             mFreedSinceTrim += t.Texels().size();
             t.DropTexels();
+            // A crowded place's first frame loads dozens of sheets: what their loading freed goes back
+            // as it accumulates, not on top of all of them at the frame's end.
+            GiveBackFreedMemory();
         }
     }
 
@@ -657,7 +664,8 @@ private:
     // and so do our texel copies until they are dropped. Once the first such block is freed, glibc
     // serves all later ones from the heap, whose holes it gives back to the system only when asked:
     // a game of changing scenes would otherwise keep tens of megabytes it no longer uses. Asking
-    // after every few megabytes freed, at the end of a frame, costs a heap walk now and then.
+    // after every few megabytes freed, at the end of a frame or as texel copies are dropped, costs a
+    // heap walk now and then.
     void GiveBackFreedMemory() {
         if (mFreedSinceTrim < kTrimAfterBytes)
             return;
@@ -854,6 +862,7 @@ private:
     BatchState mLastState;
     PixelStore mUpload; // not zeroed: every word is written before the upload
     static constexpr std::size_t kTrimAfterBytes = 8u << 20;
+    static constexpr std::size_t kKeptCopyBytes = 4u << 20;
     std::size_t mFreedSinceTrim = 0;
 };
 

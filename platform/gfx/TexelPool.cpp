@@ -12,6 +12,12 @@ TexelStore TexelPool::Take(std::size_t bytes) {
         mKeptBytes -= bytes;
         return store;
     }
+    // Let go before the new block is made, the kept blocks' memory can serve it.
+    for (std::size_t freed = 0; bytes >= kMinBlock && freed < bytes && !mKept.empty();) {
+        freed += mKept.front().size();
+        mKeptBytes -= mKept.front().size();
+        mKept.pop_front();
+    }
     TexelStore store;
     store.resize(bytes);
     return store;

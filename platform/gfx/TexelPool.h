@@ -2,7 +2,10 @@
 // Texel storage of textures gone, kept for the next texture of the same byte size. A character sheet is
 // 3 MB; taken fresh from the system each time a map is entered, its first writes cost a page fault every
 // 4 KB, which outweighs the conversion itself. Only large blocks are kept (small ones come cheaply from
-// the heap), up to a capacity; past it the block kept longest goes. Main thread only.
+// the heap), up to a capacity; past it the block kept longest goes. A large block asked for in a size
+// not kept makes room first: the blocks kept longest go until their bytes cover it, so that what is
+// kept never adds to what the textures alive take (a store filled once and never emptied would sit on
+// top of every later scene's pictures). Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +37,7 @@ public:
     explicit TexelPool(std::size_t capacityBytes = 0) : mCapacity(capacityBytes) {}
 
     // A store of exactly `bytes` elements, their values undefined: a kept block of that size when there
-    // is one, else a new one.
+    // is one, else a new one, made after the room for it was let go.
     TexelStore Take(std::size_t bytes);
     // Keeps the store's block when it is large enough and fits the capacity; the store is left empty.
     void Give(TexelStore&& store);

@@ -4,6 +4,7 @@
 // y (+2, +1).
 #include "RealtimeFixture.h"
 
+#include "engine/sprite/TovSheetKeeper.h"
 #include "game/realtime/MapView.h"
 
 #include <algorithm>
@@ -295,6 +296,54 @@ TEST_F(MapViewTest, AHiddenCharacterDrawsNothingButCanBePicked) {
     c.GetState().SetPose(0, 3);
     mView->Move();
     EXPECT_EQ(Record([&] { mView->Draw(); }).size(), 3u) << "figure, icon base and mark";
+}
+
+TEST_F(MapViewTest, ACharactersSheetIsLoadedWhileItIsOnScreenInItsPoseOfThen) {
+    // A crowded place holds dozens of characters off screen; their sheets (3 MB of texture each) wait.
+    MapImage map = OpenMap(10, 10);
+    for (auto& cell : map.cells)
+        cell.tile = 99;
+    StartView(map);
+    TovSheetKeeper keeper(4);
+    mView->SetSheetKeeper(&keeper);
+    const auto figureSheetLoaded = [] {
+        return std::any_of(TovSprite::Cache().begin(), TovSprite::Cache().end(),
+                           [](const auto& entry) { return entry.first.find("rt_fig.spr") != std::string::npos; });
+    };
+    FigureChara& c = AddObject(3, 2, 2); // anchor (160, 160)
+    mView->AddCharacter(&c);
+    mView->SetScroll(-1000, 0);
+    c.GetState().SetPose(1, 1);
+    mView->Move();
+    EXPECT_TRUE(Record([&] { mView->Draw(); }).empty());
+    EXPECT_FALSE(figureSheetLoaded()) << "off screen: no sheet";
+    EXPECT_EQ(keeper.Size(), 0u);
+
+    mView->SetScroll(0, 0);
+    const std::vector<SlotDraw> d = Record([&] { mView->Draw(); });
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].slot, kFigureFirst + 3) << "the row of the pose taken while it waited";
+    EXPECT_TRUE(d[0].mirrored);
+    EXPECT_TRUE(figureSheetLoaded());
+    EXPECT_EQ(keeper.Size(), 1u) << "the keeper has the sheet once it is loaded";
+
+    // Off screen for a while, the set is let go; on screen again, it comes back in the pose of then.
+    MapCharacter& sprite = *mView->FindSprite(3);
+    mView->SetScroll(-1000, 0);
+    for (int frame = 1; frame < MapCharacter::kReleaseAfterFrames; ++frame)
+        mView->Draw();
+    EXPECT_TRUE(sprite.IsSpriteSetLoaded());
+    mView->Draw();
+    EXPECT_FALSE(sprite.IsSpriteSetLoaded());
+    c.GetState().SetPose(1, 2);
+    mView->Move();
+    mView->SetScroll(0, 0);
+    const std::vector<SlotDraw> again = Record([&] { mView->Draw(); });
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].slot, kFigureFirst + 3);
+    EXPECT_FALSE(again[0].mirrored);
+    mView.reset();
+    EXPECT_TRUE(figureSheetLoaded()) << "kept after the view goes";
 }
 
 TEST_F(MapViewTest, DefaultFilesAndDepthKeysFollowTheirTables) {

@@ -1,5 +1,5 @@
 // Storage of textures gone kept for the next ones: which blocks are kept and reused, the capacity,
-// and that a texture on reused storage still starts as zero texels.
+// what a block of another size lets go, and that a texture on reused storage still starts as zero texels.
 #include "GfxTestUtil.h"
 
 #include "platform/gfx/TexelPool.h"
@@ -28,9 +28,6 @@ TEST(GfxTexelPool, ReusesLargeBlocksOfTheSameSizeWithinItsCapacity) {
     pool.Give(Block(kBig - 1, 2)); // too small to be worth keeping
     EXPECT_EQ(pool.KeptBytes(), kBig);
 
-    const TexelStore other = pool.Take(2 * kBig); // no block of that size: a new one
-    EXPECT_EQ(other.size(), 2 * kBig);
-    EXPECT_EQ(pool.KeptBytes(), kBig);
     const TexelStore reused = pool.Take(kBig);
     EXPECT_EQ(reused.data(), firstData);
     EXPECT_EQ(pool.KeptBytes(), 0u);
@@ -47,6 +44,26 @@ TEST(GfxTexelPool, ReusesLargeBlocksOfTheSameSizeWithinItsCapacity) {
     TexelPool none;
     none.Give(Block(kBig, 5));
     EXPECT_EQ(none.KeptBytes(), 0u);
+}
+
+TEST(GfxTexelPool, ALargeBlockOfASizeNotKeptIsMadeRoomForByTheOldestKept) {
+    // What is kept must not add to what the textures alive take: kept blocks nobody asks for again
+    // would otherwise stay on top of every new one until the capacity is full, and stay full.
+    constexpr std::size_t kBig = TexelPool::kMinBlock;
+    TexelPool pool(8 * kBig);
+    pool.Give(Block(kBig, 1));
+    pool.Give(Block(2 * kBig, 2));
+    TexelStore newest = Block(3 * kBig, 3);
+    const std::uint8_t* newestData = newest.data();
+    pool.Give(std::move(newest));
+    EXPECT_EQ(pool.KeptBytes(), 6 * kBig);
+
+    EXPECT_EQ(pool.Take(kBig - 1).size(), kBig - 1);
+    EXPECT_EQ(pool.KeptBytes(), 6 * kBig) << "a small block comes from the heap and lets nothing go";
+    EXPECT_EQ(pool.Take(2 * kBig + 1).size(), 2 * kBig + 1);
+    EXPECT_EQ(pool.KeptBytes(), 3 * kBig) << "the two kept longest go, as many bytes as the new block needs";
+    EXPECT_EQ(pool.Take(3 * kBig).data(), newestData);
+    EXPECT_EQ(pool.KeptBytes(), 0u);
 }
 
 TEST(GfxTexelPool, ANullTextureOnTheStorageOfOneGoneStartsAsZeroTexels) {
