@@ -10,22 +10,24 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // A folder made for this process under the system's temporary folder, removed with everything in it when
-// the program ends (also by exit() from inside a test).
+// the program ends (also by exit() from inside a test; not by a child a test forked, which shares it).
 class ProgramFolder {
 public:
-    ProgramFolder() {
+    ProgramFolder() : mOwner(getpid()) {
         std::string pattern = (fs::temp_directory_path() / "dw-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr)
             mPath = pattern;
     }
     ~ProgramFolder() {
         std::error_code ignored;
-        if (!mPath.empty())
+        if (!mPath.empty() && getpid() == mOwner)
             fs::remove_all(mPath, ignored);
     }
     ProgramFolder(const ProgramFolder&) = delete;
@@ -33,6 +35,7 @@ public:
     const fs::path& Path() const { return mPath; }
 
 private:
+    pid_t mOwner;
     fs::path mPath;
 };
 
