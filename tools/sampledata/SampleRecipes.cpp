@@ -584,7 +584,9 @@ bool SampleRecipes::Grid(const SampleEntry& entry, bool picture, std::vector<uns
 }
 
 // A character sheet "csNNNx.spr" on "csNNNx.dgf": 128 rows (motion m: row 2m front, 2m + 1 back), each a
-// two-frame walk of a figure coloured from its number, with the number and the row written on it.
+// two-frame walk of a figure coloured from its number, with the number and the row written on it. The cells
+// fit the figure (22 x 62 pixels) with a pixel or two to spare: late in a game some twenty companions walk
+// on screen at once, each with a sheet of its own, and a sheet is texture memory for as long as it shows.
 bool SampleRecipes::Chara(const SampleEntry& entry, bool picture, std::vector<unsigned char>& out,
                           SampleError& error) const {
     const std::string& id = entry.args[0];
@@ -593,7 +595,7 @@ bool SampleRecipes::Chara(const SampleEntry& entry, bool picture, std::vector<un
         error = {mManifest.FileName(), entry.line, "chara needs a number and a letter like 061a"};
         return false;
     }
-    constexpr int kCellW = 40, kCellH = 72, kColumns = 16, kOriginX = 20, kOriginY = 66;
+    constexpr int kCellW = 32, kCellH = 64, kColumns = 16, kOriginX = 16, kOriginY = 63;
     constexpr int kCells = kCharaRows * 2;
     const std::string pictureName = "cs" + id + ".dgf";
     if (!picture) {
@@ -623,14 +625,16 @@ bool SampleRecipes::Chara(const SampleEntry& entry, bool picture, std::vector<un
         const bool back = (row % 2) == 1;
         // Legs apart on one frame, together on the other.
         const int stride = frame == 0 ? 4 : 1;
-        canvas.FillRect(x + 20 - 2 - stride - 3, y + 52, 5, 14, dark);
-        canvas.FillRect(x + 20 + stride, y + 52, 5, 14, dark);
-        canvas.FillRect(x + 9, y + 22, 22, 32, body);
-        canvas.Frame(x + 9, y + 22, 22, 32, 1, dark);
-        canvas.FillRect(x + 12, y + 4, 16, 17, back ? hair : skin);
-        canvas.Frame(x + 12, y + 4, 16, 17, 1, dark);
-        (void)canvas.DrawTextCentred(x, y + 22, kCellW, 12, id, 10, kBlack, true);
-        (void)canvas.DrawTextCentred(x, y + 36, kCellW, 12, std::to_string(row / 2) + (back ? "B" : "F"), 10, kWhite,
+        // Placed from the origin: the feet end on its row, the body 11 pixels left of it.
+        const int left = x + kOriginX, top = y + kOriginY;
+        canvas.FillRect(left - 5 - stride, top - 14, 5, 14, dark);
+        canvas.FillRect(left + stride, top - 14, 5, 14, dark);
+        canvas.FillRect(left - 11, top - 44, 22, 32, body);
+        canvas.Frame(left - 11, top - 44, 22, 32, 1, dark);
+        canvas.FillRect(left - 8, top - 62, 16, 17, back ? hair : skin);
+        canvas.Frame(left - 8, top - 62, 16, 17, 1, dark);
+        (void)canvas.DrawTextCentred(x, top - 44, kCellW, 12, id, 10, kBlack, true);
+        (void)canvas.DrawTextCentred(x, top - 30, kCellW, 12, std::to_string(row / 2) + (back ? "B" : "F"), 10, kWhite,
                                      true);
     }
     std::string reason;

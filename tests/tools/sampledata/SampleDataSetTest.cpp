@@ -342,10 +342,12 @@ TEST_F(SampleDataPictures, MapSheetsHoldTheirCells) {
             continue;
         TovSpriteFile figure;
         ASSERT_EQ(figure.Load(m.name.c_str()), TovSpriteFile::kOk) << m.name;
+        // About the size of the rectangle a character is picked by (40 x 70 around its feet), no wider.
         for (const TovSpriteCellRecord& cell : figure.GetCells()) {
             const int width = cell.right - cell.left, height = cell.bottom - cell.top;
-            EXPECT_EQ(width, 40) << m.name;
-            EXPECT_NEAR(height, 70, 4) << m.name;
+            EXPECT_GE(width, 24) << m.name;
+            EXPECT_LE(width, 40) << m.name;
+            EXPECT_NEAR(height, 70, 8) << m.name;
             EXPECT_EQ(cell.originX, width / 2) << m.name;
             EXPECT_GE(cell.originY, height - 8) << m.name << ": the origin at the feet";
         }
