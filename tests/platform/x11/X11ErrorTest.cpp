@@ -166,6 +166,8 @@ TEST_F(X11ErrorTest, AWakeUpToAWindowAlreadyGoneLeavesTheProgramRunning) {
     // Destroyed on the first connection and known gone to the server before the wake-up is sent.
     SDL_DestroyWindow(window);
     XSync(first, False);
+    // Counted before the wake-up is sent: Xlib may read the server's answer while it flushes the request.
+    const int before = platform::os::ForgivenX11ErrorCount();
     XEvent wakeUp{};
     wakeUp.xclient.type = ClientMessage;
     wakeUp.xclient.window = gone;
@@ -175,7 +177,6 @@ TEST_F(X11ErrorTest, AWakeUpToAWindowAlreadyGoneLeavesTheProgramRunning) {
 
     // The next waits: the video library's, and one that reads the second connection, until the server's
     // answer has been read (Xlib's own handler would have ended the process there).
-    const int before = platform::os::ForgivenX11ErrorCount();
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     while (platform::os::ForgivenX11ErrorCount() == before && Clock::now() < deadline) {
         SDL_Event event;
