@@ -8,6 +8,7 @@
 
 #include "platform/gfx/Backends.h"
 #include "platform/gfx/DeviceBase.h"
+#include "platform/gfx/SoftwareRasteriser.h"
 #include "platform/gfx/TexelConvert.h"
 
 #include <GL/glcorearb.h>
@@ -881,6 +882,7 @@ bool gVideoStarted = false;
 bool GlStartVideo() {
     if (gVideoStarted)
         return true;
+    KeepSoftwareRasteriserOnOneThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "gfx: cannot start the video subsystem: %s\n", SDL_GetError());
         return false;

@@ -1,5 +1,6 @@
 #include "platform/os/Window.h"
 
+#include "platform/gfx/SoftwareRasteriser.h"
 #include "platform/input/Ime.h"
 
 #include "platform/os/MessageQueue.h"
@@ -425,6 +426,7 @@ VideoChoice ChooseVideo() {
     // decides once, at the first surface, and would otherwise put an OpenGL renderer behind them: the window
     // already shown is replaced by an OpenGL one that stays black until the renderer has started.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    gfx::KeepSoftwareRasteriserOnOneThread();
     VideoChoice choice;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked != nullptr && asked[0] != '\0') {

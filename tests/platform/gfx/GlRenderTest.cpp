@@ -10,7 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 using namespace gfxtest;
 
@@ -428,6 +433,32 @@ TEST_P(GlRender, TexelsComeBackFromTheDriverAfterTheirUpload) {
     ASSERT_EQ(d->ReadPixels(d->GetTextureSurface(big), read), Result::Ok);
     EXPECT_EQ(read[9], 0xFF112233u);
     EXPECT_EQ(read[14], PatternTexel(6, 1));
+}
+
+// The names of this process's threads that Mesa's software rasteriser started ("llvmpipe-N").
+std::vector<std::string> RasteriserThreads() {
+    std::vector<std::string> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("llvmpipe", 0) == 0)
+            found.push_back(name);
+    }
+    return found;
+}
+
+// With threads of its own, llvmpipe lets a frame's fence be freed while the thread that completed it still
+// unlocks it, a write into freed memory. Drawing on the flushing thread leaves no such thread. (A driver
+// other than llvmpipe starts none of that name either.)
+TEST_P(GlRender, TheSoftwareRasteriserDrawsWithoutThreadsOfItsOwn) {
+    TexturePtr tex = MakeTexture(64, 64, Format::A8R8G8B8, PatternTexel);
+    (void)d->SetTexture(0, tex);
+    DrawPlaneQuad(*d, 64, 64, 0xFFFFFFFFu, At(0, 0), true);
+    ASSERT_EQ(d->Present(), Result::Ok);
+    ASSERT_FALSE(ReadBack(*d).empty());
+    const char* chosen = std::getenv("LP_NUM_THREADS");
+    EXPECT_EQ(RasteriserThreads(), std::vector<std::string>())
+        << "LP_NUM_THREADS=" << (chosen != nullptr ? chosen : "(unset)");
 }
 
 TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
