@@ -12,8 +12,9 @@ inline constexpr const char* kRasteriserThreads = "0";
 // 12's) lets the flushing thread free a frame's fence as soon as it sees the fence's count complete, read
 // without the fence's lock, while the rasteriser thread that completed it has yet to broadcast and unlock:
 // that unlock then writes zeros into freed heap memory, and the heap fails later (a whole game under load
-// died in malloc). Our frames are a few 640x480 pictures, which one thread draws in time. A value already
-// in the environment is kept (someone measuring the driver chose it). Other drivers ignore the variable.
+// died in malloc). Our frames are a few 640x480 pictures: one thread draws them at 60 frames a second (scaled
+// up to a full screen they take most of a core, and the frame skip keeps the game's pace). A value already in
+// the environment is kept (someone measuring the driver chose it). Other drivers ignore the variable.
 void KeepSoftwareRasteriserOnOneThread();
 
 } // namespace platform::gfx
