@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The README's performance table, measured here: the Google Benchmark programs of bench/ and whole dwrun
-# processes timed by /usr/bin/time, each figure with its wall time and its CPU time (all threads: the GL
-# backend's software rasteriser draws on threads of its own), and the machine's load before and after, since
-# other work on the machine slows the wall times down first.
+# processes timed by /usr/bin/time, each figure with its wall time and its CPU time (all threads), and the
+# machine's load before and after, since other work on the machine slows the wall times down first.
 #   scripts/run-benchmarks.sh [--no-build] [--quick] [BUILD_DIR]   (default build)
 # BUILD_DIR is built (the benchmarks, dwrun, the sample data) unless --no-build; a folder without build files
 # is configured as scripts/run-tests.sh does (RelWithDebInfo). --quick leaves out the whole games and the
