@@ -5,6 +5,7 @@
 #include "GfxTestUtil.h"
 
 #include "platform/gfx/DeviceBase.h"
+#include "platform/gfx/SoftwareRasteriser.h"
 #include "platform/os/Window.h"
 
 #include <gtest/gtest.h>
@@ -456,9 +457,9 @@ TEST_P(GlRender, TheSoftwareRasteriserDrawsWithoutThreadsOfItsOwn) {
     DrawPlaneQuad(*d, 64, 64, 0xFFFFFFFFu, At(0, 0), true);
     ASSERT_EQ(d->Present(), Result::Ok);
     ASSERT_FALSE(ReadBack(*d).empty());
-    const char* chosen = std::getenv("LP_NUM_THREADS");
+    const char* chosen = std::getenv(kRasteriserThreadsVariable);
     EXPECT_EQ(RasteriserThreads(), std::vector<std::string>())
-        << "LP_NUM_THREADS=" << (chosen != nullptr ? chosen : "(unset)");
+        << kRasteriserThreadsVariable << "=" << (chosen != nullptr ? chosen : "(unset)");
 }
 
 TEST(GlWindow, DrawsOnTheGamesWindowAndReportsWhereThePictureLands) {
