@@ -54,7 +54,7 @@ SaveSlotFace::Shown SaveSlotFace::Judge(StateBlock& header, int slot) {
         return Shown::Empty;
     if (!StateBlock::IsLoaded(outcome))
         return Shown::Unreadable;
-    if (!GameState::CanLoadGame(slot)) {
+    if (!GameState::CanLoadGame(slot, header.GetFolder())) {
         TovLog::Printf("SaveSlotFace: slot %d: the state file reads but the slot does not load", slot);
         return Shown::Unreadable;
     }

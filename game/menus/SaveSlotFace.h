@@ -1,7 +1,7 @@
 #pragma once
 // SaveSlotFace: the face of one save slot: its number, and the in-game day and the date and time of
-// the save, placeholder marks for an empty slot, or a line saying that the slot's file does not load. Hit on a 245 x 17 strip from its top-left corner.
-// Also used by the save panel of the result report. Main thread only.
+// the save, placeholder marks for an empty slot, or a line saying that the slot's file does not load. Hit on a 245 x 17
+// strip from its top-left corner. Also used by the save panel of the result report. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/sprite/TovSprite.h"
@@ -38,7 +38,7 @@ public:
     // What a face shows for a slot, judged by the reads a load makes, so that a face that shows a save is one
     // the game loads and a file that is there but does not load is never taken for an empty slot: the
     // slot's state file is read into `header` (the day and date a face shows), then, when it reads, both of
-    // the slot's files in full (GameState::CanLoadGame, from the game's save folder), so that map objects
+    // the slot's files in full (GameState::CanLoadGame, from the header's folder), so that map objects
     // damaged inside make the slot unreadable rather than a save that refuses when chosen.
     static Shown Judge(StateBlock& header, int slot);
 

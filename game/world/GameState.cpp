@@ -143,12 +143,16 @@ GameState::LoadResult GameState::ReadSlot(int slot, StateBlock& state, smart_ptr
         TovLog::Printf("GameState: slot %d: the map objects are not the state's; the slot does not load", slot);
         return kLoadObjectsFailed;
     }
+    if (stateOutcome == StateBlock::LoadOutcome::ObjectsUnreadable) {
+        TovLog::Printf("GameState: slot %d: the map objects cannot be read; the slot does not load", slot);
+        return kLoadObjectsFailed;
+    }
     if (!StateBlock::IsLoaded(stateOutcome)) {
         TovLog::Printf("GameState: slot %d: the saved state did not load", slot);
         return kLoadStateFailed;
     }
     // A save stopped after its commit left the map objects staged beside their file.
-    std::string objectsName = MapObjectRegistry::SlotFileName(slot);
+    std::string objectsName = state.ObjectsFileName(slot);
     if (SlotSeal::FindObjects(objectsName, state.GetSerial()) == SlotSeal::Objects::Staged)
         objectsName = SlotSeal::StagedName(objectsName);
     registry.Reset(new MapObjectRegistry(owner));
@@ -184,8 +188,8 @@ GameState::LoadResult GameState::LoadGame(int slot) {
     return kLoadOk;
 }
 
-bool GameState::CanLoadGame(int slot) {
-    StateBlock state;
+bool GameState::CanLoadGame(int slot, const std::string& folder) {
+    StateBlock state(folder);
     smart_ptr<MapObjectRegistry> registry;
     return ReadSlot(slot, state, registry, nullptr) == kLoadOk;
 }

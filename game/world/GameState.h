@@ -75,8 +75,8 @@ public:
     // Loads both slot files into fresh objects; the running game is replaced only when both loaded and the
     // objects hold a hero. No day is started: the caller starts the next one.
     [[nodiscard]] LoadResult LoadGame(int slot);
-    // Whether LoadGame would take the slot now (the same reads and checks); nothing is kept.
-    static bool CanLoadGame(int slot);
+    // Whether LoadGame would take the slot now (the same reads and checks) from `folder`; nothing is kept.
+    static bool CanLoadGame(int slot, const std::string& folder = StateBlock::kSaveFolder);
     // Writes both slot files sealed with one new serial (SlotSeal): the map objects are staged beside their
     // file, the state file replaces its old version (the commit), then the staged objects replace theirs. A
     // stop anywhere leaves a slot that loads whole, old or new; a last rename that fails puts the old state

@@ -9,14 +9,21 @@ namespace {
 
 constexpr char kMagic[4] = {'D', 'W', 'S', 'N'};
 
-// The serial of a file; none when it cannot be read or has no seal.
-std::optional<std::uint64_t> FileSerial(const std::string& name, bool& exists) {
+struct SealedFile {
+    bool exists = false;
+    bool readable = false;
+    std::optional<std::uint64_t> serial; // none when the file cannot be read or has no seal
+};
+
+SealedFile ReadSealedFile(const std::string& name) {
     TovFileRead file;
     const int result = file.Load(name.c_str());
-    exists = result != TovFileRead::kNotFound;
-    if (result != TovFileRead::kOk)
-        return std::nullopt;
-    return SlotSeal::Read(std::span<const std::uint8_t>(file.GetData(), file.GetSize()));
+    SealedFile found;
+    found.exists = result != TovFileRead::kNotFound;
+    found.readable = result == TovFileRead::kOk;
+    if (found.readable)
+        found.serial = SlotSeal::Read(std::span<const std::uint8_t>(file.GetData(), file.GetSize()));
+    return found;
 }
 
 } // namespace
@@ -49,14 +56,11 @@ std::uint64_t SlotSeal::NewSerial() {
 }
 
 SlotSeal::Objects SlotSeal::FindObjects(const std::string& objectsName, std::optional<std::uint64_t> stateSerial) {
-    bool mainExists = false;
-    const auto mainSerial = FileSerial(objectsName, mainExists);
-    if (mainSerial == stateSerial && (mainExists || !stateSerial))
+    const SealedFile main = ReadSealedFile(objectsName);
+    if (main.serial == stateSerial && (main.exists || !stateSerial))
         return Objects::Main;
-    if (stateSerial) {
-        bool stagedExists = false;
-        if (FileSerial(StagedName(objectsName), stagedExists) == stateSerial)
-            return Objects::Staged;
-    }
-    return Objects::Unmatched;
+    if (stateSerial && ReadSealedFile(StagedName(objectsName)).serial == stateSerial)
+        return Objects::Staged;
+    // A file that cannot be read says nothing of which save it belongs to.
+    return main.exists && !main.readable ? Objects::Unreadable : Objects::Unmatched;
 }

@@ -24,6 +24,7 @@ public:
         Main,   // "charaNN.dat" (or neither file has a seal: a save from before serials)
         Staged, // "charaNN.dat.next": the save stopped after its commit, before the last rename
         Unmatched,
+        Unreadable, // "charaNN.dat" is there but cannot be read, and no staged file matches
     };
 
     static void Append(std::vector<std::uint8_t>& bytes, std::uint64_t serial);

@@ -173,6 +173,8 @@ const char* StateBlock::OutcomeName(LoadOutcome outcome) {
         return "version-256";
     case LoadOutcome::UnmatchedPair:
         return "unmatched-pair";
+    case LoadOutcome::ObjectsUnreadable:
+        return "objects-unreadable";
     }
     return "?";
 }
@@ -237,11 +239,18 @@ StateBlock::LoadOutcome StateBlock::LoadSlot(int slot) {
         loaded.ReadImage(std::span<const std::uint8_t>(file.GetData(), file.GetSize()), name.c_str());
     if (!IsLoaded(outcome))
         return outcome;
-    if (SlotSeal::FindObjects(ObjectsFileName(slot), loaded.mSerial) == SlotSeal::Objects::Unmatched) {
+    switch (SlotSeal::FindObjects(ObjectsFileName(slot), loaded.mSerial)) {
+    case SlotSeal::Objects::Main:
+    case SlotSeal::Objects::Staged:
+        break;
+    case SlotSeal::Objects::Unmatched:
         // Half of an interrupted save, or files mixed by hand: neither half is trusted, both are kept.
         TovLog::Printf("StateBlock::Load: %s and %s were not saved together; the slot is not loaded", name.c_str(),
                        ObjectsFileName(slot).c_str());
         return LoadOutcome::UnmatchedPair;
+    case SlotSeal::Objects::Unreadable:
+        TovLog::Printf("StateBlock::Load: %s cannot be read; the slot is not loaded", ObjectsFileName(slot).c_str());
+        return LoadOutcome::ObjectsUnreadable;
     }
     *this = std::move(loaded);
     return outcome;

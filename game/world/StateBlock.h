@@ -54,13 +54,17 @@ public:
         LoadedLonger,   // version 257, bytes after the full size ignored (logged)
         UnknownVersion, // neither 256 nor 257: not loadable, like a damaged slot
         Missing,        // no such file, or a slot number outside 0..29 and 999
-        Unreadable,     // a file is there but cannot be opened or read (no permission, a folder in its place)
+        Unreadable,     // the state file is there but cannot be opened or read (no permission, a folder in its place)
         TooShort,       // under the 20 header bytes
         Truncated,      // version 257 but shorter than the full size
         RefusedVersion, // version 256
         UnmatchedPair,  // the slot's map-object file is not the one saved with this state file
+        ObjectsUnreadable, // the slot's map-object file is there but cannot be opened or read
     };
     enum class SaveResult { Ok, BadSlot, WriteFailed };
+
+    // The game's save folder, relative to its working folder.
+    static constexpr char kSaveFolder[] = "data";
 
     StateBlock() = default;
     explicit StateBlock(std::string folder) : mFolder(std::move(folder)) {}
@@ -74,6 +78,7 @@ public:
     // "chara%02d.dat" in the same folder: the other half of the slot.
     std::string ObjectsFileName(int slot) const;
     void SetFolder(std::string folder) { mFolder = std::move(folder); }
+    const std::string& GetFolder() const { return mFolder; }
 
     // Stamps the block (version 257, local time), flattens the held items and replaces the slot file through a
     // temporary file; the old file stays whole until the new one is complete.
@@ -166,7 +171,7 @@ private:
     int* TableEntry(int base, int count, int index, const char* what);
     const int* TableEntry(int base, int count, int index, const char* what) const;
 
-    std::string mFolder = "data";
+    std::string mFolder = kSaveFolder;
 
     std::int32_t mVersion = 0;
     platform::os::LocalTime mSavedAt{};

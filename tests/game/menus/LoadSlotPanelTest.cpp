@@ -53,9 +53,9 @@ protected:
     }
     // Gives the first record of the slot's map objects an id no object has: the file keeps its size and its
     // seal, so the state file and the seals still read.
-    static void DamageObjects(int slot) {
-        char name[32];
-        std::snprintf(name, sizeof name, "data/chara%02d.dat", slot);
+    static void DamageObjects(int slot, const std::string& folder = "data") {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s/chara%02d.dat", folder.c_str(), slot);
         auto bytes = menutest::ReadFileBytes(name);
         ASSERT_GT(bytes.size(), 28u);
         for (std::size_t i = 24; i < 28; ++i)
@@ -132,7 +132,8 @@ TEST_F(LoadSlotPanelTest, SlotsThatLoadCanBeChosenAndShowTheirSave) {
         }
         // A file that is there but does not load reads as such, not as the empty slot's marks.
         const auto steps = face.Steps(0, 0);
-        const auto labels = std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.kind == SlotDrawStep::kLabel; });
+        const auto labels =
+            std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.kind == SlotDrawStep::kLabel; });
         const auto marks = std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.value == 73; });
         EXPECT_EQ(labels, c.shown == kUnreadable ? 1 : 0);
         EXPECT_EQ(marks, c.shown == kEmpty ? 14 : 0);
@@ -179,6 +180,24 @@ TEST_F(LoadSlotPanelTest, AnEndOfGameSaveThatDoesNotLoadReadsAsUnreadable) {
     EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](auto& s) { return s.value == 73; }), 0);
     Click(panel, 200 + 10, 70 + 5);
     EXPECT_EQ(panel.GetResult(), 0);
+}
+
+// A panel over a folder of its own judges both files of a slot from that folder, never from the game's.
+TEST_F(LoadSlotPanelTest, APanelOverAnotherFolderJudgesBothFilesFromIt) {
+    Save(3, 2);
+    Save(6, 1);
+    fs::copy("data", "elsewhere");
+    // The game's folder: slot 3 gone, slot 6 sound. The panel's folder: slot 3 sound, slot 6 damaged inside.
+    fs::remove("data/flag03.dat");
+    fs::remove("data/chara03.dat");
+    DamageObjects(6, "elsewhere");
+    LoadSlotPanel panel(&host.cursor, &host, "elsewhere");
+    Build(panel);
+
+    EXPECT_TRUE(panel.GetSlotButton(3).IsEnabled());
+    EXPECT_EQ(panel.GetSlotFace(3)->GetDayNumber(), 3);
+    EXPECT_FALSE(panel.GetSlotButton(6).IsEnabled());
+    EXPECT_TRUE(panel.GetSlotFace(6)->IsUnreadable());
 }
 
 TEST_F(LoadSlotPanelTest, NoSavesShowPlaceholdersAndOnlyBackResponds) {

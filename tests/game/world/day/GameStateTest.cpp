@@ -9,6 +9,7 @@
 #include "game/world/SystemData.h"
 #include "game/world/characters/RTChara000.h"
 #include "support/WorldTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -646,6 +647,27 @@ TEST_F(SlotUnitTest, FilesNotSavedTogetherAreRefusedAsDamagedAndKept) {
     EXPECT_EQ(listed.Load(5), 1);
     EXPECT_EQ(ReadFile("data/flag05.dat"), flag);
     EXPECT_EQ(ReadFile("data/chara05.dat"), oldObjects);
+}
+
+// A map-object file that is there but cannot be read (a folder in its place reads so even for root) is the
+// cause the log names, not a pair of files from two saves.
+TEST_F(SlotUnitTest, AMapObjectFileThatCannotBeReadIsNamedAsTheCause) {
+    StartMarkedGame();
+    SaveMarked(5, 1);
+    std::filesystem::remove("data/chara05.dat");
+    std::filesystem::create_directories("data/chara05.dat/x");
+    const auto flag = ReadFile("data/flag05.dat");
+
+    const LogCapture log;
+    StateBlock listed;
+    EXPECT_EQ(listed.LoadSlot(5), StateBlock::LoadOutcome::ObjectsUnreadable);
+    EXPECT_EQ(LoadMarks(mSystem, 5).result, GameState::kLoadObjectsFailed);
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("data/chara05.dat cannot be read"), std::string::npos) << text;
+    EXPECT_EQ(text.find("not saved together"), std::string::npos) << text;
+    EXPECT_EQ(text.find("are not the state's"), std::string::npos) << text;
+    EXPECT_EQ(ReadFile("data/flag05.dat"), flag);
+    EXPECT_TRUE(std::filesystem::is_directory("data/chara05.dat"));
 }
 
 TEST_F(SlotUnitTest, SavesFromBeforeSerialsStillLoad) {
