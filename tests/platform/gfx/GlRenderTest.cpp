@@ -15,8 +15,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace gfxtest;
 
@@ -448,10 +453,58 @@ std::vector<std::string> RasteriserThreads() {
     return found;
 }
 
+// Set in the fresh process the thread check runs in.
+constexpr const char* kThreadCheckChild = "DW_RASTERISER_THREAD_CHECK";
+
+// Runs this test alone in a fresh process of this program whose environment names no rasteriser thread count,
+// as a player's has none (a developer's shell may name one, and the platform keeps a value it finds). Returns
+// the child's exit code; its output goes to `outputFile`.
+int RunThreadCheckInFreshProcess(const std::string& outputFile) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind(std::string(kRasteriserThreadsVariable) + "=", 0) != 0)
+            environment.push_back(variable);
+    }
+    environment.push_back(std::string(kThreadCheckChild) + "=1");
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filterArgument = filter;
+    char* argv[] = {program.data(), filterArgument.data(), nullptr};
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
+        ::execve(program.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // With threads of its own, llvmpipe lets a frame's fence be freed while the thread that completed it still
 // unlocks it, a write into freed memory. Drawing on the flushing thread leaves no such thread. (A driver
 // other than llvmpipe starts none of that name either.)
 TEST_P(GlRender, TheSoftwareRasteriserDrawsWithoutThreadsOfItsOwn) {
+    if (std::getenv(kThreadCheckChild) == nullptr) {
+        const std::string output = "thread-check.txt";
+        EXPECT_EQ(RunThreadCheckInFreshProcess(output), 0) << [&] {
+            std::ifstream in(output);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }();
+        return;
+    }
     TexturePtr tex = MakeTexture(64, 64, Format::A8R8G8B8, PatternTexel);
     (void)d->SetTexture(0, tex);
     DrawPlaneQuad(*d, 64, 64, 0xFFFFFFFFu, At(0, 0), true);
