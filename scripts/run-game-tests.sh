@@ -4,6 +4,9 @@
 # here; no pacing), then checks that
 #   - every whole game ends on the title after an ending's script, and plays no night's script outside a night,
 #   - the first seed played twice gives the same checksum,
+#   - each seed's whole game ends on the frames and saved state scripts/game-figures.txt holds for it (a change
+#     that alters what a game plays fails here unless it writes the new figures there; seeds the file does not
+#     hold are reported, not checked),
 #   - the first seed with --reseed-daily played whole, and played to the end of day 10 (its save in slot 1)
 #     then loaded in a fresh process and played on, end with the same saved state ("state" line),
 #   - between them the seeds' games complete role group 0 and play, by the rules alone, its milestones' scripts
@@ -264,6 +267,23 @@ a=$(line "seed-$first" state)
 b=$(line loaded state)
 [ -n "$a" ] && [ "$a" = "$b" ] ||
     problems+=("seed $first whole vs saved at the end of day 10 and loaded: state ${a:-missing} vs ${b:-missing}")
+
+# Each seed's whole game against the figures committed for it: the first seed plays with daily re-seeding.
+figures=$root/scripts/game-figures.txt
+pinned() { # SEED RUN: "FRAMES STATE" from the figures file, empty when it holds none
+    awk -v seed="$1" -v run="$2" '!/^#/ && $1 == seed && $2 == run { print $3, $4 }' "$figures"
+}
+for s in "${seeds[@]}"; do
+    name=seed-$s run=plain
+    [ "$s" = "$first" ] && run=daily
+    expected=$(pinned "$s" "$run")
+    actual="$(line "$name" frames) $(line "$name" state)"
+    if [ -z "$expected" ]; then
+        echo "run-game-tests: seed $s ($run) has no figures in $figures; it played to frames and state: $actual"
+    elif [ "$expected" != "$actual" ]; then
+        problems+=("seed $s ($run) played to frames and state $actual; $figures holds $expected")
+    fi
+done
 
 visited=$(for name in "seed-$first" "${others[@]}"; do line "$name" visited; done |
     tr ' ' '\n' | cut -d: -f1 | { grep -E '^[0-9]+$' || true; } | sort -un | tr '\n' ' ')
