@@ -2,7 +2,8 @@
 // The update program: finds the installed game through the install entry, asks, and copies every regular
 // file of the folder "patch" beside the program into the install folder, all or nothing, never while the game
 // runs (it holds the game's one-instance lock from before the question to its end). It talks to the user
-// through message boxes only; causes go to standard error and the log. Main thread only.
+// through services.dialogs only (boxes, or their texts alone for --yes); causes go to standard error and the
+// log. Main thread only.
 
 #include "updater/InstallEntry.h"
 #include "updater/UpdateDialogs.h"

@@ -1,4 +1,5 @@
-// Entry of the update program: wires the real message boxes, install entry and file operations.
+// Entry of the update program: wires the real message boxes (none for --yes), install entry and file
+// operations.
 #include "engine/log/TovLog.h"
 #include "engine/os/TovPlatformLog.h"
 #include "engine/os/TovProgramFolder.h"
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
     if (!options.programFolder.empty())
         TovLog::SetFileName((options.programFolder + "updater_log.txt").c_str(), true);
 
-    SystemUpdateDialogs dialogs;
+    // A scripted run shows no box even beside a display: nobody would click it, and the script would wait.
+    SystemUpdateDialogs boxes;
+    TextUpdateDialogs texts;
+    UpdateDialogs& dialogs = options.assumeYes ? static_cast<UpdateDialogs&>(texts) : boxes;
     RegistryInstallEntry install;
     HostUpdateFiles files;
     UpdateServices services{dialogs, install, files};

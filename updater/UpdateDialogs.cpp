@@ -1,0 +1,26 @@
+#include "updater/UpdateDialogs.h"
+
+#include "engine/log/TovLog.h"
+#include "platform/text/ShiftJis.h"
+
+#include <cstdio>
+
+using platform::os::MessageBoxAnswer;
+using platform::os::MessageBoxButtons;
+
+MessageBoxAnswer TextUpdateDialogs::Show(const std::string& textSjis, const std::string& captionSjis,
+                                         MessageBoxButtons buttons) {
+    std::fprintf(stderr, "[%s] %s\n", platform::text::SjisToUtf8(captionSjis).c_str(),
+                 platform::text::SjisToUtf8(textSjis).c_str());
+    // The log keeps the game's own encoding, as the boxes' lines there do.
+    TovLog::Write(("updater: [" + captionSjis + "] " + textSjis).c_str());
+    switch (buttons) {
+    case MessageBoxButtons::YesNo:
+        return MessageBoxAnswer::No;
+    case MessageBoxButtons::OkCancel:
+        return MessageBoxAnswer::Cancel;
+    case MessageBoxButtons::Ok:
+        break;
+    }
+    return MessageBoxAnswer::Ok;
+}
