@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in a real window, played as a person plays it: its own Xvfb display (1280x720) with openbox,
-# build/dist/duskwillows started from a fresh copy of build/dist with SDL_VIDEODRIVER and SDL_AUDIODRIVER unset,
+# BUILD/dist/duskwillows started from a fresh copy of BUILD/dist with SDL_VIDEODRIVER and SDL_AUDIODRIVER unset,
 # real X events from xdotool, every step checked from outside on screenshots (ImageMagick):
 #   window and full screen: the start-up dialog (mode radio, start), the logo, the title's "はじめから" by a
 #     fast click (press and release in one X request), a typed name and 決定, the level, the first script to
@@ -12,17 +12,20 @@
 #     on the logo or on the title: each ends with code 0 and writes "system.dat";
 #   wmstate: the window manager's own state changes (wmctrl): its maximise turns the window full screen
 #     with the pointer left where it was; its removal of full screen leaves a window whose Alt+F4 asks
-#     終了確認 (いいえ goes on); its full screen again is followed, and Alt+F4 there ends the game at once;
+#     終了確認 (いいえ goes on); its full screen again, made while the title's 設定 is open, is followed: the
+#     panel's screen radio moves to full screen and its OK keeps full screen, where Alt+F4 ends the game at once;
 #   sigterm: SIGTERM while the start-up dialog is open ends the program within 10 s;
 #   starts: 20 starts in a row each show the dialog's window within 10 s of the start, mapped and painted (not
 #     all black); Escape closes it;
 #   sound: scripts/window/sound-check.sh on the same display (the title's music heard through a PulseAudio
 #     null sink; silent play without a sound server).
 # Fixed screens are compared with references in tests/window/ (the game's picture at 160x120); every other
-# step with the screenshot before it. Screenshots: build/screenshots/window/MODE-NN-STEP.png.
+# step with the screenshot before it. Screenshots: BUILD/screenshots/window/MODE-NN-STEP.png.
 #   scripts/run-window-tests.sh [--no-build] [--record]
 #       [--only window|full|load|closes|wmstate|sigterm|starts|sound]...
-# --record writes references that are missing (look at them before committing). DW_WINDOW_STARTS sets the
+# --record writes references that are missing (look at them before committing). BUILD is the build tree,
+# build unless DW_WINDOW_BUILD_DIR names another (relative to the repository root, or absolute): the game is
+# built there (without --no-build) and the runs' folders and screenshots go there. DW_WINDOW_STARTS sets the
 # number of starts (20), DW_WINDOW_CLOSES the number of closes (10); DW_WINDOW_WAIT how long a played run waits for a window (60 s); DW_WINDOW_SCREEN_WAIT
 # how long it waits for a screen that a click or key brings (20 s). Every wait polls (scripts/window/lib.sh):
 # on a busy machine a run takes longer, and only a screen that never comes fails it.
@@ -56,9 +59,11 @@ while [ $# -gt 0 ]; do
 done
 wanted() { [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" $1 "* ]]; }
 
-dist=$root/build/dist
-shots=$root/build/screenshots/window
-work=$root/build/window-runs
+build=${DW_WINDOW_BUILD_DIR:-build}
+case $build in /*) ;; *) build=$root/$build ;; esac
+dist=$build/dist
+shots=$build/screenshots/window
+work=$build/window-runs
 refs=$root/tests/window
 starts=${DW_WINDOW_STARTS:-20}
 closes=${DW_WINDOW_CLOSES:-10}
@@ -69,8 +74,8 @@ game_limit=900 # seconds any one game process may live: only a hung one meets it
 script_start=$SECONDS
 if [ "$build_game" = 1 ]; then
     bash scripts/install-deps.sh
-    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j "$(nproc)" --target duskwillows sample-data
+    [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target duskwillows sample-data
 fi
 [ -x "$dist/duskwillows" ] || {
     echo "run-window-tests: $dist/duskwillows is not built" >&2
@@ -442,6 +447,36 @@ sized_as() {
 
 pointer_at() { xdo getmouselocation | awk '{print $1, $2}'; }
 
+# held SECONDS COMMAND...: COMMAND holds at every look, a fifth of a second apart, for SECONDS (false at the
+# first look it does not).
+held() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while :; do
+        "$@" || return 1
+        [ $SECONDS -ge "$deadline" ] && return 0
+        sleep 0.2
+    done
+}
+
+# 設定's screen-mode radio: its buttons 32bit, 16bit and ウィンドウ stand at x 150, y 360, 380 and 400 of the
+# game's picture, and the chosen one is underlined in yellow just below its label.
+radio_names=(32bit 16bit ウィンドウ)
+radio_shown=""
+# screen_radio FILE: the buttons underlined in a shot, in `radio_shown` ("none" when no button is).
+screen_radio() {
+    local b yellow strip=$work/radio-underline.png
+    radio_shown=""
+    for b in 0 1 2; do
+        crop_game "$1" 134 $((366 + 20 * b)) 32 4 "$strip" 2>/dev/null || return 1
+        yellow=$(timeout -k 1 10 convert "$strip" -fx 'r>0.7 && g>0.6 && b<0.4' -format '%[fx:mean]' info:) || return 1
+        less_than 0.2 "$yellow" && radio_shown+="${radio_shown:+ }${radio_names[$b]}"
+    done
+    radio_shown=${radio_shown:-none}
+}
+# radio_shows OUT NAMES: a shot into OUT whose screen radio underlines NAMES (as `radio_shown` lists them).
+radio_shows() { shot "$1" && screen_radio "$1" && [ "$radio_shown" = "$2" ]; }
+
 play_wm_state() {
     mode=wmstate
     new_copy wmstate
@@ -483,12 +518,41 @@ play_wm_state() {
     game_running || fail "the game ended after いいえ"
     ok
 
-    step 06 "the window manager makes it full screen; Alt+F4 ends it at once"
+    # The pointer rests away from the radio, whose buttons grow under it.
+    step 06 "title: その他, 設定: its screen radio shows the window"
     find_window '^Duskwillows' "$window_wait" || fail "no game window"
+    measure_window
+    click 320 210
+    wait_leave "$(shot_name 06 extras)" title "$screen_wait" || fail "the title took no click on その他"
+    settle "$(shot_name 06 extras)"
+    click 320 128
+    point 300 250
+    poll "$screen_wait" radio_shows "$(shot_name 06 settings)" ウィンドウ ||
+        fail "no 設定 showing ウィンドウ chosen (its screen radio: $radio_shown)"
+    ok
+
+    step 07 "the window manager makes it full screen while 設定 is open: the screen radio follows"
     wm_state add,fullscreen
     poll "$screen_wait" sized_as 1280 720 || fail "not full screen after the request"
-    shot "$(shot_name 06 full-screen)" || true
-    close_game 06 0
+    measure_window
+    point 300 250
+    poll "$screen_wait" radio_shows "$(shot_name 07 settings-full-screen)" 32bit ||
+        fail "設定's screen radio shows $radio_shown, not the full screen (32bit)"
+    ok "${win_w}x${win_h}"
+
+    # OK's result is applied before its panel slides out: once the radio has gone, a switch would be under way.
+    step 08 "設定's OK keeps full screen"
+    click 544 410
+    poll "$screen_wait" radio_shows "$(shot_name 08 extras)" none || fail "設定 did not close on OK"
+    held 3 sized_as 1280 720 || {
+        shot "$(shot_name 08 after-ok)" || true
+        fail "OK took the game out of full screen"
+    }
+    shot "$(shot_name 08 full-screen)" || true
+    ok
+
+    step 09 "Alt+F4 ends it at once"
+    close_game 09 0
     [ "$game_rc" = 0 ] || fail "exit code $game_rc"
     [ -s "$game_folder/data/system.dat" ] || fail "no data/system.dat after the end"
     ok "exit 0, data/system.dat"
@@ -579,7 +643,7 @@ elif [ -f scripts/window/sound-check.sh ]; then
     mode=sound
     step 01 "scripts/window/sound-check.sh"
     echo
-    bash scripts/window/sound-check.sh || fail "the sound check failed"
+    bash scripts/window/sound-check.sh "$dist" || fail "the sound check failed"
     ok
 else
     say "scripts/window/sound-check.sh is not there yet: no sound check"

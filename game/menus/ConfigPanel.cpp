@@ -147,6 +147,7 @@ void ConfigPanel::Draw() {
 }
 
 void ConfigPanel::Idle() {
+    FollowScreenMode();
     if (mCursor == nullptr || !mCursor->GetMouse().IsPressed(1))
         return;
     menu_sound::Play(mRoot, menu_sound::kBack);
@@ -162,7 +163,10 @@ void ConfigPanel::LoadFromSystemData(MenuHost& root) {
     mSliders[3].SetValue(record.GetMasterVolume());
     mRadios[kVoice1].Select(FlagButton(record.GetVoiceCategory1On()));
     mRadios[kVoice2].Select(FlagButton(record.GetVoiceCategory2On()));
-    if (const int button = IndexOf(kModes, record.GetScreenMode()); button >= 0)
+    // The screen's mode rather than the record's: a device that could not come back in the stored mode
+    // runs in a window.
+    mSeenScreenMode = root.GetScreenMode();
+    if (const int button = IndexOf(kModes, mSeenScreenMode); button >= 0)
         mRadios[kScreen].Select(button);
     for (int button = 0; button < 3; ++button) {
         if (root.IsScreenModeAvailable(kModes[static_cast<std::size_t>(button)]))
@@ -191,8 +195,8 @@ void ConfigPanel::StoreToSystemData(MenuHost& root) const {
     record.SetMasterVolume(mSliders[3].GetValue());
     record.SetVoiceCategory1On(mRadios[kVoice1].GetSelected() == 0);
     record.SetVoiceCategory2On(mRadios[kVoice2].GetSelected() == 0);
-    if (const int button = mRadios[kScreen].GetSelected(); button >= 0 && button < 3)
-        record.SetScreenMode(kModes[static_cast<std::size_t>(button)]);
+    if (const int mode = ScreenModeToStore(root); mode >= 0)
+        record.SetScreenMode(mode);
     if (const int position = mSliders[4].GetValue(); position >= 0 && position < 5)
         record.SetMessageSpeed(kSpeeds[static_cast<std::size_t>(position)]);
     record.SetTextWithVoice(mRadios[kTextWithVoice].GetSelected() == 0);
@@ -228,6 +232,9 @@ void ConfigPanel::OnControlEvent(int id, int event) {
             case kFirstRadioId + kScreen:
                 if (const int button = mRadios[kScreen].GetSelected(); button >= 0 && button < 3)
                     root->SetScreenMode(kModes[static_cast<std::size_t>(button)], false);
+                // The player's own switch: the radio keeps the choice (also when the device fell back to a
+                // window, which OK then tries again).
+                mSeenScreenMode = root->GetScreenMode();
                 break;
             default:
                 break;
@@ -239,4 +246,28 @@ void ConfigPanel::OnControlEvent(int id, int event) {
     else if (event == kGUIEventClick && id == kOkId)
         mResult = kOk;
     menu_sound::PlayForEvent(mRoot, event, id == kCancelId ? menu_sound::kBack : menu_sound::kConfirm);
+}
+
+// The window manager switched full screen while the panel is open (the root has followed it): the radio
+// shows the screen's new mode, which OK then keeps.
+void ConfigPanel::FollowScreenMode() {
+    if (mAppliedRoot == nullptr)
+        return;
+    const int mode = mAppliedRoot->GetScreenMode();
+    if (mode == mSeenScreenMode)
+        return;
+    mSeenScreenMode = mode;
+    if (const int button = IndexOf(kModes, mode); button >= 0)
+        mRadios[kScreen].Select(button);
+}
+
+// The radio's mode; a switch of the window manager's that the panel has not shown yet (it came after OK,
+// before the owner stores) wins, as it would have moved the radio.
+int ConfigPanel::ScreenModeToStore(MenuHost& root) const {
+    if (&root == mAppliedRoot && mSeenScreenMode >= 0) {
+        if (const int mode = root.GetScreenMode(); mode != mSeenScreenMode && IndexOf(kModes, mode) >= 0)
+            return mode;
+    }
+    const int button = mRadios[kScreen].GetSelected();
+    return button >= 0 && button < 3 ? kModes[static_cast<std::size_t>(button)] : -1;
 }

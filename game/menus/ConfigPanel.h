@@ -2,7 +2,9 @@
 // ConfigPanel: the settings controls (four volumes, the sound and voice switches, the screen mode and
 // the adventure settings) over the settings record. Volumes, switches and the screen mode act while
 // the panel is open; OK stores every control into the record, Cancel leaves it; the owner then
-// re-applies the record. Used by the settings overlay and by the title. Main thread only.
+// re-applies the record. The screen-mode radio shows the mode the screen is in, also after the window
+// manager switches full screen while the panel is open, so that OK keeps what the screen shows unless
+// the player chose another mode. Used by the settings overlay and by the title. Main thread only.
 
 #include "engine/gui/TovGUIButton.h"
 #include "engine/gui/TovGUIRadioControl.h"
@@ -54,8 +56,13 @@ public:
     TovGUIRadioControl& GetRadio(int i) { return mRadios[static_cast<std::size_t>(i)]; }
 
 private:
+    void FollowScreenMode();
+    int ScreenModeToStore(MenuHost& root) const;
+
     MenuHost* mRoot = nullptr;
     MenuHost* mAppliedRoot = nullptr;
+    // The screen's mode when the panel last looked (-1 before it loaded).
+    int mSeenScreenMode = -1;
     int mResult = 0;
     MouseCursor* mCursor;
     std::array<TovGUISlider, 5> mSliders;

@@ -1,5 +1,6 @@
 #include "game/menus/GameRootMenuHost.h"
 
+#include "engine/graphics/TovGraphicsDevice.h"
 #include "engine/log/TovLog.h"
 #include "engine/sound/TovMixer.h"
 #include "game/shell/GameRoot.h"
@@ -57,6 +58,9 @@ void GameRootMenuHost::SetScreenMode(int mode, bool store) {
 }
 void GameRootMenuHost::ApplySettings() {
     mRoot.ApplySettings();
+}
+int GameRootMenuHost::GetScreenMode() const {
+    return TovGraphicsDevice::Get().ScreenMode();
 }
 void GameRootMenuHost::SetAskBeforeClosing(bool ask) {
     mRoot.SetWindowed(ask);

@@ -26,6 +26,7 @@ public:
     void ApplySettings() override;
     // The platform layer offers all three modes.
     bool IsScreenModeAvailable(int mode) const override { return mode >= 0 && mode <= 2; }
+    int GetScreenMode() const override;
     void SetAskBeforeClosing(bool ask) override;
     void RequestClose() override;
     TovWindowHandle GetWindowHandle() override;

@@ -40,6 +40,9 @@ public:
     // Re-applies the settings record to the players, the mixer and the screen (not the mute state).
     virtual void ApplySettings() = 0;
     virtual bool IsScreenModeAvailable(int mode) const = 0;
+    // The mode the screen is in now. The root follows (and stores) the window manager's own switches of
+    // full screen; a mode the settings panel tries is stored only by its OK.
+    virtual int GetScreenMode() const = 0;
     // Whether closing the window asks first (the windowed question).
     virtual void SetAskBeforeClosing(bool ask) = 0;
     // Closes the main window at once, as the window's own close button would.

@@ -63,29 +63,25 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 xvfb_pid=""
 wm_pid=""
 
-free_display() {
-    local n
-    for n in $(seq 140 199); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            echo "$n"
-            return 0
-        fi
-    done
-    return 1
-}
-
 display_up() { timeout -k 1 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 window_manager_up() { timeout -k 1 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# display_named FILE: Xvfb has written its display number, a whole line, into FILE (or has ended).
+display_named() { [ "$(wc -l <"$1")" -ge 1 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 
-# Xvfb at 1280x720, then openbox; both ready before this returns.
+# Xvfb at 1280x720 on the display number it takes itself (-displayfd: it writes the number once it
+# listens), so that an X server started beside it at the same moment never races it for one; then
+# openbox; both ready before this returns.
 start_display() {
-    local n
-    n=$(free_display) || {
-        echo "run-window-tests: no free X display number" >&2
+    local named=$work/xvfb-display n
+    : >"$named"
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$named" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    poll 30 display_named "$named" || true
+    n=$(head -n 1 "$named")
+    [[ $n =~ ^[0-9]+$ ]] || {
+        echo "run-window-tests: Xvfb ended or named no display within 30 s (see $work/xvfb.log)" >&2
         exit 1
     }
-    Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
     export DISPLAY=":$n"
     poll 30 display_up || {
         echo "run-window-tests: Xvfb did not start on $DISPLAY within 30 s (see $work/xvfb.log)" >&2

@@ -1,13 +1,26 @@
 // The settings panel and overlay: the record loaded into the controls and stored back, the effects
-// that act while the panel is open, OK and Cancel, the right mouse button and the sounds.
+// that act while the panel is open, OK and Cancel, the right mouse button and the sounds; over a game
+// root, the screen-mode radio and OK against the window manager's own switches of full screen.
 #include "game/menus/ConfigPanel.h"
+#include "engine/sound/TovSoundDevice.h"
 #include "engine/task/TovTaskManager.h"
 #include "game/menus/ConfigSceneImpl.h"
+#include "game/menus/GameRootMenuHost.h"
 #include "game/menus/MenuSound.h"
+#include "game/shell/GamePackFiles.h"
+#include "game/shell/GameRoot.h"
+#include "game/shell/PriorityLadder.h"
+#include "platform/gfx/Adapter.h"
+#include "platform/os/MessageBox.h"
+#include "platform/os/MessageQueue.h"
+#include "platform/os/ScriptedEventSource.h"
+#include "platform/os/Window.h"
 #include "tests/game/menus/MenuTestSupport.h"
+#include "tools/lib/PackWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +68,7 @@ TEST_F(ConfigPanelTest, LoadThenStoreKeepsMappedValuesAndFallsBackOnOthers) {
         host.system.SetMessageSpeed(c.speed);
         host.system.SetScreenMode(c.mode);
         host.system.SetSkipMode(c.skip);
+        host.screenMode = host.system.GetScreenMode(); // the screen as the record put it
         host.system.SetSoundOn(false);
         host.system.SetVoiceVolume(12);
         host.system.SetBgmVolume(34);
@@ -143,6 +157,7 @@ TEST_F(ConfigPanelTest, ControlsActAtOnceAndSoundOnHoverAndClick) {
 TEST_F(ConfigPanelTest, AnUnavailableModeIsHiddenButKept) {
     host.system.SetDefaults();
     host.system.SetScreenMode(2);
+    host.screenMode = 2;
     host.available[2] = false;
     host.available[0] = false;
     ConfigPanel panel(&host.cursor);
@@ -195,6 +210,146 @@ TEST_F(ConfigPanelTest, OverlayOkStoresCancelKeepsTheRecordAndTheMuteState) {
             EXPECT_EQ(host.system.GetScreenMode(), 0);
         }
         host.TakeEffects();
+    }
+}
+
+// The game root's own services behind the settings overlay, the pointer the test's: the root is brought up
+// on the null backend in full screen, and the window manager's switches reach it through the platform's
+// window events, as on a desktop.
+class ScriptedPointerRootHost : public GameRootMenuHost {
+public:
+    ScriptedPointerRootHost(GameRoot& root, MouseCursor& cursor) : GameRootMenuHost(root), mCursor(cursor) {}
+    MouseCursor* GetCursor() override { return &mCursor; }
+
+private:
+    MouseCursor& mCursor;
+};
+
+class ConfigPanelOverGameRootTest : public ConfigPanelTest {
+protected:
+    void SetUp() override {
+        ConfigPanelTest::SetUp();
+        // The root makes the device itself, in full screen: an adapter with both full-screen formats.
+        mDevice.Release();
+        mD3D.Unload();
+        platform::gfx::AdapterOptions options;
+        options.modes = std::vector<platform::gfx::DisplayMode>{{640, 480, 60, platform::gfx::Format::R5G6B5},
+                                                                {640, 480, 60, platform::gfx::Format::X8R8G8B8}};
+        UseAdapter(platform::gfx::Backend::Null, options);
+        mOldSound = TovSoundDevice::Install(&mSound);
+        mSound.UseBackend(platform::audio::Backend::Pumped);
+        for (const GamePackFile& pack : kGamePackFiles) {
+            PackWriter writer;
+            for (const char* entry : pack.entries)
+                ASSERT_EQ(writer.Add(entry, {'o', 'k'}), PackWriter::kOk);
+            ASSERT_EQ(writer.WriteFile(pack.name), PackWriter::kOk);
+        }
+        platform::os::ClearMessageQueue();
+        platform::os::SetMessageBoxHandler([](const platform::os::MessageBoxRequest& request) {
+            ADD_FAILURE() << "a message box: " << request.captionSjis;
+            return platform::os::MessageBoxAnswer::Ok;
+        });
+        platform::os::SetEventSource(&mEvents);
+        GameRootOptions rootOptions;
+        rootOptions.bgmThreading = BgmPlayer::Threading::kStepped;
+        rootOptions.seed = 1;
+        rootOptions.writeSystemInfo = false;
+        root = std::make_unique<GameRoot>(rootOptions);
+        root->GetSystemData().SetDefaults();
+        root->GetSystemData().SetScreenMode(1);
+        ASSERT_EQ(root->Start(priority::kGameRoot, true), GameRoot::kInitOk);
+        rootHost = std::make_unique<ScriptedPointerRootHost>(*root, host.cursor);
+    }
+    void TearDown() override {
+        rootHost.reset();
+        root.reset();
+        platform::os::SetEventSource(nullptr);
+        platform::os::SetMessageBoxHandler({});
+        platform::os::ClearMessageQueue();
+        mSound.Release();
+        TovSoundDevice::Install(mOldSound);
+        ConfigPanelTest::TearDown();
+    }
+
+    // The window manager's switch, delivered and dispatched as the main loop does.
+    void WindowManager(platform::os::InputEvent::Kind kind) {
+        mEvents.AddFrame({platform::os::InputEvent::Window(kind)});
+        platform::os::WindowMessage message;
+        while (platform::os::PeekMessage(message, true))
+            platform::os::DispatchMessage(message);
+    }
+    bool FullScreen() { return root->GetWindow().GetHandle()->IsFullScreen(); }
+
+    std::unique_ptr<GameRoot> root;
+    std::unique_ptr<ScriptedPointerRootHost> rootHost;
+
+private:
+    TovSoundDevice mSound;
+    TovSoundDevice* mOldSound = nullptr;
+    platform::os::ScriptedEventSource mEvents;
+};
+
+// The window manager switches full screen while the settings are open: the root follows it and the screen-mode
+// radio shows the switch; OK (or Cancel) leaves the screen as the window manager made it, unless the player
+// chose a mode on the radio afterwards, which OK keeps.
+TEST_F(ConfigPanelOverGameRootTest, TheScreenRadioFollowsTheWindowManagerAndOkKeepsWhatTheScreenShows) {
+    using Kind = platform::os::InputEvent::Kind;
+    constexpr int kNoClick = 0;
+    struct Case {
+        const char* what;
+        int modeBefore;
+        Kind change;
+        int radioAfter;   // the radio's button after the switch (after OK's click: not yet moved)
+        int playerClickY; // then the player's click on the radio (kNoClick: none)
+        bool ok;          // OK, else Cancel
+        // OK's click, then the switch before the owner stores it (as in a frame where the owner runs before
+        // the panel): no panel frame in between shows the switch.
+        bool switchAfterOk;
+        int modeAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"out of full screen, OK",                      1, Kind::FullScreenLeft,    2, kNoClick, true,  false, 2},
+        {"into full screen, OK",                        2, Kind::FullScreenEntered, 0, kNoClick, true,  false, 1},
+        {"into full screen, the window chosen, OK",     2, Kind::FullScreenEntered, 0, 400,      true,  false, 2},
+        {"out of full screen, 16-bit chosen, OK",       1, Kind::FullScreenLeft,    2, 380,      true,  false, 0},
+        {"out of full screen, Cancel",                  1, Kind::FullScreenLeft,    2, kNoClick, false, false, 2},
+        {"into full screen, the window chosen, Cancel", 2, Kind::FullScreenEntered, 0, 400,      false, false, 1},
+        {"out of full screen between OK and its store", 1, Kind::FullScreenLeft,    0, kNoClick, true,  true,  2},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root->SetScreenMode(c.modeBefore, true);
+        ASSERT_EQ(mDevice.ScreenMode(), c.modeBefore);
+        bool finished = false;
+        ConfigSceneImpl impl(&finished, rootHost.get());
+        ASSERT_EQ(impl.Init(), 0);
+        ConfigPanel& panel = impl.GetPanel();
+        Away(panel);
+        EXPECT_EQ(panel.GetRadio(3).GetSelected(), c.modeBefore == 2 ? 2 : 0) << "the screen as it is";
+
+        if (c.switchAfterOk) {
+            Click(panel, 544, 410);
+            WindowManager(c.change);
+        } else {
+            WindowManager(c.change);
+            EXPECT_EQ(FullScreen(), c.change == Kind::FullScreenEntered);
+            Away(panel);
+            if (c.playerClickY != kNoClick) {
+                Click(panel, 150, c.playerClickY);
+                Away(panel);
+            }
+            Click(panel, c.ok ? 544 : 373, 410);
+        }
+        EXPECT_EQ(panel.GetRadio(3).GetSelected(),
+                  c.playerClickY == kNoClick ? c.radioAfter : (c.playerClickY - 360) / 20);
+        impl.Execute();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(mDevice.ScreenMode(), c.modeAfter);
+        EXPECT_EQ(FullScreen(), c.modeAfter != 2);
+        EXPECT_EQ(root->IsWindowed(), c.modeAfter == 2) << "the close asks first in a window only";
+        EXPECT_EQ(root->GetSystemData().GetScreenMode(), c.modeAfter);
     }
 }
 

@@ -77,11 +77,13 @@ public:
     }
     void SetScreenMode(int mode, bool store) override {
         calls.push_back("mode " + std::to_string(mode) + (store ? " stored" : ""));
+        screenMode = mode;
         if (store)
             system.SetScreenMode(mode);
     }
     void ApplySettings() override { calls.push_back("apply"); }
     bool IsScreenModeAvailable(int mode) const override { return mode >= 0 && mode < 3 && available[mode]; }
+    int GetScreenMode() const override { return screenMode; }
     void SetAskBeforeClosing(bool ask) override { calls.push_back(ask ? "ask" : "no ask"); }
     void RequestClose() override { calls.push_back("close"); }
     TovWindowHandle GetWindowHandle() override { return nullptr; }
@@ -109,6 +111,7 @@ public:
     KeyboardState* keyboard = nullptr;
     GameState* game = nullptr;
     bool available[3] = {true, true, true};
+    int screenMode = 0; // the mode the screen is in (set by the test where it is not the record's default)
     std::vector<int> effects;
     std::vector<std::string> calls;
     std::set<int> unloadable; // slots whose game does not load
