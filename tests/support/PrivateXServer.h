@@ -1,6 +1,7 @@
 #pragma once
 // An Xvfb of the test's own, on a display number it chooses itself (-displayfd), so that runs beside each
-// other never meet; it ends with the test program.
+// other never meet; it ends with the test program, also when an X error ends that at once, and keeps none of
+// its output streams open.
 
 #include <chrono>
 #include <csignal>

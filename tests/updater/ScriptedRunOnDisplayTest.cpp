@@ -1,10 +1,10 @@
 // `--yes` is for scripts, which nobody watches: even where a display exists the program shows no box, since a
 // box waits for a click that never comes. The built program runs with the X11 video driver on an Xvfb of the
 // test's own (skipped where Xvfb is not installed), as at a desktop; the display is watched over the whole run.
-#include "PrivateXServer.h"
 #include "UpdaterFixture.h"
 
 #include "engine/os/TovMutex.h"
+#include "tests/support/PrivateXServer.h"
 
 #include <chrono>
 #include <string_view>

@@ -6,18 +6,14 @@
 #include "platform/os/StopRequest.h"
 #include "platform/os/Window.h"
 #include "platform/os/X11Errors.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/Sanitized.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // The X11 headers' short macros (None, Bool ...) come after every other header.
@@ -29,91 +25,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// An Xvfb on a display number it chooses itself (-displayfd), so that runs beside each other never meet.
-class OwnXServer {
-public:
-    // Empty when it could not start (why in error).
-    std::string Start(std::string& error) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            error = "no pipe";
-            return {};
-        }
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
-                              "800x600x24", "-nolisten",  "tcp",      nullptr};
-        mPid = fork();
-        if (mPid == 0) {
-            // The server ends with this program, also when an X error ends it at once; it keeps none of its
-            // output streams open.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
-            execvp("Xvfb", const_cast<char* const*>(argv));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (mPid < 0) {
-            close(fds[0]);
-            mPid = 0;
-            error = "Xvfb could not be started";
-            return {};
-        }
-        // The display number arrives once the server listens; a generous deadline only catches a hang.
-        std::string number;
-        const auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (Clock::now() < deadline) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 200) <= 0)
-                continue;
-            char c = 0;
-            const ssize_t got = read(fds[0], &c, 1);
-            if (got <= 0 || c == '\n')
-                break;
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            error = "Xvfb named no display within 30 s";
-            return {};
-        }
-        return ":" + number;
-    }
-
-    ~OwnXServer() {
-        if (mPid <= 0)
-            return;
-        kill(mPid, SIGTERM);
-        int status = 0;
-        waitpid(mPid, &status, 0);
-    }
-
-private:
-    pid_t mPid = 0;
-};
-
-bool XvfbInstalled() {
-    const char* path = std::getenv("PATH");
-    std::string rest = path != nullptr ? path : "/usr/bin:/bin";
-    while (!rest.empty()) {
-        const std::size_t colon = rest.find(':');
-        const std::string dir = rest.substr(0, colon);
-        if (!dir.empty() && access((dir + "/Xvfb").c_str(), X_OK) == 0)
-            return true;
-        rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
-    }
-    return false;
-}
-
 class X11ErrorTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (kSanitized || !XvfbInstalled())
             return;
-        server = new OwnXServer();
+        server = new PrivateXServer();
         display = server->Start(startError);
         if (display.empty())
             return;
@@ -142,12 +59,12 @@ protected:
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    static OwnXServer* server;
+    static PrivateXServer* server;
     static std::string display;
     static std::string startError;
 };
 
-OwnXServer* X11ErrorTest::server = nullptr;
+PrivateXServer* X11ErrorTest::server = nullptr;
 std::string X11ErrorTest::display;
 std::string X11ErrorTest::startError;
 
