@@ -2,8 +2,9 @@
 // format, world transform, a four-vertex strip from user memory). DeviceCalls measures the CPU time
 // spent inside the device calls of a frame, Present excluded (counter us_per_quad); Frames measures
 // whole frames with Present on the offscreen driver (counter fps). The null-backend run isolates
-// the CPU vertex pipeline from the GL driver (llvmpipe does its vertex work on the calling thread,
-// so the OpenGL figure includes the software driver's share).
+// the CPU vertex pipeline from the GL driver. The OpenGL runs count the whole process's CPU: llvmpipe
+// draws on the thread that flushes unless LP_NUM_THREADS gives it threads of its own, and its share
+// belongs in the figure either way.
 
 #include "platform/gfx/Adapter.h"
 #include "platform/gfx/GfxMath.h"
@@ -135,6 +136,10 @@ void Frames(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(DeviceCalls, OpenGL, gfx::Backend::OpenGL)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeviceCalls, OpenGL, gfx::Backend::OpenGL)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(DeviceCalls, Null, gfx::Backend::Null)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(Frames)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Frames)->Arg(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

@@ -4,14 +4,16 @@
 // the day start. Reported per frame. A second benchmark runs whole frames of the real-time scene with the
 // hero in that place: world tick, picking under a still pointer, the map view, HUD, buttons, mail notice
 // and the screen filter's begin and end, as one pass of the task manager. The world is synthetic: open 80 x 80 maps
-// with an object on every seventh cell, and every default sprite-set file present with a 40 x 70 figure.
+// with an object on every seventh cell, and every default sprite-set file present with a 40 x 70 figure. Its
+// argument 1 runs the frames on OpenGL under the offscreen driver; both arguments count the process's CPU.
 //
 // BM_SampleMapFrame is the yardstick frame: the real game on the built sample data, every behaviour and the
 // story's daily placement, at the busiest place and half hour of its first days (found in the setup by
 // playing them), the hero among the most objects a screen can hold, a mail notice up. One task pass (update
 // and draw of the map, HUD, buttons, notice, screen filter) per iteration. Target: under 2 ms on the null
 // backend; argument 1 runs the same frame on OpenGL under the offscreen driver (wall time, no target). The
-// CPU column is the whole process's: with OpenGL the software rasteriser's threads do most of the work.
+// CPU column is the whole process's, so that it counts llvmpipe's drawing whether the thread that flushes
+// does it or rasteriser threads do (LP_NUM_THREADS).
 
 #include "engine/graphics/TovDirect3D.h"
 #include "engine/graphics/TovGraphicsDevice.h"
@@ -423,4 +425,4 @@ void BM_SampleMapFrame(benchmark::State& state) {
 
 BENCHMARK(BM_SampleMapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_BusiestPlaceMoveAndDraw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RealtimeSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealtimeSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

@@ -2,7 +2,8 @@
 // pixels written, handed to the driver) against a plain zlib inflate of the same file's payload, side by
 // side: LoadVsInflate times both in every iteration and reports load_ms, inflate_ms and their ratio
 // (target: at most 1.2 on the OpenGL backend). Load and Inflate time each alone. The OpenGL runs need
-// an SDL video driver (the benchmark picks "offscreen" when none is set).
+// an SDL video driver (the benchmark picks "offscreen" when none is set) and count the whole process's
+// CPU, llvmpipe's threads among it when LP_NUM_THREADS gives it some.
 //
 // The picture is a gradient with fine noise in the low bits, so that it packs about as well as a
 // painted background does (not a flat fill that inflates for free).
@@ -176,8 +177,11 @@ void Inflate(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(LoadVsInflate, OpenGL, gfx::Backend::OpenGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(LoadVsInflate, OpenGL, gfx::Backend::OpenGL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(LoadVsInflate, Null, gfx::Backend::Null)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(Load, OpenGL, gfx::Backend::OpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, OpenGL, gfx::Backend::OpenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Load, Null, gfx::Backend::Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(Inflate)->Unit(benchmark::kMillisecond);

@@ -47,38 +47,78 @@ constexpr int kSlots[] = {0,
                           29,
                           StateBlock::kEndOfGameSlot};
 
-// A private folder, made the current folder, whose "data" holds a save in every slot.
+// A private folder, made the current folder, whose "data" holds a save in every slot. Error() names the
+// first save that failed (empty when all were made): judging slots that are not there times nothing useful.
 class SlotBenchFolder {
 public:
     SlotBenchFolder() {
         TovLog::SetFileName("/dev/null", false);
         std::random_device random;
         mPrevious = std::filesystem::current_path();
-        mFolder = std::filesystem::temp_directory_path() / ("dw-bench-slots-" + std::to_string(random()));
-        std::filesystem::create_directories(mFolder / "data");
-        std::filesystem::current_path(mFolder);
+        std::error_code ec;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        if (ec) {
+            mError = "no temporary folder: " + ec.message();
+            return;
+        }
+        mFolder = temp / ("dw-bench-slots-" + std::to_string(random()));
+        std::filesystem::create_directories(mFolder / "data", ec);
+        if (!ec)
+            std::filesystem::current_path(mFolder, ec);
+        if (ec) {
+            mError = "cannot make the save folder " + mFolder.string() + ": " + ec.message();
+            return;
+        }
+        mEntered = true;
+        SaveEverySlot();
+    }
+    ~SlotBenchFolder() {
+        std::error_code ec;
+        if (mEntered)
+            std::filesystem::current_path(mPrevious, ec);
+        if (!mFolder.empty())
+            std::filesystem::remove_all(mFolder, ec);
+    }
+    const std::string& Error() const { return mError; }
+
+private:
+    void SaveEverySlot() {
         MapObjectRegistry objects(nullptr);
         (void)objects.CreateDefaultObjects();
         for (int slot : kSlots) {
             StateBlock state;
             state.SetDayIndex(3);
-            (void)state.Save(slot);
-            (void)objects.Save(slot);
+            const char* failed = nullptr;
+            if (state.Save(slot) != StateBlock::SaveResult::Ok)
+                failed = "state file";
+            else if (objects.Save(slot) != MapObjectRegistry::kSaveOk)
+                failed = "map-object file";
+            if (failed != nullptr) {
+                mError = "the " + std::string(failed) + " of slot " + std::to_string(slot) + " was not saved in " +
+                         (mFolder / "data").string();
+                return;
+            }
         }
     }
-    ~SlotBenchFolder() {
-        std::filesystem::current_path(mPrevious);
-        std::error_code ec;
-        std::filesystem::remove_all(mFolder, ec);
-    }
 
-private:
     std::filesystem::path mPrevious;
     std::filesystem::path mFolder;
+    std::string mError;
+    bool mEntered = false;
 };
+
+// False (the benchmark skipped with the folder's error) when the saves were not all made.
+bool SlotsReady(benchmark::State& state, const SlotBenchFolder& folder) {
+    if (folder.Error().empty())
+        return true;
+    state.SkipWithError(folder.Error().c_str());
+    return false;
+}
 
 void BM_JudgeSlotsByHeader(benchmark::State& state) {
     SlotBenchFolder folder;
+    if (!SlotsReady(state, folder))
+        return;
     for (auto _ : state) {
         int loaded = 0;
         StateBlock header;
@@ -91,6 +131,8 @@ BENCHMARK(BM_JudgeSlotsByHeader)->Unit(benchmark::kMillisecond);
 
 void BM_JudgeSlotsByFullRead(benchmark::State& state) {
     SlotBenchFolder folder;
+    if (!SlotsReady(state, folder))
+        return;
     for (auto _ : state) {
         int saved = 0;
         StateBlock header;

@@ -3,8 +3,8 @@
 // title picture; it is clicked through as a player in a hurry does (a click every other frame). The
 // argument picks the null backend (0) or OpenGL under the offscreen driver (1). Wall time per start, split
 // into the runner's Start, the first frame (the logo's first picture) and the frames after it, and the CPU time
-// of all the process's threads (the GL backend's rasteriser has its own); target: under 1 s of CPU. The
-// process's own start (loading, static set-up) is not in it.
+// of all the process's threads (llvmpipe's among them when LP_NUM_THREADS gives it some); target: under 1 s of
+// CPU. The process's own start (loading, static set-up) is not in it.
 
 #include "game/app/HeadlessRunner.h"
 #include "game/world/SceneRequest.h"

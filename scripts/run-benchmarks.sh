@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's performance table, measured here: the Google Benchmark programs of bench/ and whole dwrun
 # processes timed by /usr/bin/time, each figure with its wall time and its CPU time (all threads), and the
-# machine's load before and after, since other work on the machine slows the wall times down first.
+# machine's load before and after, since other work on the machine slows the wall times down first. Memory is
+# in MiB (1,048,576 bytes): /usr/bin/time's maximum resident size in KiB divided by 1,024.
 #   scripts/run-benchmarks.sh [--no-build] [--quick] [BUILD_DIR]   (default build)
 # BUILD_DIR is built (the benchmarks, dwrun, the sample data) unless --no-build; a folder without build files
 # is configured as scripts/run-tests.sh does (RelWithDebInfo). --quick leaves out the whole games and the
@@ -106,7 +107,7 @@ run_folder() {
     echo "$folder"
 }
 
-# timed NAME ARGS...: dwrun in a folder of its own; "WALL_S CPU_S MAXRSS_MB" in $work/NAME.time. A GL whole
+# timed NAME ARGS...: dwrun in a folder of its own; "WALL_S CPU_S MAXRSS_MIB" in $work/NAME.time. A GL whole
 # game draws every frame with the software rasteriser: over half an hour on a busy machine.
 run_limit=${DW_BENCH_RUN_LIMIT:-5400}
 timed() {
@@ -165,8 +166,8 @@ if [ "$quick" = 0 ]; then
     row "The same game on OpenGL (\`dwrun --gl --seed 1 --autoplay 1\`)" \
         "$(wall_of whole-gl) s wall, $(cpu_of whole-gl) s CPU" "reported"
     row "Peak resident memory (/usr/bin/time), OpenGL / null: a whole game, \`dwrun [--gl] --seed 1 --autoplay 1\`; two days, \`dwrun [--gl] --input data-src/runs/two-days.txt\`" \
-        "whole game $(rss_of whole-gl) MB / $(rss_of whole-null) MB; two days $(rss_of days-gl) MB / $(rss_of days-null) MB" \
-        "< 200 MB"
+        "whole game $(rss_of whole-gl) MiB / $(rss_of whole-null) MiB; two days $(rss_of days-gl) MiB / $(rss_of days-null) MiB" \
+        "< 190.7 MiB (200 MB)"
 fi
 
 echo
