@@ -14,13 +14,5 @@ MessageBoxAnswer TextUpdateDialogs::Show(const std::string& textSjis, const std:
                  platform::text::SjisToUtf8(textSjis).c_str());
     // The log keeps the game's own encoding, as the boxes' lines there do.
     TovLog::Write(("updater: [" + captionSjis + "] " + textSjis).c_str());
-    switch (buttons) {
-    case MessageBoxButtons::YesNo:
-        return MessageBoxAnswer::No;
-    case MessageBoxButtons::OkCancel:
-        return MessageBoxAnswer::Cancel;
-    case MessageBoxButtons::Ok:
-        break;
-    }
-    return MessageBoxAnswer::Ok;
+    return platform::os::UnansweredBoxAnswer(buttons);
 }

@@ -15,8 +15,9 @@ std::function<MessageBoxAnswer(const MessageBoxRequest&)>& Handler() {
     return handler;
 }
 
-// The answer of a box nobody can see: the careful one.
-MessageBoxAnswer Unanswered(MessageBoxButtons buttons) {
+} // namespace
+
+MessageBoxAnswer UnansweredBoxAnswer(MessageBoxButtons buttons) {
     switch (buttons) {
     case MessageBoxButtons::YesNo:
         return MessageBoxAnswer::No;
@@ -27,8 +28,6 @@ MessageBoxAnswer Unanswered(MessageBoxButtons buttons) {
     }
     return MessageBoxAnswer::Ok;
 }
-
-} // namespace
 
 MessageBoxAnswer ShowMessageBox(Window* owner, const std::string& textSjis, const std::string& captionSjis,
                                 MessageBoxButtons buttons) {
@@ -48,7 +47,7 @@ MessageBoxAnswer ShowMessageBox(Window* owner, const std::string& textSjis, cons
     // The log keeps the game's own encoding; without a log yet, standard error already has the text.
     if (HasLogSink())
         LogError("message box [%s] %s", captionSjis.c_str(), textSjis.c_str());
-    return Unanswered(buttons);
+    return UnansweredBoxAnswer(buttons);
 }
 
 void SetMessageBoxHandler(std::function<MessageBoxAnswer(const MessageBoxRequest&)> handler) {

@@ -28,6 +28,9 @@ struct MessageBoxRequest {
 MessageBoxAnswer ShowMessageBox(Window* owner, const std::string& textSjis, const std::string& captionSjis,
                                 MessageBoxButtons buttons);
 
+// The answer of a box nobody can see: the careful one (No, Cancel, or Ok for a box with one button).
+MessageBoxAnswer UnansweredBoxAnswer(MessageBoxButtons buttons);
+
 // Replaces every box by handler (an empty function restores the real boxes).
 void SetMessageBoxHandler(std::function<MessageBoxAnswer(const MessageBoxRequest&)> handler);
 
