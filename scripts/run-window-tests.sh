@@ -476,6 +476,26 @@ screen_radio() {
 }
 # radio_shows OUT NAMES: a shot into OUT whose screen radio underlines NAMES (as `radio_shown` lists them).
 radio_shows() { shot "$1" && screen_radio "$1" && [ "$radio_shown" = "$2" ]; }
+# radio_drawn OUT: a shot into OUT with 設定's screen radio on it, whichever button it underlines.
+radio_drawn() { shot "$1" && screen_radio "$1" && [ "$radio_shown" != none ]; }
+
+# press_until CHECK OUT X Y [ARG]: the pointer brought to rest at X Y (its hover face drawn), a press, then
+# again while `CHECK OUT [ARG]` does not hold within 10 s, until it holds (true) or three screen waits pass
+# (false); the presses it took in `clicks`. The pointer stays there: a game busy drawing a full screen can see
+# a press and a pointer leaving in one frame, and a menu that has just come in may not take a press yet.
+press_until() {
+    local check=$1 out=$2 x=$3 y=$4 deadline=$((SECONDS + 3 * screen_wait))
+    shift 4
+    clicks=0
+    while :; do
+        point "$x" "$y"
+        settle "$work/resting.png"
+        press
+        clicks=$((clicks + 1))
+        poll 10 "$check" "$out" "$@" && return 0
+        [ $SECONDS -ge "$deadline" ] && return 1
+    done
+}
 
 play_wm_state() {
     mode=wmstate
@@ -518,32 +538,28 @@ play_wm_state() {
     game_running || fail "the game ended after いいえ"
     ok
 
-    # The pointer rests away from the radio, whose buttons grow under it.
     step 06 "title: その他, 設定: its screen radio shows the window"
     find_window '^Duskwillows' "$window_wait" || fail "no game window"
     measure_window
     click 320 210
     wait_leave "$(shot_name 06 extras)" title "$screen_wait" || fail "the title took no click on その他"
     settle "$(shot_name 06 extras)"
-    click 320 128
-    point 300 250
-    poll "$screen_wait" radio_shows "$(shot_name 06 settings)" ウィンドウ ||
-        fail "no 設定 showing ウィンドウ chosen (its screen radio: $radio_shown)"
-    ok
+    press_until radio_drawn "$(shot_name 06 settings)" 320 128 || fail "no 設定 after clicks on it"
+    [ "$radio_shown" = ウィンドウ ] || fail "設定's screen radio shows $radio_shown, not ウィンドウ"
+    ok "$clicks clicks"
 
     step 07 "the window manager makes it full screen while 設定 is open: the screen radio follows"
     wm_state add,fullscreen
     poll "$screen_wait" sized_as 1280 720 || fail "not full screen after the request"
     measure_window
-    point 300 250
+    point 300 250 # away from the radio, whose buttons grow under the pointer
     poll "$screen_wait" radio_shows "$(shot_name 07 settings-full-screen)" 32bit ||
         fail "設定's screen radio shows $radio_shown, not the full screen (32bit)"
     ok "${win_w}x${win_h}"
 
     # OK's result is applied before its panel slides out: once the radio has gone, a switch would be under way.
     step 08 "設定's OK keeps full screen"
-    click 544 410
-    poll "$screen_wait" radio_shows "$(shot_name 08 extras)" none || fail "設定 did not close on OK"
+    press_until radio_shows "$(shot_name 08 extras)" 544 410 none || fail "設定 did not close on OK"
     held 3 sized_as 1280 720 || {
         shot "$(shot_name 08 after-ok)" || true
         fail "OK took the game out of full screen"
