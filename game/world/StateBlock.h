@@ -50,15 +50,15 @@ public:
 
     // What loading a slot file came to. The first two load (result 0), the others leave the block untouched.
     enum class LoadOutcome {
-        Loaded,         // version 257, full size
-        LoadedLonger,   // version 257, bytes after the full size ignored (logged)
-        UnknownVersion, // neither 256 nor 257: not loadable, like a damaged slot
-        Missing,        // no such file, or a slot number outside 0..29 and 999
-        Unreadable,     // the state file is there but cannot be opened or read (no permission, a folder in its place)
-        TooShort,       // under the 20 header bytes
-        Truncated,      // version 257 but shorter than the full size
-        RefusedVersion, // version 256
-        UnmatchedPair,  // the slot's map-object file is not the one saved with this state file
+        Loaded,            // version 257, full size
+        LoadedLonger,      // version 257, bytes after the full size ignored (logged)
+        UnknownVersion,    // neither 256 nor 257: not loadable, like a damaged slot
+        Missing,           // no such file, or a slot number outside 0..29 and 999
+        Unreadable,        // the state file is there but cannot be read (no permission, a folder in its place)
+        TooShort,          // under the 20 header bytes
+        Truncated,         // version 257 but shorter than the full size
+        RefusedVersion,    // version 256
+        UnmatchedPair,     // the slot's map-object file is not the one saved with this state file
         ObjectsUnreadable, // the slot's map-object file is there but cannot be opened or read
     };
     enum class SaveResult { Ok, BadSlot, WriteFailed };

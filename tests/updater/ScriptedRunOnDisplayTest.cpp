@@ -4,16 +4,19 @@
 #include "UpdaterFixture.h"
 
 #include "engine/os/TovMutex.h"
+#include "tests/support/ChildEnvironment.h"
 #include "tests/support/PrivateXServer.h"
 
 #include <chrono>
-#include <string_view>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 // The X11 headers' short macros (None, Bool ...) come after every other header.
 #include <X11/Xlib.h>
-
-extern char** environ;
 
 namespace {
 
@@ -69,19 +72,8 @@ protected:
     DisplayRun RunWithYes() const {
         const std::string program = (mProgram / "duskwillows-updater").string();
         const std::string errFile = (mRoot / "stderr.txt").string();
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string_view variable(*entry);
-            if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=") &&
-                !variable.starts_with("SDL_VIDEODRIVER="))
-                env.emplace_back(variable);
-        }
-        env.push_back("DISPLAY=" + mDisplayName);
-        env.push_back("SDL_VIDEODRIVER=x11");
-        std::vector<char*> envp;
-        for (std::string& variable : env)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        ChildEnvironment environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                                     {"DISPLAY=" + mDisplayName, "SDL_VIDEODRIVER=x11"});
         char yes[] = "--yes";
         char* argv[] = {const_cast<char*>(program.c_str()), yes, nullptr};
 
@@ -95,7 +87,7 @@ protected:
             dup2(null, 0);
             dup2(null, 1);
             dup2(err, 2);
-            execve(program.c_str(), argv, envp.data());
+            execve(program.c_str(), argv, environment.Get());
             _exit(127);
         }
         DisplayRun run;

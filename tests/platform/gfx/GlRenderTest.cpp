@@ -7,6 +7,7 @@
 #include "platform/gfx/DeviceBase.h"
 #include "platform/gfx/SoftwareRasteriser.h"
 #include "platform/os/Window.h"
+#include "tests/support/ChildEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -461,21 +462,10 @@ constexpr const char* kThreadCheckChild = "DW_RASTERISER_THREAD_CHECK";
 // the child's exit code; its output goes to `outputFile`.
 int RunThreadCheckInFreshProcess(const std::string& outputFile) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string variable = *entry;
-        if (variable.rfind(std::string(kRasteriserThreadsVariable) + "=", 0) != 0)
-            environment.push_back(variable);
-    }
-    environment.push_back(std::string(kThreadCheckChild) + "=1");
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    ChildEnvironment environment({kRasteriserThreadsVariable}, {std::string(kThreadCheckChild) + "=1"});
     std::string program = "/proc/self/exe";
-    std::string filterArgument = filter;
-    char* argv[] = {program.data(), filterArgument.data(), nullptr};
+    char* argv[] = {program.data(), filter.data(), nullptr};
 
     const pid_t child = fork();
     if (child == 0) {
@@ -484,7 +474,7 @@ int RunThreadCheckInFreshProcess(const std::string& outputFile) {
             ::dup2(out, 1);
             ::dup2(out, 2);
         }
-        ::execve(program.c_str(), argv, envp.data());
+        ::execve(program.c_str(), argv, environment.Get());
         _exit(127);
     }
     int status = 0;
