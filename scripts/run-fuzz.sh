@@ -16,12 +16,11 @@ jobs=$(nproc)
 dir=${DW_FUZZ_DIR:-build-asan}
 seconds=${DW_FUZZ_SECONDS:-20}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 . scripts/trees.sh
 . scripts/timing.sh
+. scripts/sanitizer-options.sh
+export "${asan_environment[@]}"
 # The seeds come from the sample data the main tree built (built there now if it is not).
 data=$root/build/dist
 if [ ! -f "$data/std.dat" ]; then

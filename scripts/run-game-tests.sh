@@ -54,10 +54,7 @@ asan_days=${DW_GAME_ASAN_DAYS:-5}
 tsan_days=${DW_GAME_TSAN_DAYS:-3}
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-asan_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    "LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
-tsan_env=(TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1)
+. scripts/sanitizer-options.sh
 
 fail() {
     echo "run-game-tests: FAILED: $*" >&2
@@ -152,12 +149,13 @@ save_then_load() {
 }
 asan_run() {
     new_folder asan
-    play asan asan "${asan_env[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" --until-day "$asan_days"
+    play asan asan "${asan_environment[@]}" -- "$asan/bin/dwrun" --seed "$first" --autoplay "$first" \
+        --until-day "$asan_days"
 }
 tsan_run() {
     new_folder tsan
-    play tsan tsan "${tsan_env[@]}" -- "$tsan/bin/dwrun" --seed "$first" --autoplay "$first" --worker-thread \
-        --until-day "$tsan_days"
+    play tsan tsan "${tsan_environment[@]}" -- "$tsan/bin/dwrun" --seed "$first" --autoplay "$first" \
+        --worker-thread --until-day "$tsan_days"
 }
 
 # The longest jobs first (the sanitizer runs are some 30 times slower per frame), at most one per core.

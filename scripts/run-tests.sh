@@ -10,6 +10,7 @@ bash scripts/install-deps.sh clang libclang-rt-14-dev
 . scripts/trees.sh
 . scripts/timing.sh
 . scripts/left-behind.sh
+. scripts/sanitizer-options.sh
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -21,9 +22,7 @@ note_tree_state build/dist
 timed "run-tests: plain tests" ctest --test-dir build -j "$jobs" --output-on-failure -L '^plain$' --no-tests=error
 check_nothing_left_behind "run-tests: plain tests"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export "${asan_environment[@]}"
 # The sanitizer tree checks the sample data the main tree built instead of building it again, and builds
 # only the suite and the programs its tests start.
 configure_asan_tree build-asan "$root/build/dist"

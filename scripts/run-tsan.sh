@@ -10,10 +10,11 @@ cd "$root"
 jobs=$(nproc)
 dir=${DW_TSAN_DIR:-build-tsan}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 . scripts/trees.sh
 . scripts/timing.sh
+. scripts/sanitizer-options.sh
+export "${tsan_environment[@]}"
 configure_tsan_tree "$dir"
 # dwrun too, for the whole-game ThreadSanitizer run of scripts/run-game-tests.sh.
 timed "run-tsan: build" cmake --build "$dir" -j "$jobs" --target "${tsan_targets[@]}"

@@ -24,8 +24,8 @@ public:
 };
 
 // No box even where a display exists, for scripted runs: a box would wait for a click nobody gives. The text
-// goes to standard error in UTF-8 (as a box's does without a display) and to the log; the answer is the one
-// of a box that cannot be shown.
+// goes to standard error in UTF-8 (as a box's does without a display) and to the log file, when one is open;
+// the answer is the one of a box that cannot be shown.
 class TextUpdateDialogs : public UpdateDialogs {
 public:
     platform::os::MessageBoxAnswer Show(const std::string& textSjis, const std::string& captionSjis,

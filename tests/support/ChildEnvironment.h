@@ -1,6 +1,7 @@
 #pragma once
 // The environment a test hands to a program it starts: this process's, less the variables named, plus the
-// ones given. It owns the strings; Get() is the null-ended array execve takes, made before any fork.
+// ones given. A name ending in '*' names every variable that starts with what comes before it ("GTEST_*").
+// It owns the strings; Get() is the null-ended array execve takes, made before any fork.
 
 #include <initializer_list>
 #include <string>
@@ -30,8 +31,9 @@ public:
 
 private:
     static bool Names(std::string_view variable, std::initializer_list<std::string_view> names) {
+        const std::string_view variableName = variable.substr(0, variable.find('='));
         for (std::string_view name : names) {
-            if (variable.size() > name.size() && variable.starts_with(name) && variable[name.size()] == '=')
+            if (name.ends_with('*') ? variableName.starts_with(name.substr(0, name.size() - 1)) : variableName == name)
                 return true;
         }
         return false;

@@ -1,6 +1,8 @@
 // Only a yes copies; a missing or empty patch folder is a failure, not a completed update.
 #include "UpdaterFixture.h"
 
+#include "engine/log/TovLog.h"
+
 TEST_F(UpdaterFolders, AnswersAndPatchFolders) {
     using Boxes = std::vector<std::pair<std::string, std::string>>;
     const std::pair<std::string, std::string> question{kQuestionUtf8, "確認"};
@@ -67,4 +69,26 @@ TEST_F(UpdaterFolders, AQuestionNobodyCanSeeCopiesNothing) {
     EXPECT_EQ(exitCode, kUpdateDeclined);
     EXPECT_NE(err.find("[確認] アップデートパッチを適用しますか？"), std::string::npos) << err;
     EXPECT_EQ(Image(mGame), installed);
+}
+
+// A scripted run's text reaches standard error once, readable, whether a log file is open or not (without one the
+// log itself is standard error); an open log file keeps the game's own encoding.
+TEST_F(UpdaterFolders, AScriptedRunWritesEachTextOnceReadable) {
+    const std::string previousLog = TovLog::GetFileName();
+    const fs::path logFile = mProgram / "updater_log.txt";
+    for (const bool withLogFile : {false, true}) {
+        SCOPED_TRACE(withLogFile ? "log file open" : "no log file");
+        TovLog::SetFileName(withLogFile ? logFile.c_str() : "", true);
+        TextUpdateDialogs texts;
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(texts.Show(Sjis("アップデートが完了しました"), Sjis("確認"), MessageBoxButtons::Ok),
+                  MessageBoxAnswer::Ok);
+        const std::string err = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(err, "[確認] アップデートが完了しました\n");
+        if (withLogFile)
+            EXPECT_EQ(ReadFile(logFile), "updater: [" + Sjis("確認") + "] " + Sjis("アップデートが完了しました") + "\r\n");
+    }
+    TovLog::SetFileName(previousLog.c_str(), false);
 }

@@ -457,13 +457,19 @@ std::vector<std::string> RasteriserThreads() {
 // Set in the fresh process the thread check runs in.
 constexpr const char* kThreadCheckChild = "DW_RASTERISER_THREAD_CHECK";
 
-// Runs this test alone in a fresh process of this program whose environment names no rasteriser thread count,
-// as a player's has none (a developer's shell may name one, and the platform keeps a value it finds). Returns
-// the child's exit code; its output goes to `outputFile`.
-int RunThreadCheckInFreshProcess(const std::string& outputFile) {
+// The running test's full name, as GoogleTest's filter and report write it.
+std::string CurrentTestName() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    ChildEnvironment environment({kRasteriserThreadsVariable}, {std::string(kThreadCheckChild) + "=1"});
+    return std::string(test->test_suite_name()) + "." + test->name();
+}
+
+// Runs this test alone in a fresh process of this program whose environment names no rasteriser thread count,
+// as a player's has none (a developer's shell may name one, and the platform keeps a value it finds), and none
+// of GoogleTest's variables (a shard of this run would select no test there, and a run of no test passes).
+// Returns the child's exit code; its output goes to `outputFile`.
+int RunThreadCheckInFreshProcess(const std::string& outputFile) {
+    std::string filter = "--gtest_filter=" + CurrentTestName();
+    ChildEnvironment environment({kRasteriserThreadsVariable, "GTEST_*"}, {std::string(kThreadCheckChild) + "=1"});
     std::string program = "/proc/self/exe";
     char* argv[] = {program.data(), filter.data(), nullptr};
 
@@ -483,16 +489,25 @@ int RunThreadCheckInFreshProcess(const std::string& outputFile) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Whether GoogleTest's report in `output` says that exactly one test ran, the one named, and that it passed.
+bool RanAloneAndPassed(const std::string& output, const std::string& testName) {
+    return output.find("[==========] 1 test from 1 test suite ran.") != std::string::npos &&
+           output.find("[       OK ] " + testName + " (") != std::string::npos &&
+           output.find("[  PASSED  ] 1 test.") != std::string::npos;
+}
+
 // With threads of its own, llvmpipe lets a frame's fence be freed while the thread that completed it still
 // unlocks it, a write into freed memory. Drawing on the flushing thread leaves no such thread. (A driver
 // other than llvmpipe starts none of that name either.)
 TEST_P(GlRender, TheSoftwareRasteriserDrawsWithoutThreadsOfItsOwn) {
     if (std::getenv(kThreadCheckChild) == nullptr) {
-        const std::string output = "thread-check.txt";
-        EXPECT_EQ(RunThreadCheckInFreshProcess(output), 0) << [&] {
-            std::ifstream in(output);
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }();
+        const std::string outputFile = "thread-check.txt";
+        const int exitCode = RunThreadCheckInFreshProcess(outputFile);
+        std::ifstream in(outputFile);
+        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(exitCode, 0) << output;
+        EXPECT_TRUE(RanAloneAndPassed(output, CurrentTestName()))
+            << "the fresh process did not run this test alone to a pass:\n" << output;
         return;
     }
     TexturePtr tex = MakeTexture(64, 64, Format::A8R8G8B8, PatternTexel);
